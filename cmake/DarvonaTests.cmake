@@ -1,0 +1,16 @@
+find_package(GTest REQUIRED)
+
+# One test executable per source folder: every *_test.cpp under tests/<folder>.
+function(darvona_add_test_folder folder)
+    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+    if(NOT sources)
+        return()
+    endif()
+    set(target ${folder}_tests)
+    add_executable(${target} ${sources})
+    target_link_libraries(${target} PRIVATE darvona_common_cfg test_support ${ARG_LIBS})
+    add_test(NAME ${target} COMMAND ${target})
+    set_tests_properties(${target} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    add_dependencies(check ${target})
+endfunction()

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "plan/LineStore.h"
+#include "plan/OutputOptions.h"
+#include "plan/RunContext.h"
+
+namespace darvona {
+
+// What every calculator reads and writes besides its entry's values: the output options (read
+// at every study day), the line store it hands its lines to, and the run's stop and progress.
+struct CalcContext {
+    const OutputOptions& options;
+    LineStore& LstAll;
+    const RunContext& run;
+};
+
+} // namespace darvona

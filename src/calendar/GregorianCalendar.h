@@ -1,0 +1,41 @@
+#pragma once
+
+#include "calendar/MyDate.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Day numbers: days of the proleptic Gregorian calendar, 1 January of year 1 being day 1. They
+// are the only means of date arithmetic in the program and the sort key of schedule lines.
+namespace darvona {
+
+// A day past its month's end counts on (day 32 of January is 1 February); not validated.
+std::int32_t DateToDayNumber(int Day, int Month, int Year);
+inline std::int32_t DateToDayNumber(const MyDate& date) {
+    return DateToDayNumber(date.Day, date.Month, date.Year);
+}
+
+// Exact inverse of DateToDayNumber for N >= 1.
+MyDate DayNumberToDate(std::int32_t N);
+
+// Days in a Gregorian month: 28 to 31.
+int MyL(int Month, int Year);
+
+MyDate MakeMyDate(int Day, int Month, int Year);
+
+// "D,M,YYYY" without leading zeros (27,9,2003).
+std::string MyDateToText(const MyDate& date);
+
+// 1 = Sunday ... 7 = Sabbath: (N mod 7) + 1.
+int WeekdayOf(std::int32_t dayNumber);
+
+// A date text "D/M/YYYY": one or two digits for day and month, four for the year, and only a
+// real Gregorian date. Anything else gives no value.
+std::optional<MyDate> ParseDateText(std::string_view text);
+
+// "DD/MM/YYYY", the form the window proposes.
+std::string FormatDateText(const MyDate& date);
+
+} // namespace darvona

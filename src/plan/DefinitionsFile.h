@@ -1,0 +1,21 @@
+#pragma once
+
+#include "plan/OutputOptions.h"
+#include "plan/StudyList.h"
+
+#include <filesystem>
+
+// The definitions file (*.lst): the options line of nine "|"-separated fields, then one line of
+// 15 fields per study entry; Windows-1255, CR LF.
+namespace darvona {
+
+// Written atomically: a failed save leaves any previous file as it was. Throws PlanError naming
+// the file and the reason.
+void SaveDefinations(const std::filesystem::path& FName, const OutputOptions& options,
+                     const StudyList& list);
+
+// Replaces options and list with the file's contents. Throws PlanError naming the file, the line
+// and what is wrong; then options and list are unchanged.
+void OpenDefinations(const std::filesystem::path& FName, OutputOptions& options, StudyList& list);
+
+} // namespace darvona

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace darvona {
+
+// The store of generated day lines (LstAll). Lines are read in this order: by day number, start
+// minutes and duration (as numbers), then the rest of the line byte by byte with ASCII letters
+// folded to lower case; identical lines are all kept. Lines may be added in any order: the store
+// sorts itself once, stably, before they are read.
+class LineStore {
+public:
+    void add(std::string line);
+    void Clear();
+    std::size_t size() const { return m_lines.size(); }
+    bool empty() const { return m_lines.empty(); }
+
+    // The lines in order.
+    const std::vector<std::string>& lines();
+
+private:
+    std::vector<std::string> m_lines;
+    bool m_sorted = true;
+};
+
+// Adds each piece of StrT split at Div as one line; empty StrT adds nothing, empty pieces are
+// added as empty lines.
+void Split2List(std::string_view StrT, std::string_view Div, LineStore& ListBox);
+
+} // namespace darvona

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "plan/StudyEntry.h"
+
+#include <string>
+#include <vector>
+
+namespace darvona {
+
+// The user's plan: study entries in the order they were added or loaded, rows counted from 0.
+// It is the authoritative model; the window only displays it.
+class StudyList {
+public:
+    void AddItem(); // appends an entry with every field empty
+    void append(StudyEntry entry);
+
+    // Field of a row; a row or field out of range reads as empty text.
+    std::string List(int row, int field) const;
+    // Out of range throws std::out_of_range.
+    void SetList(int row, int field, std::string text);
+
+    int ListCount() const;
+    const StudyEntry& entry(int row) const;
+
+    // The selected row or -1. Setting a row not below ListCount leaves the selection unchanged.
+    int ListIndex() const;
+    void SetListIndex(int row);
+    void SelectIt(int row);
+
+    void RemoveItem(int row);
+    void Clear();
+
+    friend bool operator==(const StudyList& a, const StudyList& b) { return a.m_rows == b.m_rows; }
+
+private:
+    std::vector<StudyEntry> m_rows;
+    int m_selected = -1;
+};
+
+} // namespace darvona
