@@ -1,0 +1,93 @@
+#include "window/Preferences.h"
+
+#include <QSettings>
+
+#include <optional>
+
+namespace darvona {
+
+namespace {
+
+const QString kGroup = QStringLiteral("Properties");
+
+// "True" or any non-zero number is true, "False" or zero is false; anything else is unreadable.
+std::optional<bool> ReadBool(const QSettings& store, const QString& key) {
+    const QVariant value = store.value(key);
+    if (!value.isValid())
+        return std::nullopt;
+    const QString text = value.toString().trimmed();
+    if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+        return false;
+    bool isNumber = false;
+    const double number = text.toDouble(&isNumber);
+    if (!isNumber)
+        return std::nullopt;
+    return number != 0;
+}
+
+void Load(const QSettings& store, const QString& key, bool& target) {
+    if (const auto value = ReadBool(store, key))
+        target = *value;
+}
+
+void Load(const QSettings& store, const QString& key, QString& target) {
+    const QVariant value = store.value(key);
+    if (value.isValid())
+        target = value.toString();
+}
+
+QString BoolText(bool value) {
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+QString CheckText(bool value) {
+    return value ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+} // namespace
+
+std::unique_ptr<QSettings> OpenPreferenceStore() {
+    return std::make_unique<QSettings>(QStringLiteral("Darvona"), QStringLiteral("Darvona"));
+}
+
+Preferences LoadSetting(QSettings& store) {
+    Preferences result;
+    store.beginGroup(kGroup);
+    Load(store, "Language", result.OptLanguageHebrew);
+    Load(store, "OptEndDate", result.OptEndDatePercent);
+    Load(store, "Percent", result.Percent);
+    Load(store, "Days", result.Days);
+    OutputOptions& out = result.output;
+    Load(store, "OptOutlook", out.OptOutlookPersonal);
+    Load(store, "WeekDay", out.ChkWeekDay);
+    Load(store, "HDate", out.ChkHDate);
+    Load(store, "LDate", out.ChkLDate);
+    Load(store, "Time", out.ChkTime);
+    Load(store, "During", out.ChkDuring);
+    Load(store, "SeferName", out.ChkSeferName);
+    Load(store, "Grouping", out.ChkGrouping);
+    store.endGroup();
+    return result;
+}
+
+void SaveCurrentSetting(QSettings& store, const Preferences& preferences) {
+    const OutputOptions& out = preferences.output;
+    store.beginGroup(kGroup);
+    store.setValue("Language", BoolText(preferences.OptLanguageHebrew));
+    store.setValue("Percent", preferences.Percent);
+    store.setValue("Days", preferences.Days);
+    store.setValue("OptEndDate", BoolText(preferences.OptEndDatePercent));
+    store.setValue("OptOutlook", BoolText(out.OptOutlookPersonal));
+    store.setValue("WeekDay", CheckText(out.ChkWeekDay));
+    store.setValue("HDate", CheckText(out.ChkHDate));
+    store.setValue("LDate", CheckText(out.ChkLDate));
+    store.setValue("Time", CheckText(out.ChkTime));
+    store.setValue("During", CheckText(out.ChkDuring));
+    store.setValue("SeferName", CheckText(out.ChkSeferName));
+    store.setValue("Grouping", CheckText(out.ChkGrouping));
+    store.endGroup();
+    store.sync();
+}
+
+} // namespace darvona

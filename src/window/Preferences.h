@@ -1,0 +1,32 @@
+#pragma once
+
+#include "plan/OutputOptions.h"
+
+#include <QString>
+
+#include <memory>
+
+class QSettings;
+
+namespace darvona {
+
+// What the window keeps between runs. The separator of the output options is not kept: it
+// travels only in definitions files.
+struct Preferences {
+    bool OptLanguageHebrew = true; // "Language"
+    QString Percent = "10";        // TxtEndDatePercent, kept as typed
+    QString Days = "5";            // TxtEndDateDays, kept as typed
+    bool OptEndDatePercent = true; // "OptEndDate": the percentage tolerance is chosen
+    OutputOptions output;          // "OptOutlook" and the seven column check boxes
+
+    friend bool operator==(const Preferences&, const Preferences&) = default;
+};
+
+// The user's store: application "Darvona"; the keys live in its group "Properties".
+std::unique_ptr<QSettings> OpenPreferenceStore();
+
+// A missing or unreadable key keeps its default.
+Preferences LoadSetting(QSettings& store);
+void SaveCurrentSetting(QSettings& store, const Preferences& preferences);
+
+} // namespace darvona
