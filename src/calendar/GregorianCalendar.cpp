@@ -1,0 +1,109 @@
+#include "calendar/GregorianCalendar.h"
+
+#include <chrono>
+#include <cstdio>
+
+namespace darvona {
+
+namespace {
+
+namespace chr = std::chrono;
+
+// Day number of 1 January 1970, the epoch of sys_days.
+constexpr std::int32_t unixEpochDayNumber = 719163;
+
+// Reads a run of digits of the given length range at pos; advances pos past them.
+std::optional<int> readNumber(std::string_view text, std::size_t& pos, std::size_t minDigits,
+                              std::size_t maxDigits) {
+    int value = 0;
+    std::size_t digits = 0;
+    while (pos < text.size() && digits < maxDigits && text[pos] >= '0' && text[pos] <= '9') {
+        value = value * 10 + (text[pos] - '0');
+        ++pos;
+        ++digits;
+    }
+    if (digits < minDigits) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+bool readSlash(std::string_view text, std::size_t& pos) {
+    if (pos < text.size() && text[pos] == '/') {
+        ++pos;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::int32_t DateToDayNumber(int Day, int Month, int Year) {
+    // Months outside 1-12 and days past a month's end count on from the month's first day.
+    const chr::year_month firstMonth{chr::year{Year}, chr::January};
+    const chr::year_month month = firstMonth + chr::months{Month - 1};
+    const chr::sys_days first{month / chr::day{1}};
+    return static_cast<std::int32_t>(first.time_since_epoch().count()) + unixEpochDayNumber +
+           (Day - 1);
+}
+
+MyDate DayNumberToDate(std::int32_t N) {
+    const chr::year_month_day ymd{chr::sys_days{chr::days{N - unixEpochDayNumber}}};
+    return MakeMyDate(static_cast<int>(static_cast<unsigned>(ymd.day())),
+                      static_cast<int>(static_cast<unsigned>(ymd.month())),
+                      static_cast<int>(ymd.year()));
+}
+
+int MyL(int Month, int Year) {
+    if (Month < 1 || Month > 12) {
+        return 0;
+    }
+    const chr::year_month_day_last last{
+        chr::year{Year}, chr::month_day_last{chr::month{static_cast<unsigned>(Month)}}};
+    return static_cast<int>(static_cast<unsigned>(last.day()));
+}
+
+MyDate MakeMyDate(int Day, int Month, int Year) {
+    return MyDate{static_cast<std::int16_t>(Day), static_cast<std::int16_t>(Month),
+                  static_cast<std::int16_t>(Year)};
+}
+
+std::string MyDateToText(const MyDate& date) {
+    return std::to_string(date.Day) + ',' + std::to_string(date.Month) + ',' +
+           std::to_string(date.Year);
+}
+
+int WeekdayOf(std::int32_t dayNumber) {
+    return (dayNumber % 7 + 7) % 7 + 1;
+}
+
+std::optional<MyDate> ParseDateText(std::string_view text) {
+    std::size_t pos = 0;
+    const auto day = readNumber(text, pos, 1, 2);
+    if (!day || !readSlash(text, pos)) {
+        return std::nullopt;
+    }
+    const auto month = readNumber(text, pos, 1, 2);
+    if (!month || !readSlash(text, pos)) {
+        return std::nullopt;
+    }
+    const auto year = readNumber(text, pos, 4, 4);
+    if (!year || pos != text.size()) {
+        return std::nullopt;
+    }
+    const chr::year_month_day ymd{chr::year{*year}, chr::month{static_cast<unsigned>(*month)},
+                                  chr::day{static_cast<unsigned>(*day)}};
+    // Year 0 has no day number: day 1 is 1 January of year 1.
+    if (!ymd.ok() || *year < 1) {
+        return std::nullopt;
+    }
+    return MakeMyDate(*day, *month, *year);
+}
+
+std::string FormatDateText(const MyDate& date) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d", date.Day, date.Month, date.Year);
+    return text;
+}
+
+} // namespace darvona
