@@ -2,7 +2,6 @@
 
 #include "tables/TableText.h"
 
-#include <numeric>
 #include <stdexcept>
 #include <vector>
 
