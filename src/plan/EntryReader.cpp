@@ -25,8 +25,9 @@ std::string_view FieldName(Book book, int field) {
         break;
     }
     using Names = std::array<std::string_view, 10>; // fields 5 to 14
-    static constexpr Names bavli = {"start tractate", "start folio", "amount per day",
-                                    "limit tractate", "option",      "unit"};
+    static constexpr Names bavli = {"start tractate", "start folio or page side",
+                                    "amount per day", "limit tractate",
+                                    "option",         "unit"};
     static constexpr Names mishnayot = {"start tractate", "start point and limit", "amount per day",
                                         "unit", "option"};
     static constexpr Names mishnaBerura = {
@@ -95,9 +96,12 @@ EntryReader::EntryReader(const StudyEntry& entry, int row, Book book)
 void EntryReader::fail(int field, std::string_view problem, int part) const {
     std::string message = "entry " + std::to_string(m_row + 1) + " (" +
                           std::string(BookName(m_book)) + "): field " + std::to_string(field);
-    if (part > 0)
+    // Only a Mishnayot entry packs several numbers into one field; a Bavli field 6 is read as
+    // its own first part, which is the whole field.
+    const bool showPart = part > 0 && m_book == Book::Mishnayot;
+    if (showPart)
         message += " part " + std::to_string(part);
-    const std::string_view name = part > 0 ? PartName(part) : FieldName(m_book, field);
+    const std::string_view name = showPart ? PartName(part) : FieldName(m_book, field);
     if (!name.empty())
         message += " (" + std::string(name) + ")";
     message += " ";

@@ -1,0 +1,48 @@
+#include "cli/CommandLine.h"
+
+namespace darvona::cli {
+
+std::optional<CommandLine> ParseCommandLine(std::span<const std::string_view> args) {
+    CommandLine line;
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+        line.help = true;
+        return line;
+    }
+    if (args.empty() || args[0] != "generate")
+        return std::nullopt;
+    std::optional<std::string> plan, output;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "-o") {
+            if (output || i + 1 == args.size() || args[i + 1].empty())
+                return std::nullopt;
+            output = std::string(args[++i]);
+        } else if (!plan && !args[i].empty() && (args[i] == "-" || args[i][0] != '-')) {
+            plan = std::string(args[i]);
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!plan || !output || *plan == "-")
+        return std::nullopt;
+    line.generate = GenerateCommand{*plan, *output};
+    return line;
+}
+
+std::string_view UsageText() {
+    return "usage: darvona-cli generate PLAN.lst -o OUTPUT\n"
+           "       darvona-cli --help\n"
+           "\n"
+           "Reads the definitions file PLAN.lst, generates its study schedule with the output\n"
+           "options stored in the file's first line, and writes the schedule to OUTPUT. A file\n"
+           "name without a \".\" gets \".txt\" (personal format) or \".csv\" (calendar-import\n"
+           "format); an existing file is replaced; \"-o -\" writes to standard output.\n";
+}
+
+std::filesystem::path CompleteOutputName(const std::string& output, std::string_view extension) {
+    std::filesystem::path path(output);
+    if (path.filename().string().find('.') == std::string::npos)
+        path += std::string(extension);
+    return path;
+}
+
+} // namespace darvona::cli

@@ -1,0 +1,125 @@
+#include "TempDir.h"
+#include "text/Windows1255.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <sys/wait.h>
+
+namespace darvona {
+namespace {
+
+using test::readFile;
+using test::TempDir;
+using test::writeFile;
+
+struct Result {
+    int status = -1;
+    std::string out, err;
+};
+
+// Runs the built tool in `dir` with the given arguments (already quoted for the shell).
+Result RunCli(const TempDir& dir, const std::string& args) {
+    const std::string command = "cd '" + dir.path().string() + "' && '" DARVONA_CLI "' " + args +
+                                " > stdout.txt 2> stderr.txt";
+    const int raw = std::system(command.c_str());
+    Result result;
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    result.out = readFile(dir.file("stdout.txt"));
+    result.err = readFile(dir.file("stderr.txt"));
+    return result;
+}
+
+// Kitzur from siman 221 (eight seifim), four a day, starting Sunday 1 January 2006.
+const std::string kEntry = "1/1/2006|08:00|00:30|קיצור שו\"ע|221|1|4||||||||1234567";
+
+void WritePlan(const TempDir& dir, const std::string& options, const std::string& entry = kEntry) {
+    writeFile(dir.file("plan.lst"), Utf8ToWindows1255(options + "\r\n" + entry + "\r\n"));
+}
+
+TEST(CliTest, WritesThePersonalScheduleWithItsExtension) {
+    TempDir dir;
+    WritePlan(dir, "1|1|0|1|0|0|0|0|,");
+    writeFile(dir.file("schedule.txt"), "old content that is longer than the new schedule file");
+    const Result result = RunCli(dir, "generate plan.lst -o schedule");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "");
+    const std::string text = readFile(dir.file("schedule.txt"));
+    EXPECT_EQ(text.rfind("א,1/1/2006,", 0), 0u) << text;
+    EXPECT_EQ(text.find("old content"), std::string::npos);
+    const auto lines = std::count(text.begin(), text.end(), '\n');
+    EXPECT_EQ(lines, 2);
+}
+
+TEST(CliTest, WritesTheCalendarImportToStandardOutput) {
+    TempDir dir;
+    WritePlan(dir, "0|1|0|1|0|0|1|0|,");
+    const Result result = RunCli(dir, "generate -o - plan.lst");
+    EXPECT_EQ(result.status, 0) << result.err;
+    const std::string text = Windows1255ToUtf8(result.out);
+    EXPECT_EQ(text.rfind("נושא,תאריך התחלה,שעת התחלה\r\n\"קיצוש\"\"ע: ", 0), 0u) << text;
+    EXPECT_NE(text.find(",1/1/2006,08:00\r\n"), std::string::npos) << text;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("-.csv")));
+}
+
+TEST(CliTest, KeepsANameThatHasADot) {
+    TempDir dir;
+    WritePlan(dir, "0|1|0|1|0|0|0|0|,");
+    EXPECT_EQ(RunCli(dir, "generate plan.lst -o out.text").status, 0);
+    EXPECT_TRUE(std::filesystem::exists(dir.file("out.text")));
+    EXPECT_EQ(RunCli(dir, "generate plan.lst -o out").status, 0);
+    EXPECT_TRUE(std::filesystem::exists(dir.file("out.csv")));
+}
+
+TEST(CliTest, WrongUsagePrintsUsage) {
+    TempDir dir;
+    for (const char* args : {"", "plan.lst", "generate plan.lst", "generate -o x",
+                             "generate a.lst b.lst -o x", "generate plan.lst -o", "frobnicate"}) {
+        const Result result = RunCli(dir, args);
+        EXPECT_EQ(result.status, 2) << args;
+        EXPECT_EQ(result.err.rfind("usage: darvona-cli generate PLAN.lst -o OUTPUT", 0), 0u)
+            << args;
+    }
+    const Result help = RunCli(dir, "--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("usage: ", 0), 0u);
+}
+
+TEST(CliTest, ErrorsAreOneLineNamingTheFileAndPlace) {
+    struct Case {
+        const char* name;
+        std::string entry;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"short entry line", "1/1/2006|08:00", "plan.lst: line 2: the entry has 2 fields"},
+        {"bad entry", "1/1/2006|08:00|00:30|קיצור שו\"ע|222|1|4||||||||1234567",
+         "plan.lst: entry 1 (קיצור שו\"ע): field 5 (start siman) is 222"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        WritePlan(dir, "1|1|0|1|0|0|0|0|,", c.entry);
+        const Result result = RunCli(dir, "generate plan.lst -o out");
+        EXPECT_EQ(result.status, 1) << c.name;
+        EXPECT_EQ(result.err.rfind("darvona-cli: ", 0), 0u) << result.err;
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+        EXPECT_FALSE(std::filesystem::exists(dir.file("out.txt"))) << c.name;
+    }
+    TempDir dir;
+    const Result missing = RunCli(dir, "generate nothing.lst -o out");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("nothing.lst"), std::string::npos) << missing.err;
+    WritePlan(dir, "1|1|0|1|0|0|0|0|,");
+    const Result unwritable = RunCli(dir, "generate plan.lst -o 'no folder/out'");
+    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_NE(unwritable.err.find("darvona-cli: no folder/out.txt: cannot create"),
+              std::string::npos)
+        << unwritable.err;
+}
+
+} // namespace
+} // namespace darvona

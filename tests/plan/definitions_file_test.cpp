@@ -1,0 +1,224 @@
+#include "plan/DefinitionsFile.h"
+
+#include "TempDir.h"
+#include "plan/Books.h"
+#include "plan/PlanError.h"
+#include "text/Windows1255.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+namespace darvona {
+namespace {
+
+using test::readFile;
+using test::TempDir;
+using test::writeFile;
+
+StudyEntry Entry(std::initializer_list<std::string> fields) {
+    StudyEntry entry;
+    int k = 1;
+    for (const std::string& field : fields)
+        entry.setField(k++, field);
+    return entry;
+}
+
+std::string Name(Book book) {
+    return std::string(BookName(book));
+}
+
+// One entry of every book as the panels store them, including empty fields and odd corners.
+StudyList EveryBook() {
+    StudyList list;
+    const std::string when[] = {"1/1/2005", "08:00", "00:30"};
+    const auto add = [&](Book book, std::initializer_list<std::string> rest,
+                         std::string days = "1234567") {
+        StudyEntry entry = Entry({when[0], when[1], when[2], Name(book)});
+        int k = 5;
+        for (const std::string& field : rest)
+            entry.setField(k++, field);
+        entry.setField(15, std::move(days));
+        list.append(std::move(entry));
+    };
+    add(Book::Bavli, {"1", "1", "1", "0", "3", "1"});
+    add(Book::Mishnayot, {"3", "3,4,0", "2", "1", "2"}, "1234500");
+    add(Book::MishnaBerura, {"1", "1", "1", "1", "2", "1", "1", "5", "1", "1"});
+    add(Book::Torah, {"1", "1", "1", "5", "3", "2", "1"});
+    add(Book::Neviim, {"2", "3", "1", "10", "1", "", "1"}, "0000007");
+    add(Book::Ketuvim, {"1", "1", "1", "1", "2", "", "2"});
+    add(Book::Kitzur, {"12", "3", "2"});
+    add(Book::Chinuch, {"1", "1", "3", "1"});
+    list.append(Entry(
+        {"31/12/2026", "23:59", "00:00", "", "", "", "", "", "", "", "", "", "", "", "1000000"}));
+    return list;
+}
+
+TEST(DefinitionsFileTest, SavesDefaultOptionsAndEntryLines) {
+    TempDir dir;
+    StudyList list;
+    list.append(Entry({"1/1/2005", "08:00", "00:30", "תורה", "1", "1", "1", "5", "1", "1", "1", "",
+                       "", "", "1234567"}));
+    SaveDefinations(dir.file("plan.lst"), OutputOptions{}, list);
+    EXPECT_EQ(Windows1255ToUtf8(readFile(dir.file("plan.lst"))),
+              "1|1|0|1|0|0|0|0|,\r\n1/1/2005|08:00|00:30|תורה|1|1|1|5|1|1|1||||1234567\r\n");
+}
+
+TEST(DefinitionsFileTest, EveryPlanLoadsBackFieldForField) {
+    OutputOptions calendar;
+    calendar.OptOutlookPersonal = false;
+    calendar.ChkHDate = calendar.ChkTime = calendar.ChkDuring = true;
+    calendar.ChkSeferName = calendar.ChkGrouping = true;
+    calendar.ChkWeekDay = calendar.ChkLDate = false;
+    calendar.TxtSplit = "";
+    OutputOptions tab;
+    tab.TxtSplit = "\t";
+    for (const OutputOptions& options : {OutputOptions{}, calendar, tab}) {
+        TempDir dir;
+        SaveDefinations(dir.file("plan.lst"), options, EveryBook());
+        OutputOptions loadedOptions;
+        loadedOptions.ChkTime = !options.ChkTime;
+        StudyList loaded;
+        loaded.append(Entry({"old"}));
+        OpenDefinations(dir.file("plan.lst"), loadedOptions, loaded);
+        EXPECT_EQ(loadedOptions, options);
+        EXPECT_EQ(loaded, EveryBook());
+    }
+}
+
+TEST(DefinitionsFileTest, ReadsOlderAndLooserLayouts) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string days, field14;
+    };
+    const std::string options = "0|1|0|1|0|0|0|0|,";
+    const std::string kitzur = "1/1/2005|08:00|00:30|קיצור שו\"ע|1|1|1|||||||";
+    const Case cases[] = {
+        {"14 fields", options + "\r\n" + kitzur + "\r\n", "1234567", ""},
+        {"more than 15", options + "\r\n" + kitzur + "|1000000|x|y\r\n", "1000000", ""},
+        {"LF only, no last end", options + "\n" + kitzur + "|1200000", "1200000", ""},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        writeFile(dir.file("p.lst"), Utf8ToWindows1255(c.text));
+        OutputOptions loadedOptions;
+        StudyList list;
+        OpenDefinations(dir.file("p.lst"), loadedOptions, list);
+        EXPECT_FALSE(loadedOptions.OptOutlookPersonal) << c.name;
+        ASSERT_EQ(list.ListCount(), 1) << c.name;
+        EXPECT_EQ(list.List(0, 4), "קיצור שו\"ע") << c.name;
+        EXPECT_EQ(list.List(0, 15), c.days) << c.name;
+        EXPECT_EQ(list.List(0, 14), c.field14) << c.name;
+    }
+}
+
+TEST(DefinitionsFileTest, OptionsOnlyFileEmptiesTheList) {
+    TempDir dir;
+    writeFile(dir.file("p.lst"), "1|0|0|0|0|0|0|1|;\r\n");
+    OutputOptions options;
+    StudyList list = EveryBook();
+    OpenDefinations(dir.file("p.lst"), options, list);
+    EXPECT_EQ(list.ListCount(), 0);
+    EXPECT_TRUE(options.ChkGrouping);
+    EXPECT_FALSE(options.ChkWeekDay);
+    EXPECT_EQ(options.TxtSplit, ";");
+}
+
+TEST(DefinitionsFileTest, DamagedFileChangesNothingAndSaysWhere) {
+    struct Case {
+        const char* name;
+        std::string bytes; // empty name: no file at all
+        const char* message;
+    };
+    const std::string options = "1|1|0|1|0|0|0|0|,\r\n";
+    const std::string entry = "1/1/2005|08:00|00:30||1|1|1||||||||1234567\r\n";
+    const Case cases[] = {
+        {"missing file", "", "cannot open"},
+        {"empty file", "-", "needs an options line"},
+        {"short options line", "1|1|0|1\r\n" + entry, "line 1: the options line has 4 fields"},
+        {"options not numbers", "1|x|0|1|0|0|0|0|,\r\n", "line 1: options field 2"},
+        {"short entry", options + entry + "1/1/2005|08:00|00:30|x\r\n",
+         "line 3: the entry has 4 fields"},
+        {"empty line", options + "\r\n" + entry, "line 2: the line is empty"},
+        {"not Windows-1255", options + entry + "a|\xFF|b\r\n", "line 3: not Windows-1255"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const auto file = dir.file("plan.lst");
+        if (c.bytes == "-")
+            writeFile(file, "");
+        else if (!c.bytes.empty())
+            writeFile(file, c.bytes);
+        OutputOptions loadedOptions;
+        loadedOptions.ChkDuring = true;
+        StudyList list = EveryBook();
+        try {
+            OpenDefinations(file, loadedOptions, list);
+            ADD_FAILURE() << c.name << ": no error";
+        } catch (const PlanError& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find(file.string()), std::string::npos) << c.name << ": " << message;
+            EXPECT_NE(message.find(c.message), std::string::npos) << c.name << ": " << message;
+        }
+        EXPECT_TRUE(loadedOptions.ChkDuring) << c.name;
+        EXPECT_EQ(list, EveryBook()) << c.name;
+    }
+}
+
+TEST(DefinitionsFileTest, FailedSaveKeepsThePreviousFile) {
+    struct Case {
+        const char* name;
+        OutputOptions options;
+        StudyList list;
+        const char* message;
+    };
+    OutputOptions bar;
+    bar.TxtSplit = "|";
+    StudyList outsideCodePage;
+    outsideCodePage.append(Entry({"1/1/2005", "08:00", "00:30", "Ω"}));
+    StudyList lineBreak;
+    lineBreak.append(Entry({"1/1/2005", "08:00", "00:30", "a\r\nb"}));
+    const Case cases[] = {
+        {"separator |", bar, EveryBook(), "separator"},
+        {"outside Windows-1255", OutputOptions{}, outsideCodePage, "entry 1"},
+        {"line break in a field", OutputOptions{}, lineBreak, "entry 1 field 4"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const auto file = dir.file("plan.lst");
+        writeFile(file, "previous");
+        try {
+            SaveDefinations(file, c.options, c.list);
+            ADD_FAILURE() << c.name << ": no error";
+        } catch (const PlanError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(readFile(file), "previous") << c.name;
+    }
+}
+
+TEST(DefinitionsFileTest, SaveIntoMissingFolderNamesTheFile) {
+    TempDir dir;
+    const auto file = dir.path() / "no such folder" / "plan.lst";
+    try {
+        SaveDefinations(file, OutputOptions{}, EveryBook());
+        ADD_FAILURE() << "no error";
+    } catch (const PlanError& e) {
+        EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+    }
+}
+
+TEST(DefinitionsFileTest, SaveReplacesAnExistingFileAndLeavesNoTemporary) {
+    TempDir dir;
+    writeFile(dir.file("plan.lst"), "previous");
+    SaveDefinations(dir.file("plan.lst"), OutputOptions{}, StudyList{});
+    EXPECT_EQ(readFile(dir.file("plan.lst")), "1|1|0|1|0|0|0|0|,\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                            std::filesystem::directory_iterator{}),
+              1);
+}
+
+} // namespace
+} // namespace darvona

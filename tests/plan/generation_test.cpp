@@ -1,0 +1,254 @@
+#include "plan/Generation.h"
+
+#include "calculators/Calculators.h"
+#include "plan/Books.h"
+#include "plan/PlanError.h"
+#include "tables/TorahPortions.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace darvona {
+namespace {
+
+constexpr const char* kDate = "1/1/2005";
+constexpr const char* kTime = "08:00";
+constexpr const char* kDuring = "00:30";
+constexpr const char* kDays = "1234567";
+
+// An entry of `book` with fields 5 onward as given and the common fields filled in.
+StudyEntry Entry(std::string_view book, std::initializer_list<std::string> from5,
+                 std::string days = kDays) {
+    StudyEntry entry;
+    entry.setField(1, kDate);
+    entry.setField(2, kTime);
+    entry.setField(3, kDuring);
+    entry.setField(4, std::string(book));
+    int k = 5;
+    for (const std::string& field : from5)
+        entry.setField(k++, field);
+    entry.setField(15, std::move(days));
+    return entry;
+}
+
+StudyEntry Entry(Book book, std::initializer_list<std::string> from5) {
+    return Entry(BookName(book), from5);
+}
+
+StudyEntry With(StudyEntry entry, int field, std::string text) {
+    entry.setField(field, std::move(text));
+    return entry;
+}
+
+StudyList ListOf(std::initializer_list<StudyEntry> entries) {
+    StudyList list;
+    for (const StudyEntry& entry : entries)
+        list.append(entry);
+    return list;
+}
+
+std::vector<std::string> Generate(const StudyList& list) {
+    LineStore store;
+    EXPECT_TRUE(GenerateLines(list, OutputOptions{}, store, RunContext{}));
+    return store.lines();
+}
+
+std::vector<std::string> Direct(const std::function<void(CalcContext&)>& call) {
+    const OutputOptions options;
+    LineStore store;
+    const RunContext run;
+    CalcContext ctx{options, store, run};
+    call(ctx);
+    return store.lines();
+}
+
+const StudyEntry kTorah = Entry(Book::Torah, {"1", "1", "1", "5", "1", "1", "1"});
+const StudyEntry kTorahPortion = Entry(Book::Torah, {"5", "1", "1", "7", "3", "1", "1"});
+const StudyEntry kBavli = Entry(Book::Bavli, {"1", "1", "1", "0", "1", "1"});
+const StudyEntry kBavliSides = Entry(Book::Bavli, {"1", "1", "1", "0", "1", "0"});
+const StudyEntry kMishnayot = Entry(Book::Mishnayot, {"1", "3,4,0", "2", "1", "2"});
+const StudyEntry kMishnaBerura =
+    Entry(Book::MishnaBerura, {"1", "1", "1", "1", "1", "1", "1", "5", "1", "1"});
+const StudyEntry kMBPages = With(kMishnaBerura, 11, "3");
+const StudyEntry kNeviim = Entry(Book::Neviim, {"1", "1", "1", "10", "1", "", "1"});
+const StudyEntry kKitzur = Entry(Book::Kitzur, {"1", "1", "3"});
+const StudyEntry kChinuch = Entry(Book::Chinuch, {"1", "1", "3", "1"});
+
+TEST(GenerationTest, EntriesReachTheirCalculatorWithTheRightArguments) {
+    struct Case {
+        const char* name;
+        StudyEntry entry;
+        std::function<void(CalcContext&)> direct;
+    };
+    const int lastPortion = PortionCount(5);
+    const VersePoint last = PortionStart(5, lastPortion);
+    const VersePoint secondLast = PortionStart(5, lastPortion - 1);
+    const Case cases[] = {
+        {"Torah verses, whole Torah", With(kTorah, 8, "40"),
+         [](CalcContext& c) {
+             HishuvTora(c, kDate, 1, 1, 1, 40, 0, 0, 0, 0, kTime, kDuring, kDays);
+         }},
+        {"Torah verses, limited to the book", With(With(kTorah, 9, "2"), 5, "3"),
+         [](CalcContext& c) {
+             HishuvTora(c, kDate, 3, 1, 1, 5, 3, 0, 0, 0, kTime, kDuring, kDays);
+         }},
+        {"Torah, the book's last portion ends at 99:99",
+         With(kTorahPortion, 10, std::to_string(lastPortion)),
+         [&](CalcContext& c) {
+             HishuvTora(c, kDate, 5, last.chapter, last.verse, 7, 5, 99, 99, lastPortion, kTime,
+                        kDuring, kDays);
+         }},
+        {"Torah, the second-to-last portion ends where the last begins",
+         With(kTorahPortion, 10, std::to_string(lastPortion - 1)),
+         [&](CalcContext& c) {
+             HishuvTora(c, kDate, 5, secondLast.chapter, secondLast.verse, 7, 5, last.chapter,
+                        last.verse, lastPortion - 1, kTime, kDuring, kDays);
+         }},
+        {"Torah chapters limited to the portion's book", With(kTorahPortion, 11, "2"),
+         [](CalcContext& c) { HishuvPerekTora(c, kDate, 5, 1, 7, 5, kTime, kDuring, kDays); }},
+        {"Torah chapters, whole Torah", With(kTorah, 11, "2"),
+         [](CalcContext& c) { HishuvPerekTora(c, kDate, 1, 1, 5, 0, kTime, kDuring, kDays); }},
+        {"Nevi'im limited to the book", With(With(kNeviim, 9, "2"), 5, "4"),
+         [](CalcContext& c) { HishuvNeviim(c, kDate, 4, 1, 1, 10, 4, kTime, kDuring, kDays); }},
+        {"Ketuvim chapters", Entry(Book::Ketuvim, {"2", "3", "", "4", "1", "", "2"}),
+         [](CalcContext& c) { HishuvPerekKtuvim(c, kDate, 2, 3, 4, 0, kTime, kDuring, kDays); }},
+        {"Mishnayot from 3,4 without a limit", kMishnayot,
+         [](CalcContext& c) { HishuvMishnaNEW(c, kDate, 1, 3, 4, 2, 0, kTime, kDuring, kDays); }},
+        {"Mishnayot chapters limited to the tractate", With(With(kMishnayot, 6, "2,1,5"), 8, "2"),
+         [](CalcContext& c) { HishuvPerekMishnaiot(c, kDate, 1, 2, 2, 5, kTime, kDuring, kDays); }},
+        {"Bavli folios", With(kBavli, 6, "5"),
+         [](CalcContext& c) { HishuvBavli(c, kDate, 1, 5, 1, 0, kTime, kDuring, kDays); }},
+        {"Bavli page sides with an empty unit, limited", With(With(kBavliSides, 10, ""), 8, "1"),
+         [](CalcContext& c) { HishuvBavliAmud(c, kDate, 1, 1, 1, 1, kTime, kDuring, kDays); }},
+        {"Mishna Berura limited to a topic", kMishnaBerura,
+         [](CalcContext& c) {
+             HishuvMishnaBrura(c, kDate, 1, 1, 1, 5, kTime, kDuring, true, true, kDays);
+         }},
+        {"Mishna Berura by simanim", With(With(kMishnaBerura, 11, "2"), 13, "0"),
+         [](CalcContext& c) {
+             HishuvMishnaBrura(c, kDate, 0, 1, 1, 5, kTime, kDuring, false, true, kDays);
+         }},
+        {"Mishna Berura by pages", kMBPages,
+         [](CalcContext& c) { HishuvMBAmudim(c, kDate, 1, 1, 1, kTime, kDuring, kDays); }},
+        {"Kitzur", kKitzur,
+         [](CalcContext& c) { HishuvKShAruch(c, kDate, 1, 1, 3, kTime, kDuring, kDays); }},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> lines = Generate(ListOf({c.entry}));
+        EXPECT_FALSE(lines.empty()) << c.name;
+        EXPECT_EQ(lines, Direct(c.direct)) << c.name;
+    }
+}
+
+TEST(GenerationTest, EntriesWithoutCalculatorAddNothing) {
+    const StudyList list = ListOf({
+        kChinuch,
+        Entry("", {"1", "1", "1"}),
+        Entry("תלמוד", {"1", "1", "1"}),
+        With(kTorah, 11, "3"),
+        With(kNeviim, 11, "3"),
+        With(With(kBavliSides, 9, "3"), 6, "999"),
+        With(With(kBavliSides, 9, "3"), 10, ""),
+        With(kMishnayot, 8, "3"),
+    });
+    EXPECT_TRUE(Generate(list).empty());
+}
+
+TEST(GenerationTest, StoreIsEmptiedAndEntriesAddUp) {
+    LineStore store;
+    store.add("000001|0000|0000|||א|stale");
+    const StudyList list = ListOf({kKitzur, kChinuch, With(kTorah, 8, "99")});
+    std::vector<int> rows;
+    EXPECT_TRUE(GenerateLines(list, OutputOptions{}, store, RunContext{},
+                              [&](int row) { rows.push_back(row); }));
+    EXPECT_EQ(rows, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(store.size(), Generate(ListOf({kKitzur})).size() +
+                                Generate(ListOf({With(kTorah, 8, "99")})).size());
+}
+
+TEST(GenerationTest, StopEndsTheRunAfterTheCurrentEntry) {
+    const StudyList list = ListOf({kKitzur, With(kTorah, 8, "99"), kNeviim});
+    bool stop = false;
+    RunContext run;
+    run.stopRequested = [&] { return stop; };
+    std::vector<int> rows;
+    LineStore store;
+    EXPECT_FALSE(GenerateLines(list, OutputOptions{}, store, run, [&](int row) {
+        rows.push_back(row);
+        stop = row == 1;
+    }));
+    EXPECT_EQ(rows, (std::vector<int>{0, 1}));
+    EXPECT_EQ(store.size(), Generate(ListOf({kKitzur})).size());
+}
+
+TEST(GenerationTest, BadEntryFailsNamingRowBookAndField) {
+    struct Case {
+        StudyEntry entry;
+        const char* message;
+    };
+    const Case cases[] = {
+        {With(kTorah, 6, "99"),
+         "entry 2 (תורה): field 6 (start chapter) is 99, past the book's 50 chapters"},
+        {With(kTorah, 7, "32"), "field 7 (start verse) is 32, past the 31 verses of chapter 1"},
+        {With(kTorah, 5, "6"), "field 5 (book) is 6, past the 5 books"},
+        {With(kTorah, 5, "0"), "field 5 (book) is 0; positions count from 1"},
+        {With(kTorah, 8, "0"), "field 8 (amount per day) is 0; it must be at least 1"},
+        {With(kTorah, 8, ""), "field 8 (amount per day) is empty"},
+        {With(kTorah, 9, ""), "field 9 (option) is empty"},
+        {With(kTorah, 11, "x"), "field 11 (unit) is \"x\", not a number"},
+        {With(kTorahPortion, 10, "12"), "field 10 (weekly portion) is 12, past the book's 11"},
+        {With(kTorah, 1, "31/2/2005"), "field 1 (start date) is \"31/2/2005\", not a date"},
+        {With(kTorah, 1, ""), "field 1 (start date) is \"\", not a date"},
+        {With(kTorah, 2, "25:00"), "field 2 (start time) is \"25:00\", not a time"},
+        {With(kTorah, 3, ""), "field 3 (duration) is \"\", not a time"},
+        {With(kTorah, 15, "1234568"), "field 15 (weekdays) is \"1234568\""},
+        {With(kTorah, 15, "0000000"), "field 15 (weekdays) is \"0000000\""},
+        {With(kTorah, 15, "2134567"), "field 15 (weekdays)"},
+        {With(kTorah, 15, "123456"), "field 15 (weekdays)"},
+        {With(kNeviim, 8, "40000"), "entry 2 (נביאים): field 8 (amount per day) is 40000, more "
+                                    "than 32767"},
+        {With(kNeviim, 9, "a"), "field 9 (option) is \"a\", not a number"},
+        {With(kBavli, 5, "99"), "entry 2 (תלמוד בבלי): field 5 (start tractate) is 99, past "
+                                "the 37 tractates"},
+        {With(kBavli, 6, "64"),
+         "field 6 (start folio or page side) is 64, past the tractate's 63 folios"},
+        {With(kBavliSides, 6, "127"),
+         "field 6 (start folio or page side) is 127, past the tractate's 125 page sides"},
+        {With(kBavli, 8, "38"), "field 8 (limit tractate) is 38, past the 37 tractates"},
+        {With(kBavli, 10, "y"), "field 10 (unit) is \"y\", not a number"},
+        {With(kMishnayot, 6, "3,4"), "field 6 part 3 (limit tractate) is missing"},
+        {With(kMishnayot, 6, "10,1,0"),
+         "field 6 part 1 (start chapter) is 10, past the tractate's 9 chapters"},
+        {With(kMishnayot, 6, "1,6,0"),
+         "field 6 part 2 (start mishna) is 6, past the 5 mishnayot of chapter 1"},
+        {With(kMishnayot, 6, "1,,0"), "field 6 part 2 (start mishna) is empty"},
+        {With(kMishnayot, 6, "1,1,64"), "field 6 part 3 (limit tractate) is 64, past the 63"},
+        {With(kMishnaBerura, 7, "10"), "field 7 (start seif) is 10, past the 9 seifim of siman 1"},
+        {With(kMishnaBerura, 6, "698"), "field 6 (start siman) is 698, past the 697 simanim"},
+        {With(kMishnaBerura, 9, "40"), "field 9 (topic) is 40, past the 39 topics"},
+        {With(kMishnaBerura, 12, "0"), "field 12 (seifim per day) is 0"},
+        {With(kMBPages, 10, "300"), "field 10 (pages per day) is 300, more than 255"},
+        {With(kMBPages, 5, "7"), "field 5 (volume) is 7, past the 6 volumes"},
+        {With(kMBPages, 8, "9999"), "field 8 (start page) is 9999, past the volume's"},
+        {With(kKitzur, 5, "222"), "field 5 (start siman) is 222, past the 221 simanim"},
+        {With(kKitzur, 6, "8"), "field 6 (start seif) is 8, past the 7 seifim of siman 1"},
+    };
+    for (const Case& c : cases) {
+        LineStore store;
+        try {
+            GenerateLines(ListOf({kChinuch, c.entry}), OutputOptions{}, store, RunContext{});
+            ADD_FAILURE() << "no error for: " << c.message;
+        } catch (const PlanError& e) {
+            const std::string message = e.what();
+            EXPECT_EQ(message.rfind("entry 2 (", 0), 0u) << message;
+            EXPECT_NE(message.find(c.message), std::string::npos) << message;
+        }
+    }
+}
+
+} // namespace
+} // namespace darvona
