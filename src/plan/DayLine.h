@@ -20,6 +20,32 @@ std::string AddDates(std::int32_t YamimT, bool WithDay, bool WithLDate, bool Wit
                      std::string_view TimeStr, std::string_view During,
                      const std::optional<MyDate>& StartDate = std::nullopt);
 
+// Writes day-line prefixes for many days of one entry. The times are converted once and the
+// Hebrew month of the last day is remembered, so a run of days costs one Hebrew calendar
+// conversion per month instead of one per line.
+class DayLinePrefix {
+public:
+    DayLinePrefix(bool WithDay, bool WithLDate, bool WithHDate, int startMinutes,
+                  int durationMinutes);
+
+    // Appends fields 0 to 5 for the day with the given number and Gregorian date.
+    void appendTo(std::string& line, std::int32_t dayNumber, const MyDate& date);
+    void appendTo(std::string& line, std::int32_t dayNumber);
+
+private:
+    void appendHebrewDate(std::string& line, std::int32_t dayNumber, const MyDate& date);
+
+    bool m_withDay;
+    bool m_withLDate;
+    bool m_withHDate;
+    std::string m_times; // "|HHMM|HHMM|" in minutes, between the day number and the date
+    // The Hebrew month the last Hebrew date fell in: its first day and length, and its
+    // " month year" text.
+    std::int32_t m_monthFirstDay = 0;
+    int m_monthLength = 0;
+    std::string m_monthAndYear;
+};
+
 // The seven fields of a day line, split at "|".
 struct DayLineFields {
     std::string_view dayNumber, startMinutes, duration, gregorianDate, weekday, hebrewDate, text;

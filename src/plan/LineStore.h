@@ -14,6 +14,8 @@ namespace darvona {
 class LineStore {
 public:
     void add(std::string line);
+    // Takes over a calculator's lines in one step.
+    void addLines(std::vector<std::string>&& lines);
     void Clear();
     std::size_t size() const { return m_lines.size(); }
     bool empty() const { return m_lines.empty(); }
