@@ -1,0 +1,115 @@
+#include "calculators/Calculators.h"
+
+#include "calculators/NamedGroupTexts.h"
+#include "calculators/Numerals.h"
+#include "tables/BavliTables.h"
+
+#include <algorithm>
+
+// The Talmud Bavli by folio and by page side: tractates are the groups, positions the units.
+// A portion longer than a tractate runs on through the following tractates, each one it passes
+// over entirely named in its end text.
+namespace darvona {
+
+namespace {
+
+constexpr std::string_view bavliLabel = "בבלי: ";
+
+class BavliTexts : public NamedGroupTexts {
+  public:
+    explicit BavliTexts(int firstTractate) : m_firstTractate(firstTractate) {}
+
+    int tractate(int group) const { return m_firstTractate + group; }
+
+  protected:
+    const std::string& groupName(int group) const override {
+        return BavliTractateName(tractate(group));
+    }
+
+  private:
+    int m_firstTractate;
+};
+
+class FolioTexts : public BavliTexts {
+  public:
+    FolioTexts(int firstTractate, int perDay) : BavliTexts(firstTractate), m_perDay(perDay) {}
+
+    int groupSize(int group) const override { return BavliFolioCount(tractate(group)); }
+
+    bool groupLeft(PortionWalk& walk, int) override {
+        const std::int64_t count =
+            static_cast<std::int64_t>(walk.dayNumber() - walk.startDayNumber()) * m_perDay;
+        return walk.checkpoint(progressBars(count, 2711));
+    }
+
+  protected:
+    // Folio position p is folio p + 1: every tractate starts at folio 2.
+    void appendUnitLabel(std::string& line, int unit) const override {
+        appendNumeral(line, unit + 1);
+    }
+
+  private:
+    int m_perDay;
+};
+
+class PageSideTexts : public BavliTexts {
+  public:
+    PageSideTexts(int firstTractate, int perDay, std::string_view WeekDays)
+        : BavliTexts(firstTractate), m_perDay(perDay),
+          m_restDays(std::count(WeekDays.begin(), WeekDays.end(), '0')) {}
+
+    int groupSize(int group) const override { return BavliPageSideCount(tractate(group)); }
+
+    // This walk looks for a stop after every study day instead of after every tractate.
+    bool groupLeft(PortionWalk&, int) override { return true; }
+
+    bool dayClosed(PortionWalk& walk, UnitPos last) override {
+        if (last.unit == groupSize(last.group))
+            return walk.checkpoint();
+        // The scale is 5404 × (1 + rest days ÷ 7), kept in whole numbers.
+        const std::int64_t count = 7LL * (walk.dayNumber() - walk.startDayNumber()) * m_perDay;
+        return walk.checkpoint(progressBars(count, 5404LL * (7 + m_restDays)));
+    }
+
+  protected:
+    // Position p is folio (p + 1) / 2 + 1, side א when p is odd, ב when even.
+    void appendUnitLabel(std::string& line, int unit) const override {
+        appendNumeral(line, (unit + 1) / 2 + 1);
+        line += " ע\"";
+        appendNumeral(line, unit % 2 == 1 ? 1 : 2, false);
+    }
+
+  private:
+    int m_perDay;
+    std::int64_t m_restDays;
+};
+
+void walkBavli(PortionWalk& walk, BavliTexts& texts, int StartMasechet, int StartDaf, int DapimPDay,
+               int EndMasechet) {
+    const int lastGroup = (EndMasechet == 0 ? BavliTractateCount() : EndMasechet) - StartMasechet;
+    const UnitWalkPlan plan{
+        {0, StartDaf}, {lastGroup, lastGroup < 0 ? 0 : texts.groupSize(lastGroup)}, DapimPDay};
+    if (walkUnits(walk, texts, plan))
+        walk.finish();
+}
+
+} // namespace
+
+void HishuvBavli(CalcContext& ctx, std::string_view StartDate, int StartMasechet, int StartDaf,
+                 int DapimPDay, int EndMasechet, std::string_view TimeStr, std::string_view During,
+                 std::string_view WeekDays) {
+    PortionWalk walk(ctx, StartDate, TimeStr, During, WeekDays, bavliLabel);
+    walk.hideLabelOnStop();
+    FolioTexts texts(StartMasechet, DapimPDay);
+    walkBavli(walk, texts, StartMasechet, StartDaf, DapimPDay, EndMasechet);
+}
+
+void HishuvBavliAmud(CalcContext& ctx, std::string_view StartDate, int StartMasechet, int StartDaf,
+                     int DapimPDay, int EndMasechet, std::string_view TimeStr,
+                     std::string_view During, std::string_view WeekDays) {
+    PortionWalk walk(ctx, StartDate, TimeStr, During, WeekDays, bavliLabel);
+    PageSideTexts texts(StartMasechet, DapimPDay, WeekDays);
+    walkBavli(walk, texts, StartMasechet, StartDaf, DapimPDay, EndMasechet);
+}
+
+} // namespace darvona

@@ -1,0 +1,93 @@
+#include "calculators/Calculators.h"
+
+#include "calculators/NamedGroupTexts.h"
+#include "calculators/Numerals.h"
+#include "tables/BookCollection.h"
+#include "tables/MishnaTables.h"
+
+#include <functional>
+
+// Whole chapters a day: books (or tractates) are the groups and their chapters the units.
+namespace darvona {
+
+namespace {
+
+struct ChapterBooks {
+    int bookCount;
+    std::function<const std::string&(int)> name;
+    std::function<int(int)> chapterCount;
+};
+
+ChapterBooks chaptersOf(const BookCollection& books) {
+    return {books.bookCount(),
+            [&books](int book) -> const std::string& { return books.bookName(book); },
+            [&books](int book) { return books.chapterCount(book); }};
+}
+
+class ChapterTexts : public NamedGroupTexts {
+  public:
+    ChapterTexts(const ChapterBooks& books, int firstBook)
+        : m_books(books), m_firstBook(firstBook) {}
+
+    int groupSize(int group) const override { return m_books.chapterCount(book(group)); }
+
+    // The walk keeps no count: the label is only emptied when a book ends.
+    bool groupLeft(PortionWalk& walk, int) override { return walk.checkpoint(0); }
+
+  protected:
+    const std::string& groupName(int group) const override { return m_books.name(book(group)); }
+    void appendUnitLabel(std::string& line, int unit) const override { appendNumeral(line, unit); }
+
+  private:
+    int book(int group) const { return m_firstBook + group; }
+
+    const ChapterBooks& m_books;
+    int m_firstBook;
+};
+
+void walkChapters(CalcContext& ctx, const ChapterBooks& books, std::string_view label,
+                  std::string_view StartDate, int StartSefer, int StartPerek, int PrakimPDay,
+                  int EndSefer, std::string_view TimeStr, std::string_view During,
+                  std::string_view WeekDays) {
+    const int endBook = EndSefer == 0 ? books.bookCount : EndSefer;
+    PortionWalk walk(ctx, StartDate, TimeStr, During, WeekDays, label);
+    ChapterTexts texts(books, StartSefer);
+    const int lastGroup = endBook - StartSefer;
+    const UnitWalkPlan plan{
+        {0, StartPerek}, {lastGroup, lastGroup < 0 ? 0 : books.chapterCount(endBook)}, PrakimPDay};
+    if (walkUnits(walk, texts, plan))
+        walk.finish();
+}
+
+} // namespace
+
+void HishuvPerekTora(CalcContext& ctx, std::string_view StartDate, int StartSefer, int StartPerek,
+                     int PrakimPDay, int EndSefer, std::string_view TimeStr,
+                     std::string_view During, std::string_view WeekDays) {
+    walkChapters(ctx, chaptersOf(TorahBooks()), "תורה: ", StartDate, StartSefer, StartPerek,
+                 PrakimPDay, EndSefer, TimeStr, During, WeekDays);
+}
+
+void HishuvPerekNavi(CalcContext& ctx, std::string_view StartDate, int StartSefer, int StartPerek,
+                     int PrakimPDay, int EndSefer, std::string_view TimeStr,
+                     std::string_view During, std::string_view WeekDays) {
+    walkChapters(ctx, chaptersOf(NeviimBooks()), "נביאים: ", StartDate, StartSefer, StartPerek,
+                 PrakimPDay, EndSefer, TimeStr, During, WeekDays);
+}
+
+void HishuvPerekKtuvim(CalcContext& ctx, std::string_view StartDate, int StartSefer, int StartPerek,
+                       int PrakimPDay, int EndSefer, std::string_view TimeStr,
+                       std::string_view During, std::string_view WeekDays) {
+    walkChapters(ctx, chaptersOf(KtuvimBooks()), "כתובים: ", StartDate, StartSefer, StartPerek,
+                 PrakimPDay, EndSefer, TimeStr, During, WeekDays);
+}
+
+void HishuvPerekMishnaiot(CalcContext& ctx, std::string_view StartDate, int StartMasechet,
+                          int StartPerek, int PrakimPDay, int EndMasechet, std::string_view TimeStr,
+                          std::string_view During, std::string_view WeekDays) {
+    const ChapterBooks tractates{MishnaTractateCount(), &MishnaTractateName, &MishnaChapterCount};
+    walkChapters(ctx, tractates, "משנה: ", StartDate, StartMasechet, StartPerek, PrakimPDay,
+                 EndMasechet, TimeStr, During, WeekDays);
+}
+
+} // namespace darvona

@@ -1,0 +1,78 @@
+#include "calculators/Calculators.h"
+
+#include "calculators/Numerals.h"
+#include "calculators/UnitWalk.h"
+#include "tables/HalachaTables.h"
+
+// The Mishna Berura by printed pages: volumes are the groups, pages the units. A portion still
+// open when its volume ends closes on the next volume's first page, where the next portion
+// starts again.
+namespace darvona {
+
+namespace {
+
+class PageTexts : public UnitTexts {
+  public:
+    PageTexts(int firstVolume, int perDay) : m_firstVolume(firstVolume), m_perDay(perDay) {}
+
+    int groupSize(int group) const override {
+        const PageRange pages = VolumePages(volume(group));
+        return pages.last - pages.first + 1;
+    }
+
+    void startText(std::string& line, UnitPos first) override {
+        appendVolumeLabel(line, first.group);
+        appendPageLabel(line, first);
+    }
+
+    void endText(std::string& line, UnitPos first, UnitPos last, bool) override {
+        line += " - ";
+        if (last.group != first.group)
+            appendVolumeLabel(line, last.group);
+        appendPageLabel(line, last);
+    }
+
+    bool groupLeft(PortionWalk& walk, int) override {
+        const std::int64_t count =
+            static_cast<std::int64_t>(walk.dayNumber() - walk.startDayNumber()) * m_perDay;
+        return walk.checkpoint(progressBars(count, 1821));
+    }
+
+  private:
+    int volume(int group) const { return m_firstVolume + group; }
+
+    void appendVolumeLabel(std::string& line, int group) const {
+        line += "ח\"";
+        appendNumeral(line, volume(group), false);
+        line += ' ';
+    }
+
+    // Page position i is folio (i + 1) / 2, side א when i is odd and ב when even.
+    void appendPageLabel(std::string& line, UnitPos pos) const {
+        const int page = VolumePages(volume(pos.group)).first + pos.unit - 1;
+        appendNumeral(line, (page + 1) / 2, false);
+        line += " ע\"";
+        appendNumeral(line, page % 2 == 1 ? 1 : 2, false);
+    }
+
+    int m_firstVolume;
+    int m_perDay;
+};
+
+} // namespace
+
+void HishuvMBAmudim(CalcContext& ctx, std::string_view StartDate, int StartSefer, int StartAmud,
+                    int AmudimPDay, std::string_view TimeStr, std::string_view During,
+                    std::string_view WeekDays) {
+    PortionWalk walk(ctx, StartDate, TimeStr, During, WeekDays, "משנ\"ב: ");
+    PageTexts texts(StartSefer, AmudimPDay);
+    const int lastGroup = MishnaBeruraVolumeCount() - StartSefer;
+    const UnitWalkPlan plan{{0, StartAmud},
+                            {lastGroup, lastGroup < 0 ? 0 : texts.groupSize(lastGroup)},
+                            AmudimPDay,
+                            true};
+    if (walkUnits(walk, texts, plan))
+        walk.finish();
+}
+
+} // namespace darvona

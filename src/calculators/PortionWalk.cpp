@@ -1,0 +1,109 @@
+#include "calculators/PortionWalk.h"
+
+#include "calendar/GregorianCalendar.h"
+#include "text/NewFunction.h"
+
+#include <stdexcept>
+
+namespace darvona {
+
+namespace {
+
+std::int32_t dayNumberOfText(std::string_view StartDate) {
+    const auto date = ParseDateText(StartDate);
+    if (!date)
+        throw std::invalid_argument("not a start date: \"" + std::string(StartDate) + "\"");
+    return DateToDayNumber(*date);
+}
+
+// Room for a prefix with every column and a long portion text, so a line grows only rarely.
+constexpr std::size_t typicalLineSize = 160;
+
+} // namespace
+
+int progressBars(std::int64_t count, std::int64_t scale) {
+    if (scale <= 0)
+        return 0;
+    const std::int64_t scaled = 60 * count;
+    std::int64_t bars = scaled / scale;
+    const std::int64_t twiceRest = 2 * (scaled % scale);
+    if (twiceRest > scale || (twiceRest == scale && bars % 2 != 0))
+        ++bars;
+    return static_cast<int>(bars);
+}
+
+PortionWalk::PortionWalk(CalcContext& ctx, std::string_view StartDate, std::string_view TimeStr,
+                         std::string_view During, std::string_view WeekDays,
+                         std::string_view familyLabel)
+    : m_ctx(ctx), m_label(ctx.options.ChkSeferName ? familyLabel : std::string_view{}),
+      m_prefix(ctx.options.ChkWeekDay, ctx.options.ChkLDate || !ctx.options.OptOutlookPersonal,
+               ctx.options.ChkHDate && ctx.options.OptOutlookPersonal, Time2Minutes(TimeStr),
+               Time2Minutes(During)),
+      m_headingPrefix(ctx.options.ChkWeekDay,
+                      ctx.options.ChkLDate || !ctx.options.OptOutlookPersonal,
+                      ctx.options.ChkHDate && ctx.options.OptOutlookPersonal, 0, 0),
+      m_startDayNumber(dayNumberOfText(StartDate)), m_dayNumber(m_startDayNumber) {
+    for (const char c : WeekDays) {
+        if (c >= '1' && c <= '7')
+            m_studyWeekday[static_cast<std::size_t>(c - '0')] = true;
+    }
+    m_ctx.run.showProgress(0);
+}
+
+// Moves to the next day of the weekday mask; a mask without any study day leaves the portion
+// on the seventh day after, so the walk still ends.
+void PortionWalk::seekStudyDay() {
+    for (int advance = 0; advance < 7; ++advance) {
+        if (m_studyWeekday[static_cast<std::size_t>(WeekdayOf(m_dayNumber))])
+            return;
+        ++m_dayNumber;
+    }
+}
+
+void PortionWalk::startLine(DayLinePrefix& prefix) {
+    seekStudyDay();
+    m_line.clear();
+    m_line.reserve(typicalLineSize);
+    prefix.appendTo(m_line, m_dayNumber);
+    m_line += m_label;
+}
+
+std::string& PortionWalk::openDay() {
+    startLine(m_prefix);
+    return m_line;
+}
+
+void PortionWalk::closeDay() {
+    m_lines.push_back(std::move(m_line));
+    m_line = std::string();
+    ++m_dayNumber;
+}
+
+void PortionWalk::writeHeading(std::string_view text) {
+    startLine(m_headingPrefix);
+    m_line += text;
+    m_lines.push_back(std::move(m_line));
+    m_line = std::string();
+}
+
+bool PortionWalk::checkpoint() {
+    if (!m_ctx.run.stop())
+        return true;
+    m_ctx.run.showProgress(m_hideOnStop ? -1 : 0);
+    return false;
+}
+
+bool PortionWalk::checkpoint(int bars) {
+    if (!checkpoint())
+        return false;
+    m_ctx.run.showProgress(bars);
+    return true;
+}
+
+void PortionWalk::finish() {
+    m_ctx.run.showProgress(-1);
+    m_ctx.LstAll.addLines(std::move(m_lines));
+    m_lines.clear();
+}
+
+} // namespace darvona

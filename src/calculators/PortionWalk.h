@@ -1,0 +1,65 @@
+#pragma once
+
+#include "calculators/CalcContext.h"
+#include "plan/DayLine.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace darvona {
+
+// The number of "I"s the progress label shows: 60 × count ÷ scale, rounded to the nearest
+// whole number, halves to even.
+int progressBars(std::int64_t count, std::int64_t scale);
+
+// What every calculator shares: the study days of an entry (start date, weekday mask, day-line
+// prefix and book label), the progress label, the stop checkpoints and the hand-over of the
+// entry's lines to the store. Constructing it shows the progress label.
+class PortionWalk {
+  public:
+    // Throws std::invalid_argument when StartDate is not a date.
+    PortionWalk(CalcContext& ctx, std::string_view StartDate, std::string_view TimeStr,
+                std::string_view During, std::string_view WeekDays, std::string_view familyLabel);
+
+    std::int32_t dayNumber() const { return m_dayNumber; }
+    std::int32_t startDayNumber() const { return m_startDayNumber; }
+
+    // Starts the line of the next study day (prefix and book label); the caller appends the
+    // portion's texts to it until closeDay.
+    std::string& openDay();
+    // Ends the open line and moves on to the following day.
+    void closeDay();
+    // A line of its own before the next study day's portion, dated that day, with start time
+    // and duration 0 so that it sorts before the portion.
+    void writeHeading(std::string_view text);
+
+    // A checkpoint: false when a stop was requested (the walk must then end without finish).
+    // The second form also shows the given number of "I"s when the walk goes on.
+    bool checkpoint();
+    bool checkpoint(int bars);
+    // Some walks hide the label on a stop instead of only clearing it.
+    void hideLabelOnStop() { m_hideOnStop = true; }
+
+    // Hides the progress label and hands the entry's lines to the store.
+    void finish();
+
+  private:
+    void seekStudyDay();
+    void startLine(DayLinePrefix& prefix);
+
+    CalcContext& m_ctx;
+    std::string_view m_label;
+    std::array<bool, 8> m_studyWeekday{}; // by weekday number 1-7
+    DayLinePrefix m_prefix;
+    DayLinePrefix m_headingPrefix;
+    std::int32_t m_startDayNumber = 0;
+    std::int32_t m_dayNumber = 0;
+    bool m_hideOnStop = false;
+    std::string m_line;
+    std::vector<std::string> m_lines;
+};
+
+} // namespace darvona

@@ -1,0 +1,105 @@
+#include "CalcFixture.h"
+
+#include "calculators/PortionWalk.h"
+#include "calendar/GregorianCalendar.h"
+
+#include <gtest/gtest.h>
+
+namespace darvona::test {
+namespace {
+
+void genesis(CalcContext& ctx, const char* startDate, const char* weekDays, int perDay = 5) {
+    HishuvTora(ctx, startDate, 1, 1, 1, perDay, 1, 0, 0, 0, "08:00", "00:30", weekDays);
+}
+
+TEST(PortionWalk, WritesWholeDayLines) {
+    CalcRun r;
+    genesis(r.ctx, "1/1/2005", allDays);
+    const auto& lines = r.store.lines();
+    EXPECT_EQ(lines[0], "731947|0480|0030|1/1/2005|ז||בראשית א';א'-ה'");
+    EXPECT_EQ(lines[1], "731948|0480|0030|2/1/2005|א||בראשית א';ו'-י'");
+
+    CalcRun hebrew;
+    hebrew.options = {.ChkWeekDay = false, .ChkHDate = true, .ChkLDate = false};
+    genesis(hebrew.ctx, "1/1/2005", allDays);
+    EXPECT_EQ(hebrew.store.lines()[0], "731947|0480|0030|||כ' טבת ה'תשס\"ה|בראשית א';א'-ה'");
+}
+
+TEST(PortionWalk, CalendarImportFillsTheDateAndLeavesTheHebrewDateOut) {
+    CalcRun r;
+    r.options.OptOutlookPersonal = false;
+    r.options.ChkLDate = false;
+    r.options.ChkHDate = true;
+    genesis(r.ctx, "1/1/2005", allDays);
+    const auto fields = SplitDayLine(r.store.lines()[0]);
+    EXPECT_EQ(fields.gregorianDate, "1/1/2005");
+    EXPECT_EQ(fields.hebrewDate, "");
+}
+
+TEST(PortionWalk, StudiesOnlyOnTheWeekdaysOfTheMask) {
+    CalcRun r;
+    genesis(r.ctx, "7/1/2005", "1234500"); // a Friday
+    const auto& lines = r.store.lines();
+    EXPECT_EQ(SplitDayLine(lines[0]).gregorianDate, "9/1/2005");
+    std::int32_t previous = 0;
+    for (const auto& line : lines) {
+        const std::int32_t day = std::stoi(std::string(SplitDayLine(line).dayNumber));
+        EXPECT_LE(WeekdayOf(day), 5) << line;
+        EXPECT_GT(day, previous) << line;
+        previous = day;
+    }
+
+    // A mask without study days still ends: each portion lies seven days past the day after
+    // the previous one.
+    CalcRun none;
+    genesis(none.ctx, "1/1/2005", "0000000", 500);
+    ASSERT_EQ(none.store.size(), 4u);
+    EXPECT_EQ(SplitDayLine(none.store.lines()[0]).dayNumber, "731954");
+    EXPECT_EQ(SplitDayLine(none.store.lines()[1]).dayNumber, "731962");
+}
+
+TEST(PortionWalk, StopHandsOverNothing) {
+    CalcRun r;
+    r.store.add("731000|0000|0000||||earlier entry");
+    int checks = 0;
+    std::vector<int> shown;
+    r.run.stopRequested = [&checks] { return ++checks > 10; };
+    r.run.progress = [&shown](int n) { shown.push_back(n); };
+    genesis(r.ctx, "1/1/2005", allDays);
+    EXPECT_EQ(r.store.size(), 1u);
+    EXPECT_EQ(shown.front(), 0);
+    EXPECT_EQ(shown.back(), 0); // the caption is cleared
+}
+
+TEST(PortionWalk, ProgressRunsFromEmptyToHidden) {
+    CalcRun r;
+    std::vector<int> shown;
+    r.run.progress = [&shown](int n) { shown.push_back(n); };
+    HishuvTora(r.ctx, "1/1/2005", 1, 1, 1, 50, 0, 0, 0, 0, "08:00", "00:30", allDays);
+    ASSERT_EQ(shown.size(), 1u + 187u + 1u); // shown, every chapter, hidden
+    EXPECT_EQ(shown.front(), 0);
+    EXPECT_EQ(shown[1], 0);                 // 60 × 31 ÷ 5853
+    EXPECT_EQ(shown[shown.size() - 2], 60); // 60 × 5846 ÷ 5853
+    EXPECT_EQ(shown.back(), -1);
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end() - 1));
+}
+
+TEST(PortionWalk, ProgressRoundsHalvesToEven) {
+    struct Case {
+        std::int64_t count, scale;
+        int bars;
+    };
+    for (const auto& c : {Case{1, 120, 0}, Case{3, 120, 2}, Case{5, 120, 2}, Case{7, 120, 4},
+                          Case{2711, 2711, 60}, Case{1, 2711, 0}, Case{23, 1000, 1}}) {
+        EXPECT_EQ(progressBars(c.count, c.scale), c.bars) << c.count << "/" << c.scale;
+    }
+}
+
+TEST(PortionWalk, StartDateMustBeADate) {
+    CalcRun r;
+    EXPECT_THROW(genesis(r.ctx, "31/2/2005", allDays), std::invalid_argument);
+    EXPECT_THROW(genesis(r.ctx, "", allDays), std::invalid_argument);
+}
+
+} // namespace
+} // namespace darvona::test
