@@ -1,3 +1,4 @@
+#include "MyDatePrinter.h"
 #include "calendar/GregorianCalendar.h"
 
 #include <gtest/gtest.h>
