@@ -1,0 +1,60 @@
+#pragma once
+
+#include "plan/LineStore.h"
+#include "plan/OutputOptions.h"
+#include "plan/StudyList.h"
+
+#include <QString>
+
+class QUrl;
+
+namespace darvona {
+
+// Answer codes of a message box.
+enum MessageAnswer { AnswerOk = 1, AnswerCancel = 2, AnswerYes = 6, AnswerNo = 7 };
+// Box styles: buttons plus icon.
+enum MessageStyle {
+    StyleOk = 0,
+    StyleYesNoCancel = 3,
+    StyleCritical = 16,
+    StyleQuestion = 35,
+    StyleInformation = 64
+};
+
+// What the window's commands (schedule run, definitions file, end-date planner) need from the
+// main window. The window implements it over its controls and its dialogs; tests implement it
+// with scripted answers.
+class CommandHost {
+  public:
+    virtual ~CommandHost() = default;
+
+    virtual StudyList& studyList() = 0;
+    virtual LineStore& lineStore() = 0;
+    virtual OutputOptions outputOptions() const = 0;
+    // Applies the options with the same enabling effects as the user's clicks.
+    virtual void setOutputOptions(const OutputOptions& options) = 0;
+    // Rebuilds the visible list from the study list and enables the commands that need rows.
+    virtual void studyListChanged() = 0;
+    virtual bool english() const = 0;
+
+    // A catalogue message (key stem and number, free texts for the keys that use them); the
+    // box title is the window title. Returns an answer code.
+    virtual int messages(const QString& subName, int numT, int style, const QString& str1 = {},
+                         const QString& str2 = {}) = 0;
+    // Empty when the user cancels. filters: "label (*.ext);;label (*.ext)".
+    virtual QString saveFileName(const QString& title, const QString& folder,
+                                 const QString& filters) = 0;
+    virtual QString openFileName(const QString& title, const QString& folder,
+                                 const QString& filters) = 0;
+    virtual void openUrl(const QUrl& url) = 0;
+
+    // During a run: the stop button is shown and the list, the panels, the output options and
+    // the commands are locked.
+    virtual void setRunning(bool running) = 0;
+    virtual void selectRow(int row) = 0;
+    virtual void setBusy(bool busy) = 0;
+    // The progress label: n copies of "I"; n < 0 hides it.
+    virtual void setProgress(int n) = 0;
+};
+
+} // namespace darvona

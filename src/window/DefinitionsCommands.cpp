@@ -1,0 +1,81 @@
+#include "window/DefinitionsCommands.h"
+
+#include "plan/DefinitionsFile.h"
+#include "plan/PlanError.h"
+#include "window/CommandHost.h"
+#include "window/FileLocations.h"
+
+namespace darvona {
+
+namespace {
+
+void ShowFailure(CommandHost& host, const PlanError& failure) {
+    host.messages(QString(), 0, StyleCritical, QString::fromStdString(failure.what()));
+}
+
+} // namespace
+
+QString DefinitionsFilters(bool english) {
+    if (english)
+        return QStringLiteral("Definations Files (*.lst);;All Files (*.*)");
+    return QStringLiteral("קבצי הגדרות (*.lst);;כל הקבצים (*.*)");
+}
+
+QString DefinitionsSaveTitle(bool english) {
+    return english ? QStringLiteral("Darvona - Save definations as")
+                   : QStringLiteral("Darvona - הקש שם קובץ לשמירה");
+}
+
+QString DefinitionsOpenTitle(bool english) {
+    return english ? QStringLiteral("Darvona - Open definations")
+                   : QStringLiteral("Darvona - הקש שם קובץ לפתיחה");
+}
+
+QString SettleDefinitionsName(const QString& chosen) {
+    QString path = chosen.trimmed();
+    if (!path.isEmpty() && !path.contains('.'))
+        path += QStringLiteral(".lst");
+    return path;
+}
+
+void CmdSave_Click(CommandHost& host) {
+    const bool english = host.english();
+    const QString path = SettleDefinitionsName(host.saveFileName(
+        DefinitionsSaveTitle(english), DialogFolder(), DefinitionsFilters(english)));
+    if (path.isEmpty()) {
+        host.messages(QStringLiteral("CmdSave_Click_Str"), 1, StyleOk);
+        return;
+    }
+    try {
+        SaveDefinations(ToFsPath(path), host.outputOptions(), host.studyList());
+    } catch (const PlanError& failure) {
+        ShowFailure(host, failure);
+    }
+}
+
+void CmdOpen_Click(CommandHost& host) {
+    if (host.studyList().ListCount() > 0 &&
+        host.messages(QStringLiteral("CmdOpen_Click_Str"), 2, StyleQuestion) != AnswerYes)
+        return;
+    const bool english = host.english();
+    const QString path = SettleDefinitionsName(host.openFileName(
+        DefinitionsOpenTitle(english), DialogFolder(), DefinitionsFilters(english)));
+    if (path.isEmpty()) {
+        host.messages(QStringLiteral("CmdOpen_Click_Str"), 1, StyleOk);
+        return;
+    }
+    OutputOptions options = host.outputOptions();
+    StudyList list;
+    try {
+        OpenDefinations(ToFsPath(path), options, list);
+    } catch (const PlanError& failure) {
+        ShowFailure(host, failure);
+        return;
+    }
+    host.setOutputOptions(options);
+    host.lineStore().Clear();
+    host.studyList() = std::move(list);
+    host.studyListChanged();
+}
+
+} // namespace darvona

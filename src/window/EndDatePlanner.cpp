@@ -1,0 +1,181 @@
+#include "window/EndDatePlanner.h"
+
+#include "planner/AmountPerDay.h"
+#include "window/ControlHelpers.h"
+#include "window/MainWindow.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QThread>
+
+#include <algorithm>
+
+namespace darvona {
+
+namespace {
+
+constexpr std::string_view kPercentCheck = "TxtEndDatePercent_LostFocus_Str";
+constexpr std::string_view kDaysCheck = "TxtEndDateDays_LostFocus_Str";
+
+bool IsAsciiDigit(QChar c) {
+    return c >= '0' && c <= '9';
+}
+
+bool IsNumber(const QString& text) {
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), IsAsciiDigit);
+}
+
+std::string WeekDayMask(const MainWindow& w) {
+    std::string mask;
+    for (int k = 0; k < 7; ++k)
+        mask += w.ChkDays[k]->isChecked() ? static_cast<char>('1' + k) : '0';
+    return mask;
+}
+
+PanelSelection ReadPanels(const MainWindow& w) {
+    PanelSelection p;
+    p.book = static_cast<Book>(w.chosenBook());
+    p.bavli = {w.CmbBavliMas->currentIndex(), w.CmbBavliDaf->currentIndex(),
+               chosenIndex(w.OptBavli), chosenIndex(w.OptBavliDaf)};
+    p.mishnayot = {w.CmbMasechet->currentIndex(), w.CmbPerek->currentIndex(),
+                   w.CmbMishna->currentIndex(), chosenIndex(w.OptMishna),
+                   chosenIndex(w.OptMishPerek)};
+    p.mishnaBerura = {w.CmbNosim->currentIndex(),  w.CmbSiman->currentIndex(),
+                      w.CmbSeif->currentIndex(),   w.CmbMBSefer->currentIndex(),
+                      w.CmbMBAmud->currentIndex(), chosenIndex(w.OptStartMB)};
+    p.torah = {w.CmbSeferTora->currentIndex(), w.CmbPerekTora->currentIndex(),
+               w.CmbPasukTora->currentIndex(), w.CmbToraParasha->currentIndex(),
+               chosenIndex(w.OptTora),         chosenIndex(w.OptPerekTora)};
+    p.neviim = {w.CmbSeferNavi->currentIndex(), w.CmbPerekNavi->currentIndex(),
+                w.CmbPasukNavi->currentIndex(), chosenIndex(w.OptNavi),
+                chosenIndex(w.OptPerekNavi)};
+    p.ktuvim = {w.CmbSeferKtuvim->currentIndex(), w.CmbPerekKtuvim->currentIndex(),
+                w.CmbPasukKtuvim->currentIndex(), chosenIndex(w.OptKtuvim),
+                chosenIndex(w.OptPerekKtuvim)};
+    p.kitzur = {w.CmbKSHASiman->currentIndex(), w.CmbKSHASeif->currentIndex()};
+    return p;
+}
+
+// Three green flashes draw the eye to the amount just written.
+void Flash(QLineEdit* box) {
+    const QPalette original = box->palette();
+    QPalette green = original;
+    green.setColor(QPalette::Base, Qt::green);
+    for (int i = 0; i < 3; ++i) {
+        for (const QPalette* palette : {&std::as_const(green), &original}) {
+            box->setPalette(*palette);
+            box->repaint();
+            QThread::msleep(100);
+            QApplication::processEvents();
+        }
+    }
+}
+
+// A tolerance text left non-numeric (a stored preference, a paste) is refused as on leaving it.
+bool ToleranceReadable(MainWindow& w, const Tolerance& tolerance) {
+    const bool percent = tolerance.kind == ToleranceKind::Percent;
+    QLineEdit* box = percent ? w.TxtEndDatePercent : w.TxtEndDateDays;
+    if (IsNumber(box->text()))
+        return true;
+    w.Messages(percent ? kPercentCheck : kDaysCheck, 1, 16);
+    box->setFocus();
+    return false;
+}
+
+} // namespace
+
+EndDateRequest ReadEndDateRequest(const MainWindow& window) {
+    EndDateRequest request;
+    request.panel = ReadPanels(window);
+    request.startDate = window.TxtDate->text().toStdString();
+    request.endDate = window.TxtEndDate->text().toStdString();
+    request.weekDays = WeekDayMask(window);
+    request.tolerance.kind =
+        window.OptEndDate[1]->isChecked() ? ToleranceKind::Days : ToleranceKind::Percent;
+    request.tolerance.percent = window.TxtEndDatePercent->text().toInt();
+    request.tolerance.days = window.TxtEndDateDays->text().toInt();
+    return request;
+}
+
+QLineEdit* AmountBox(const MainWindow& w) {
+    switch (static_cast<Book>(w.chosenBook())) {
+    case Book::Bavli:
+        return w.TxtBavliDapim;
+    case Book::Mishnayot:
+        return w.TxtMishnayot;
+    case Book::MishnaBerura:
+        return chosenIndex(w.OptStartMB) == 2 ? w.TxtMBAmudim : w.TxtSeifim;
+    case Book::Torah:
+        return w.TxtTora;
+    case Book::Neviim:
+        return w.TxtNavi;
+    case Book::Ketuvim:
+        return w.TxtKtuvim;
+    case Book::Kitzur:
+        return w.TxtKSHASeifimPDay;
+    default:
+        return nullptr;
+    }
+}
+
+void CmdEndDate_Click(MainWindow& window) {
+    QLineEdit* box = AmountBox(window);
+    if (!box)
+        return;
+    const EndDateRequest request = ReadEndDateRequest(window);
+    if (!ToleranceReadable(window, request.tolerance))
+        return;
+    const EndDateResult result = PlanAmountPerDay(request, [&] {
+        return window.Messages(kEndDateMessageStem, kFewerUnitsQuestion, 35) == 6;
+    });
+    if (result.outcome != EndDateOutcome::Amount) {
+        if (const int number = EndDateMessageNumber(result.outcome))
+            window.Messages(kEndDateMessageStem, number, 16);
+        return;
+    }
+    box->setText(QString::number(result.amount));
+    Flash(box);
+    window.CmdAdd->setFocus();
+}
+
+ToleranceBoxGuard::ToleranceBoxGuard(MainWindow& window) : QObject(&window), m_window(window) {
+    for (QLineEdit* box : {window.TxtEndDatePercent, window.TxtEndDateDays}) {
+        box->setMaxLength(2);
+        box->installEventFilter(this);
+    }
+}
+
+bool ToleranceBoxGuard::eventFilter(QObject* watched, QEvent* event) {
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (!box)
+        return false;
+    if (event->type() == QEvent::KeyPress) {
+        const QString text = static_cast<QKeyEvent*>(event)->text();
+        // Keys without text (arrows, Tab) move about; of the typed ones only digits and
+        // Backspace get through.
+        return !text.isEmpty() && !IsAsciiDigit(text.at(0)) && text != QStringLiteral("\b");
+    }
+    if (event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        // Switching to another program's window is not leaving the box.
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            checkOnLeaving(box);
+    }
+    return false;
+}
+
+void ToleranceBoxGuard::checkOnLeaving(QLineEdit* box) {
+    if (m_checking || IsNumber(box->text()))
+        return;
+    m_checking = true;
+    m_window.Messages(box == m_window.TxtEndDatePercent ? kPercentCheck : kDaysCheck, 1, 16);
+    box->setFocus();
+    m_checking = false;
+}
+
+} // namespace darvona

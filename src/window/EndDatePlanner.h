@@ -1,0 +1,40 @@
+#pragma once
+
+#include "planner/PlannerInput.h"
+
+#include <QObject>
+
+class QLineEdit;
+
+namespace darvona {
+
+class MainWindow;
+
+// What the planner reads from the window at the click: the chosen book's panel, the two dates,
+// the weekday boxes and the chosen tolerance with its value.
+EndDateRequest ReadEndDateRequest(const MainWindow& window);
+
+// The amount-per-day box of the chosen book's panel; nullptr for a book without one.
+QLineEdit* AmountBox(const MainWindow& window);
+
+// The click on CmdEndDate: computes the amount per day, writes it into the amount box, flashes
+// the box and moves the focus to CmdAdd; or shows why it cannot.
+void CmdEndDate_Click(MainWindow& window);
+
+// The two tolerance boxes take only digits, and cannot be left holding anything but a number.
+class ToleranceBoxGuard : public QObject {
+    Q_OBJECT
+  public:
+    explicit ToleranceBoxGuard(MainWindow& window);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void checkOnLeaving(QLineEdit* box);
+
+    MainWindow& m_window;
+    bool m_checking = false; // the message box itself takes the focus from the box
+};
+
+} // namespace darvona

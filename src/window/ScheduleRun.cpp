@@ -1,0 +1,156 @@
+#include "window/ScheduleRun.h"
+
+#include "plan/Books.h"
+#include "plan/Generation.h"
+#include "plan/MessageCatalogue.h"
+#include "plan/PlanError.h"
+#include "plan/ScheduleWriter.h"
+#include "window/CommandHost.h"
+#include "window/FileLocations.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QUrl>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+namespace darvona {
+
+namespace {
+
+const QString kSubName = QStringLiteral("CmdDo_Click_Str");
+
+// A file that could not be created or written; errno tells a refused permission apart.
+struct FileFailure {
+    int error;
+};
+
+QString FromStd(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+QString ScheduleFilters(const OutputOptions& options) {
+    const QString txt = QStringLiteral("קבצי טקסט (*.txt)");
+    const QString csv = QStringLiteral("קבצי טקסט (*.csv)");
+    const QString all = QStringLiteral("כל הקבצים (*.*)");
+    const QString first = options.OptOutlookPersonal ? txt : csv;
+    const QString second = options.OptOutlookPersonal ? csv : txt;
+    return first + ";;" + second + ";;" + all;
+}
+
+ScheduleRun::ScheduleRun(CommandHost& host) : m_host(host) {}
+
+void ScheduleRun::CmdDo_Click() {
+    if (m_running)
+        return;
+    m_running = true;
+    m_host.setRunning(true);
+    try {
+        run();
+    } catch (const FileFailure& failure) {
+        fail(QString::fromLocal8Bit(std::strerror(failure.error)),
+             failure.error == EACCES || failure.error == EPERM);
+    } catch (const PlanError& failure) {
+        fail(FromStd(failure.what()), false);
+    } catch (const std::exception&) {
+        fail(QString(), false);
+    }
+    m_host.setBusy(false);
+    m_host.setProgress(-1);
+    m_host.setRunning(false);
+    m_running = false;
+}
+
+void ScheduleRun::run() {
+    m_StopRequested = false;
+    if (!generate())
+        return;
+    const QString path = chooseFile();
+    if (path.isEmpty())
+        return;
+    write(path);
+    confirm(path);
+}
+
+bool ScheduleRun::generate() {
+    RunContext context;
+    context.stopRequested = [this] {
+        QCoreApplication::processEvents();
+        return m_StopRequested;
+    };
+    context.progress = [this](int n) { m_host.setProgress(n); };
+    const StudyList& list = m_host.studyList();
+    const auto onEntry = [&](int row) {
+        m_host.selectRow(row);
+        // The Kitzur Shulchan Aruch is short enough to run without the busy pointer.
+        m_host.setBusy(BookFromName(list.List(row, 4)) != Book::Kitzur);
+    };
+    const bool finished =
+        GenerateLines(list, m_host.outputOptions(), m_host.lineStore(), context, onEntry);
+    m_host.setBusy(false);
+    return finished;
+}
+
+QString ScheduleRun::chooseFile() {
+    const OutputOptions options = m_host.outputOptions();
+    const QString title = QStringLiteral("Darvona - הקש שם קובץ לשמירה");
+    const QString extension = FromStd(ScheduleExtension(options));
+    for (;;) {
+        QString path =
+            m_host.saveFileName(title, DialogFolder(), ScheduleFilters(options)).trimmed();
+        if (path.isEmpty() || path.contains('.'))
+            return path;
+        path += extension;
+        if (!QFileInfo::exists(path))
+            return path;
+        switch (m_host.messages(kSubName, 5, StyleYesNoCancel, path)) {
+        case AnswerYes:
+            return path;
+        case AnswerNo:
+            continue;
+        default:
+            m_host.messages(QStringLiteral("CmdOpen_Click_Str"), 1, StyleInformation);
+            return {};
+        }
+    }
+}
+
+void ScheduleRun::write(const QString& path) {
+    std::ofstream out(ToFsPath(path), std::ios::binary | std::ios::trunc);
+    if (!out)
+        throw FileFailure{errno};
+    WriteSchedule(out, m_host.lineStore(), m_host.outputOptions(),
+                  [this](int n) { m_host.setProgress(n); });
+    out.close();
+    if (out.fail())
+        throw FileFailure{errno};
+}
+
+void ScheduleRun::confirm(const QString& path) {
+    const bool english = m_host.english();
+    const QString text = FromStd(MessageText(kSubName.toStdString(), 1, english)) + "\r\n" + path +
+                         "\r\n\r\n" + FromStd(MessageText(kSubName.toStdString(), 2, english));
+    if (m_host.messages(QString(), 0, StyleQuestion, text) == AnswerYes)
+        m_host.openUrl(QUrl::fromLocalFile(path));
+}
+
+void ScheduleRun::fail(const QString& detail, bool permissionDenied) {
+    m_host.setBusy(false);
+    if (permissionDenied) {
+        m_host.messages(kSubName, 3, StyleCritical);
+        return;
+    }
+    if (detail.isEmpty()) {
+        m_host.messages(kSubName, 4, StyleCritical);
+        return;
+    }
+    // The catalogue's text, then what went wrong, so the user can mend the entry or the path.
+    const QString text = FromStd(MessageText(kSubName.toStdString(), 4, m_host.english()));
+    m_host.messages(QString(), 0, StyleCritical, text, "\r\n" + detail);
+}
+
+} // namespace darvona

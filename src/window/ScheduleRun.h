@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+namespace darvona {
+
+class CommandHost;
+struct OutputOptions;
+
+// The save dialog's filters: the chosen format's own pair first.
+QString ScheduleFilters(const OutputOptions& options);
+
+// The create-schedule command (CmdDo, MnuDo): generates the lines of every entry, asks for the
+// output file, writes it and offers to open it. The stop button calls requestStop(), which the
+// run sees at its next checkpoint because the checkpoints let the window process its input.
+class ScheduleRun {
+  public:
+    explicit ScheduleRun(CommandHost& host);
+
+    void CmdDo_Click();
+    void requestStop() { m_StopRequested = true; }
+    bool running() const { return m_running; }
+
+  private:
+    // The run proper; returns normally for every ending but a failure, which throws.
+    void run();
+    bool generate();
+    // The settled output path, or empty when the user gave up.
+    QString chooseFile();
+    void write(const QString& path);
+    void confirm(const QString& path);
+    void fail(const QString& detail, bool permissionDenied);
+
+    CommandHost& m_host;
+    bool m_StopRequested = false;
+    bool m_running = false;
+};
+
+} // namespace darvona
