@@ -1,0 +1,67 @@
+#include "plan/MessageCatalogue.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+static_assert(static_cast<unsigned char>("\u05D0"[0]) == 0xD7, "Hebrew literals must be UTF-8");
+
+namespace darvona {
+
+namespace {
+
+struct Message {
+    std::string_view key;
+    std::string_view hebrew;
+    std::string_view english;
+    // The overwrite question names the file before its own text.
+    bool afterStr1 = false;
+};
+
+constexpr std::array<Message, 20> kMessages = {{
+    {"ChkDays_Click_Str1", "יש לבחור לפחות יום אחד מימות השבוע.", "Choose a one day at least."},
+    {"ChkAdd_Click_Str1", "תאריך ההתחלה שגוי.", "Invalid start date."},
+    {"ChkDel_Click_Str1", "יש לבחור את השורה למחיקה.", "Choose a row to delete."},
+    {"CmdDo_Click_Str1", "הלוח נשמר בקובץ:", "The Darvona has been saved in the file:"},
+    {"CmdDo_Click_Str2", "האם לפתוח את הקובץ כעת?", "Open it now?"},
+    {"CmdDo_Click_Str3", "הגישה לקובץ נדחתה", "Permission denied"},
+    {"CmdDo_Click_Str4", "יצירת קובץ לא הצליחה", "Unable to create file"},
+    {"CmdDo_Click_Str5", "\r\n\r\nהקובץ קיים.\r\nהאם ברצונך להחליפו?",
+     "\r\n\r\nThe file already exist.\r\nDo you want to overwrite?", true},
+    {"CmdEndDate_Click_Str1", "תאריך ההתחלה אינו חוקי.", "Invalid start date."},
+    {"CmdEndDate_Click_Str2", "תאריך הסיום אינו חוקי.", "Invalid finish date."},
+    {"CmdEndDate_Click_Str3", "תאריך הסיום צריך להיות גדול מתאריך ההתחלה.",
+     "The finish date must be grater then the beginning date."},
+    {"CmdEndDate_Click_Str4", "שים לב!\r\nתקופת הלימוד גדולה מכמות הלימוד.\r\n\r\nהאם להמשיך?",
+     "Attention!\r\nThe time is large to quantity of learn.\r\n\r\nContinue?"},
+    {"CmdEndDate_Click_Str5", "תוצאה שגויה:\r\nיחידות הלימוד גדולות מ-99.",
+     "Wrong result:\r\nThe units of learn is larger than 99."},
+    {"CmdOpen_Click_Str1", "הפעולה בוטלה", "Operation cancel."},
+    {"CmdOpen_Click_Str2", "האם ברצונך לבטל את ההגדרות הקיימות?",
+     "Do you want to cancel the current definitions?"},
+    {"CmdSave_Click_Str1", "הפעולה בוטלה", "Mission cancel."},
+    {"TxtEndDatePercent_LostFocus_Str1", "הערך שהוקש שגוי.\r\nיש להקיש מספרים בלבד.",
+     "Wrong value.\r\nThe value must be numeric."},
+    {"TxtEndDateDays_LostFocus_Str1", "הערך שהוקש שגוי.\r\nיש להקיש מספרים בלבד.",
+     "Wrong value.\r\nThe value must be numeric."},
+    {"TxtTime_LostFocus_Str1", "הוגדר ערך שגוי.\r\nיש להגדיר שעה בפורמט HH:MM\r\nHH-שעות   MM-דקות",
+     "Wrong value.\r\nThe value must be in HH:MM format.\r\nHH-Hours   MM-Minutes."},
+    {"TxtDuring_LostFocus_Str1",
+     "הוגדר ערך שגוי.\r\nיש להגדיר שעה בפורמט HH:MM\r\nHH-שעות   MM-דקות",
+     "Wrong value.\r\nThe value must be in HH:MM format.\r\nHH-Hours   MM-Minutes."},
+}};
+
+} // namespace
+
+std::string MessageText(std::string_view SubName, int NumT, bool english, std::string_view Str1,
+                        std::string_view Str2) {
+    const std::string key = std::string(SubName) + std::to_string(NumT);
+    const auto found = std::find_if(kMessages.begin(), kMessages.end(),
+                                    [&key](const Message& message) { return message.key == key; });
+    if (found == kMessages.end())
+        return std::string(Str1) + std::string(Str2);
+    const std::string_view text = english ? found->english : found->hebrew;
+    return found->afterStr1 ? std::string(Str1) + std::string(text) : std::string(text);
+}
+
+} // namespace darvona
