@@ -1,0 +1,55 @@
+#pragma once
+
+#include "calendar/MyDate.h"
+#include "planner/PlannerInput.h"
+
+#include <functional>
+#include <string_view>
+
+// The end-date planner: how much to learn per study day to finish the chosen book, or its
+// limit, by an end date. The window gathers an EndDateRequest when CmdEndDate is clicked, calls
+// PlanAmountPerDay and then either writes the amount into the panel's amount box or shows the
+// catalogue message EndDateMessageNumber names.
+namespace darvona {
+
+// The stem of the planner's messages in the message catalogue.
+inline constexpr std::string_view kEndDateMessageStem = "CmdEndDate_Click_Str";
+// The question asked when the period holds more study days than there are units.
+inline constexpr int kFewerUnitsQuestion = 4;
+
+enum class EndDateOutcome {
+    Amount,           // write EndDateResult::amount into the amount box
+    InvalidStartDate, // message 1
+    InvalidEndDate,   // message 2
+    EndBeforeStart,   // message 3
+    Declined,         // the user did not answer Yes to message 4: change nothing
+    TooLarge,         // the amount would be 100 or more: message 5
+};
+
+struct EndDateResult {
+    EndDateOutcome outcome = EndDateOutcome::Amount;
+    int amount = 0; // 1-99 for EndDateOutcome::Amount, else 0
+};
+
+// The number of the "CmdEndDate_Click_Str" message to show (critical icon, OK button) for an
+// outcome; 0 for Amount and Declined, which show nothing.
+int EndDateMessageNumber(EndDateOutcome outcome);
+
+// Asks the user message kFewerUnitsQuestion (question icon, Yes/No/Cancel); true only for Yes.
+using ConfirmFewerUnits = std::function<bool()>;
+
+// The whole click: validates the dates, counts the units and the study days and applies the
+// tolerance. The confirmation is called only when there are fewer units than study days.
+// Sefer HaChinuch has no count and throws std::invalid_argument (its button is disabled).
+EndDateResult PlanAmountPerDay(const EndDateRequest& request, const ConfirmFewerUnits& confirm);
+
+// Days from start to end, both included, whose weekday digit occurs in the mask; every day when
+// the mask ticks none. 0 when no ticked weekday falls in the period.
+int CountStudyDays(const MyDate& start, const MyDate& end, std::string_view weekDays);
+
+// The amount for `units` over `studyDays` (0 counts as 1), rounded up by the tolerance when the
+// units left over after the last day would run too far past the end date.
+EndDateResult AmountForUnits(int units, int studyDays, const Tolerance& tolerance,
+                             const ConfirmFewerUnits& confirm);
+
+} // namespace darvona
