@@ -8,7 +8,7 @@
 // error log. Inside the program text is UTF-8.
 namespace darvona {
 
-// Thrown for a character the code page cannot hold (the message names it, e.g. "U+20AC '€'")
+// Thrown for a character the code page cannot hold (the message names it, e.g. "U+263A")
 // or for bytes that are not valid in the source encoding.
 class EncodingError : public std::runtime_error {
 public:
