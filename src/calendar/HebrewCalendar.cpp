@@ -195,13 +195,14 @@ int DayInYearH(int Day, int Month, int HY) {
 }
 
 MyDate DateFromDayInYearH(int D, int HY, int& YearType) {
+    const int months = monthsInYear(Meuberet(HY));
     int month = 1;
     int day = D;
-    while (day > MyH(HY, month, YearType) && month <= monthsInYear(Meuberet(HY))) {
+    while (month <= months && day > MyH(HY, month, YearType)) {
         day -= MyH(HY, month, YearType);
         ++month;
     }
-    if (day < 1 || month > monthsInYear(Meuberet(HY))) {
+    if (day < 1 || month > months) {
         // A count outside the year runs on into the years around it.
         return hebrewDateOf(newYearDayNumber(HY) + D - 1);
     }
