@@ -1,0 +1,125 @@
+#include "window/DefinitionsCommands.h"
+
+#include "FakeCommandHost.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace darvona {
+namespace {
+
+using test::Entry;
+using test::FakeCommandHost;
+
+const StudyEntry kTorah = Entry({"01/01/2026", "08:00", "00:30", "תורה", "1", "1", "1", "5", "1",
+                                 "1", "1", "", "", "", "1234567"});
+const StudyEntry kKitzur = Entry({"02/01/2026", "21:15", "00:20", "קיצור שו\"ע", "3", "2", "4", "",
+                                  "", "", "", "", "", "", "1030507"});
+
+QString InDir(const test::TempDir& dir, const char* name) {
+    return QString::fromStdString(dir.file(name).string());
+}
+
+OutputOptions CustomOptions() {
+    OutputOptions o;
+    o.OptOutlookPersonal = false;
+    o.ChkHDate = true;
+    o.ChkGrouping = true;
+    o.ChkWeekDay = false;
+    o.TxtSplit = ";";
+    return o;
+}
+
+TEST(DefinitionsCommands, SaveThenLoadGivesBackTheListAndOptions) {
+    test::TempDir dir;
+    FakeCommandHost saver;
+    saver.list.append(kTorah);
+    saver.list.append(kKitzur);
+    saver.options = CustomOptions();
+    saver.fileAnswers = {" " + InDir(dir, "week") + " "};
+    CmdSave_Click(saver);
+    EXPECT_TRUE(saver.shown.empty());
+    EXPECT_EQ(saver.dialogTitles, QStringList{"Darvona - הקש שם קובץ לשמירה"});
+    EXPECT_EQ(saver.dialogFilters, QStringList{"קבצי הגדרות (*.lst);;כל הקבצים (*.*)"});
+
+    FakeCommandHost loader;
+    loader.list.append(kTorah);
+    loader.store.add("a stale line");
+    loader.messageAnswers = {AnswerYes};
+    loader.fileAnswers = {InDir(dir, "week")};
+    CmdOpen_Click(loader);
+
+    EXPECT_EQ(loader.shownKeys(), QStringList{"CmdOpen_Click_Str2"});
+    EXPECT_EQ(loader.shown[0].style, StyleQuestion);
+    EXPECT_EQ(loader.dialogTitles, QStringList{"Darvona - הקש שם קובץ לפתיחה"});
+    EXPECT_EQ(loader.list, saver.list);
+    EXPECT_EQ(loader.options, saver.options);
+    EXPECT_TRUE(loader.store.empty());
+    EXPECT_EQ(loader.listChanges, 1);
+}
+
+TEST(DefinitionsCommands, DecliningTheQuestionKeepsEverything) {
+    for (int answer : {AnswerNo, AnswerCancel}) {
+        FakeCommandHost host;
+        host.list.append(kTorah);
+        host.messageAnswers = {answer};
+        host.fileAnswers = {"/nonexistent/x.lst"};
+        CmdOpen_Click(host);
+        EXPECT_TRUE(host.dialogTitles.isEmpty());
+        EXPECT_EQ(host.list.ListCount(), 1);
+        EXPECT_EQ(host.listChanges, 0);
+    }
+}
+
+TEST(DefinitionsCommands, CancelledDialogsSayTheOperationWasCancelled) {
+    FakeCommandHost host;
+    host.inEnglish = true;
+    CmdOpen_Click(host); // an empty list asks nothing first
+    CmdSave_Click(host);
+    EXPECT_EQ(host.shownKeys(), (QStringList{"CmdOpen_Click_Str1", "CmdSave_Click_Str1"}));
+    EXPECT_EQ(host.shown[0].text, "Operation cancel.");
+    EXPECT_EQ(host.shown[1].text, "Mission cancel.");
+    EXPECT_EQ(host.shown[1].style, StyleOk);
+    EXPECT_EQ(host.dialogTitles,
+              (QStringList{"Darvona - Open definations", "Darvona - Save definations as"}));
+    EXPECT_EQ(host.dialogFilters.front(), "Definations Files (*.lst);;All Files (*.*)");
+}
+
+TEST(DefinitionsCommands, FailedLoadShowsTheReasonAndKeepsTheList) {
+    test::TempDir dir;
+    test::writeFile(dir.file("broken.lst"), "1|1|0\r\n");
+    FakeCommandHost host;
+    host.list.append(kTorah);
+    host.options = CustomOptions();
+    host.messageAnswers = {AnswerYes};
+    host.fileAnswers = {InDir(dir, "broken.lst")};
+    CmdOpen_Click(host);
+
+    ASSERT_EQ(host.shown.size(), 2u);
+    EXPECT_EQ(host.shown[1].style, StyleCritical);
+    EXPECT_TRUE(host.shown[1].text.contains("broken.lst")) << host.shown[1].text.toStdString();
+    EXPECT_EQ(host.list.ListCount(), 1);
+    EXPECT_EQ(host.options, CustomOptions());
+    EXPECT_EQ(host.listChanges, 0);
+}
+
+TEST(DefinitionsCommands, FailedSaveKeepsThePreviousFileAndSaysWhy) {
+    test::TempDir dir;
+    FakeCommandHost host;
+    host.list.append(kTorah);
+    host.fileAnswers = {InDir(dir, "missing/plan.lst")};
+    CmdSave_Click(host);
+    ASSERT_EQ(host.shown.size(), 1u);
+    EXPECT_EQ(host.shown[0].style, StyleCritical);
+    EXPECT_TRUE(host.shown[0].text.contains("plan.lst")) << host.shown[0].text.toStdString();
+}
+
+TEST(DefinitionsCommands, BareNamesGetTheListExtension) {
+    EXPECT_EQ(SettleDefinitionsName("  /home/u/week  "), "/home/u/week.lst");
+    EXPECT_EQ(SettleDefinitionsName("/home/u/week.txt"), "/home/u/week.txt");
+    EXPECT_EQ(SettleDefinitionsName("/home/u.d/week"), "/home/u.d/week");
+    EXPECT_EQ(SettleDefinitionsName("   "), "");
+}
+
+} // namespace
+} // namespace darvona

@@ -1,0 +1,70 @@
+#include "window/Preferences.h"
+
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <QSettings>
+
+namespace darvona {
+namespace {
+
+class PreferencesTest : public ::testing::Test {
+  protected:
+    test::TempDir dir; // declared first: the store lives in it
+    QSettings store{QString::fromStdString(dir.file("prefs.ini").string()), QSettings::IniFormat};
+};
+
+TEST_F(PreferencesTest, EmptyStoreGivesTheFirstStartDefaults) {
+    const Preferences p = LoadSetting(store);
+    EXPECT_EQ(p, Preferences{});
+    EXPECT_TRUE(p.OptLanguageHebrew);
+    EXPECT_EQ(p.Percent, "10");
+    EXPECT_EQ(p.Days, "5");
+    EXPECT_TRUE(p.OptEndDatePercent);
+    EXPECT_TRUE(p.output.OptOutlookPersonal);
+    EXPECT_TRUE(p.output.ChkWeekDay);
+    EXPECT_TRUE(p.output.ChkLDate);
+    EXPECT_FALSE(p.output.ChkHDate || p.output.ChkTime || p.output.ChkDuring ||
+                 p.output.ChkSeferName || p.output.ChkGrouping);
+}
+
+TEST_F(PreferencesTest, SavedValuesAreStoredAsTextAndReadBack) {
+    Preferences p;
+    p.OptLanguageHebrew = false;
+    p.Percent = "x7"; // kept as typed; the planner checks it
+    p.Days = "12";
+    p.OptEndDatePercent = false;
+    p.output.OptOutlookPersonal = false;
+    p.output.ChkWeekDay = false;
+    p.output.ChkHDate = true;
+    p.output.ChkGrouping = true;
+    SaveCurrentSetting(store, p);
+
+    EXPECT_EQ(store.value("Properties/OptOutlook").toString(), "False");
+    EXPECT_EQ(store.value("Properties/Language").toString(), "False");
+    EXPECT_EQ(store.value("Properties/HDate").toString(), "1");
+    EXPECT_EQ(store.value("Properties/WeekDay").toString(), "0");
+    EXPECT_EQ(store.value("Properties/Percent").toString(), "x7");
+    EXPECT_EQ(LoadSetting(store), p);
+}
+
+TEST_F(PreferencesTest, BooleansAcceptTrueFalseAndNumbers) {
+    struct Case {
+        const char* stored;
+        bool expected;
+    };
+    const Case cases[] = {{"True", true}, {"False", false}, {"-1", true},  {"0", false},
+                          {"2", true},    {"true", true},   {"junk", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        store.setValue("Properties/OptOutlook", c.stored);
+        store.setValue("Properties/Grouping", c.stored);
+        const Preferences p = LoadSetting(store);
+        EXPECT_EQ(p.output.OptOutlookPersonal, c.expected); // unreadable keeps the default
+        EXPECT_EQ(p.output.ChkGrouping, std::string(c.stored) == "junk" ? false : c.expected);
+    }
+}
+
+} // namespace
+} // namespace darvona

@@ -1,0 +1,200 @@
+#include "window/ScheduleRun.h"
+
+#include "FakeCommandHost.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace darvona {
+namespace {
+
+using test::Entry;
+using test::FakeCommandHost;
+
+// Deuteronomy from chapter 30, one chapter a day, limited to the book: five study days.
+const StudyEntry kDeuteronomy = Entry({"01/01/2026", "08:00", "00:30", "תורה", "5", "30", "1", "1",
+                                       "2", "1", "2", "", "", "", "1234567"});
+const StudyEntry kChinuch = Entry({"01/01/2026", "08:00", "00:30", "ספר החינוך", "1", "1", "1", "",
+                                   "", "", "", "", "", "", "1234567"});
+
+QString InDir(const test::TempDir& dir, const char* name) {
+    return QString::fromStdString(dir.file(name).string());
+}
+
+int LineCount(const std::filesystem::path& file) {
+    const std::string text = test::readFile(file);
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+class ScheduleRunTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        host.list.append(kDeuteronomy);
+        host.list.append(kChinuch);
+    }
+    FakeCommandHost host;
+    ScheduleRun run{host};
+    test::TempDir dir;
+};
+
+TEST_F(ScheduleRunTest, WholeRunWritesTheFileConfirmsAndOpensIt) {
+    host.fileAnswers = {"  " + InDir(dir, "plan") + " "};
+    host.messageAnswers = {AnswerYes};
+    run.CmdDo_Click();
+
+    const QString path = InDir(dir, "plan.txt");
+    EXPECT_EQ(LineCount(dir.file("plan.txt")), 5);
+    EXPECT_EQ(host.selectedRows, (std::vector<int>{0, 1}));
+    EXPECT_EQ(host.runningStates, (std::vector<bool>{true, false}));
+    EXPECT_EQ(host.busyStates.front(), true);
+    EXPECT_EQ(host.busyStates.back(), false);
+    EXPECT_EQ(host.dialogTitles, QStringList{"Darvona - הקש שם קובץ לשמירה"});
+    EXPECT_EQ(host.dialogFilters.front(), "קבצי טקסט (*.txt);;קבצי טקסט (*.csv);;כל הקבצים (*.*)");
+    ASSERT_EQ(host.shown.size(), 1u);
+    EXPECT_EQ(host.shown[0].style, StyleQuestion);
+    EXPECT_EQ(host.shown[0].text,
+              "הלוח נשמר בקובץ:\r\n" + path + "\r\n\r\nהאם לפתוח את הקובץ כעת?");
+    EXPECT_EQ(host.openedUrls, std::vector<QUrl>{QUrl::fromLocalFile(path)});
+    EXPECT_LT(host.lastProgress, 0);
+    EXPECT_EQ(host.list.ListCount(), 2);
+}
+
+TEST_F(ScheduleRunTest, CalendarImportFormatOffersCsvFirstAndAppendsCsv) {
+    host.options.OptOutlookPersonal = false;
+    host.fileAnswers = {InDir(dir, "plan")};
+    host.messageAnswers = {AnswerNo};
+    run.CmdDo_Click();
+
+    EXPECT_EQ(host.dialogFilters.front(), "קבצי טקסט (*.csv);;קבצי טקסט (*.txt);;כל הקבצים (*.*)");
+    EXPECT_EQ(LineCount(dir.file("plan.csv")), 6); // the header and five days
+    EXPECT_TRUE(host.openedUrls.empty());
+}
+
+TEST_F(ScheduleRunTest, ADotAnywhereKeepsTheNameAsTyped) {
+    QDir(QString::fromStdString(dir.path().string())).mkdir("my.folder");
+    host.fileAnswers = {InDir(dir, "my.folder/plan")};
+    run.CmdDo_Click();
+    EXPECT_EQ(LineCount(dir.file("my.folder") / "plan"), 5);
+}
+
+TEST_F(ScheduleRunTest, OverwriteQuestionAnswers) {
+    struct Case {
+        int answer;
+        bool replaced;
+        QStringList keys;
+        int dialogs;
+    };
+    const Case cases[] = {
+        {AnswerYes, true, {"CmdDo_Click_Str5", "0"}, 1},
+        {AnswerNo, false, {"CmdDo_Click_Str5", "0"}, 2},
+        {AnswerCancel, false, {"CmdDo_Click_Str5", "CmdOpen_Click_Str1"}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        FakeCommandHost h;
+        h.list.append(kDeuteronomy);
+        ScheduleRun r(h);
+        test::TempDir d;
+        test::writeFile(d.file("plan.txt"), "old\r\n");
+        h.fileAnswers = {InDir(d, "plan"), InDir(d, "other.txt")};
+        h.messageAnswers = {c.answer, AnswerNo};
+        r.CmdDo_Click();
+
+        EXPECT_EQ(test::readFile(d.file("plan.txt")) == "old\r\n", !c.replaced);
+        EXPECT_EQ(h.shownKeys(), c.keys);
+        EXPECT_EQ(h.dialogTitles.size(), c.dialogs);
+        EXPECT_EQ(h.shown[0].text,
+                  InDir(d, "plan.txt") + "\r\n\r\nהקובץ קיים.\r\nהאם ברצונך להחליפו?");
+        EXPECT_EQ(h.shown[0].style, StyleYesNoCancel);
+        EXPECT_EQ(h.runningStates.back(), false);
+    }
+}
+
+TEST_F(ScheduleRunTest, CancelledDialogEndsQuietly) {
+    run.CmdDo_Click();
+    EXPECT_EQ(host.dialogTitles.size(), 1);
+    EXPECT_TRUE(host.shown.empty());
+    EXPECT_EQ(host.runningStates, (std::vector<bool>{true, false}));
+}
+
+TEST_F(ScheduleRunTest, StopDuringTheSecondOfThreeEntriesEndsAfterIt) {
+    host.list.append(kDeuteronomy);
+    host.onSelectRow = [this](int row) {
+        if (row == 1)
+            run.requestStop();
+    };
+    host.fileAnswers = {InDir(dir, "plan")};
+    run.CmdDo_Click();
+
+    EXPECT_EQ(host.selectedRows, (std::vector<int>{0, 1}));
+    EXPECT_TRUE(host.dialogTitles.isEmpty());
+    EXPECT_TRUE(host.shown.empty());
+    EXPECT_FALSE(std::filesystem::exists(dir.file("plan.txt")));
+    EXPECT_EQ(host.runningStates, (std::vector<bool>{true, false}));
+
+    // The next run starts afresh.
+    host.onSelectRow = {};
+    run.CmdDo_Click();
+    EXPECT_EQ(LineCount(dir.file("plan.txt")), 10);
+}
+
+// A target the process may not write: a read-only file, or for the superuser, who may write
+// those, a kernel file that refuses everyone.
+QString ReadOnlyTarget(const test::TempDir& dir) {
+    if (geteuid() != 0) {
+        test::writeFile(dir.file("plan.txt"), "old\r\n");
+        std::filesystem::permissions(dir.file("plan.txt"), std::filesystem::perms::owner_read);
+        return InDir(dir, "plan.txt");
+    }
+    return QFile::exists("/sys/kernel/notes") ? QString("/sys/kernel/notes") : QString();
+}
+
+TEST_F(ScheduleRunTest, ReadOnlyTargetShowsPermissionDenied) {
+    const QString target = ReadOnlyTarget(dir);
+    if (target.isEmpty())
+        GTEST_SKIP() << "no file here refuses the superuser";
+    host.fileAnswers = {target};
+    run.CmdDo_Click();
+
+    EXPECT_EQ(host.shownKeys(), QStringList{"CmdDo_Click_Str3"});
+    EXPECT_EQ(host.shown[0].style, StyleCritical);
+    EXPECT_EQ(host.runningStates.back(), false);
+    EXPECT_EQ(host.busyStates.back(), false);
+}
+
+TEST_F(ScheduleRunTest, MissingFolderShowsUnableToCreateWithTheReason) {
+    host.fileAnswers = {InDir(dir, "missing/plan.txt")};
+    run.CmdDo_Click();
+
+    ASSERT_EQ(host.shown.size(), 1u);
+    EXPECT_TRUE(host.shown[0].text.startsWith("יצירת קובץ לא הצליחה\r\n"))
+        << host.shown[0].text.toStdString();
+    EXPECT_GT(host.shown[0].text.size(), QString("יצירת קובץ לא הצליחה\r\n").size());
+}
+
+TEST_F(ScheduleRunTest, BadEntryNamesTheEntryUnderTheFailureMessage) {
+    StudyEntry bad = kDeuteronomy;
+    bad.setField(5, "9");
+    host.list.append(bad);
+    host.fileAnswers = {InDir(dir, "plan")};
+    run.CmdDo_Click();
+
+    ASSERT_EQ(host.shown.size(), 1u);
+    EXPECT_EQ(host.shown[0].style, StyleCritical);
+    const QStringList lines = host.shown[0].text.split("\r\n");
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], "יצירת קובץ לא הצליחה");
+    EXPECT_TRUE(lines[1].contains("3") && lines[1].contains("תורה")) << lines[1].toStdString();
+    EXPECT_TRUE(host.dialogTitles.isEmpty());
+    EXPECT_EQ(host.list.ListCount(), 3);
+    EXPECT_EQ(host.busyStates.back(), false);
+}
+
+} // namespace
+} // namespace darvona
