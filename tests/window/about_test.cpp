@@ -6,8 +6,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
-#include <QTest>
 #include <QUrl>
 
 namespace darvona {
@@ -48,11 +48,14 @@ TEST(AboutWindow, DoubleClickOnTheAddressStartsAMessage) {
                       [&](const QUrl& url) { opened.push_back(url); });
     about.show();
     ASSERT_TRUE(about.TxtMail->isVisible());
-    QTest::mouseDClick(about.TxtMail, Qt::LeftButton);
+    const QPointF inside = about.TxtMail->rect().center();
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, inside, about.TxtMail->mapToGlobal(inside),
+                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(about.TxtMail, &doubleClick);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].toString(), "mailto:rav@example.org");
 
-    QTest::mouseClick(about.CmdClose, Qt::LeftButton);
+    about.CmdClose->click();
     EXPECT_FALSE(about.isVisible());
     EXPECT_EQ(about.result(), QDialog::Accepted);
 }
