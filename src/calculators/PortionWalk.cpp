@@ -16,9 +16,6 @@ std::int32_t dayNumberOfText(std::string_view StartDate) {
     return DateToDayNumber(*date);
 }
 
-// Room for a prefix with every column and a long portion text, so a line grows only rarely.
-constexpr std::size_t typicalLineSize = 160;
-
 } // namespace
 
 int progressBars(std::int64_t count, std::int64_t scale) {
@@ -63,7 +60,6 @@ void PortionWalk::seekStudyDay() {
 void PortionWalk::startLine(DayLinePrefix& prefix) {
     seekStudyDay();
     m_line.clear();
-    m_line.reserve(typicalLineSize);
     prefix.appendTo(m_line, m_dayNumber);
     m_line += m_label;
 }
@@ -73,17 +69,17 @@ std::string& PortionWalk::openDay() {
     return m_line;
 }
 
+// The line is built in one reused buffer and stored as an exact-size copy, so a long plan
+// holds no spare capacity per line.
 void PortionWalk::closeDay() {
-    m_lines.push_back(std::move(m_line));
-    m_line = std::string();
+    m_lines.emplace_back(m_line);
     ++m_dayNumber;
 }
 
 void PortionWalk::writeHeading(std::string_view text) {
     startLine(m_headingPrefix);
     m_line += text;
-    m_lines.push_back(std::move(m_line));
-    m_line = std::string();
+    m_lines.emplace_back(m_line);
 }
 
 bool PortionWalk::checkpoint() {

@@ -99,8 +99,10 @@ void DayLinePrefix::appendHebrewDate(std::string& line, std::int32_t dayNumber,
         const MyDate hebrew = DateLToH(date.Day, date.Month, date.Year);
         m_monthFirstDay = dayNumber - hebrew.Day + 1;
         m_monthLength = MyH(hebrew.Year, hebrew.Month);
-        m_monthAndYear =
-            " " + ChodeshH(hebrew.Year, hebrew.Month) + " " + Gimatriya(hebrew.Year, true);
+        m_monthAndYear.assign(1, ' ');
+        m_monthAndYear += ChodeshH(hebrew.Year, hebrew.Month);
+        m_monthAndYear += ' ';
+        m_monthAndYear += Gimatriya(hebrew.Year, true);
     }
     line += hebrewDayNumeral(dayNumber - m_monthFirstDay + 1);
     line += m_monthAndYear;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 
 namespace darvona {
@@ -84,9 +85,15 @@ void LineStore::add(std::string line) {
 }
 
 void LineStore::addLines(std::vector<std::string>&& lines) {
-    m_lines.reserve(m_lines.size() + lines.size());
-    for (auto& line : lines)
-        add(std::move(line));
+    if (m_sorted && !lines.empty()) {
+        const bool follows = m_lines.empty() || !lineLess(lines.front(), m_lines.back());
+        m_sorted = follows && std::is_sorted(lines.begin(), lines.end(),
+                                             [](const std::string& a, const std::string& b) {
+                                                 return lineLess(a, b);
+                                             });
+    }
+    m_lines.insert(m_lines.end(), std::make_move_iterator(lines.begin()),
+                   std::make_move_iterator(lines.end()));
     lines.clear();
 }
 
