@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QUrl>
