@@ -85,7 +85,10 @@ bool IsWeekdayMask(std::string_view mask) {
 }
 
 std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    std::string quoted(1, '"');
+    quoted += text;
+    quoted += '"';
+    return quoted;
 }
 
 } // namespace

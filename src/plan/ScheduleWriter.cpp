@@ -45,33 +45,13 @@ int ProgressCount(std::size_t done, std::size_t total) {
     return static_cast<int>(n);
 }
 
-// One past the last line that shares the day and start time of line `first`.
-std::size_t GroupEnd(const std::vector<std::string>& lines, std::size_t first, bool grouping) {
-    std::size_t end = first + 1;
-    if (!grouping)
-        return end;
-    const DayLineFields head = SplitDayLine(lines[first]);
-    while (end < lines.size()) {
-        const DayLineFields next = SplitDayLine(lines[end]);
-        if (next.dayNumber != head.dayNumber || next.startMinutes != head.startMinutes)
-            break;
-        ++end;
-    }
-    return end;
+// Lines join a group while they share its first line's day and start time.
+bool SameGroup(const DayLineFields& head, const DayLineFields& line) {
+    return line.dayNumber == head.dayNumber && line.startMinutes == head.startMinutes;
 }
 
-// The first line's portion text, then those of the lines grouped with it.
-std::string Subject(const std::vector<std::string>& lines, std::size_t first, std::size_t end) {
-    std::string subject(SplitDayLine(lines[first]).text);
-    for (std::size_t i = first + 1; i < end; ++i) {
-        subject += kGroupJoin;
-        subject += SplitDayLine(lines[i]).text;
-    }
-    return subject;
-}
-
-void BuildPersonalLine(std::string& out, const DayLineFields& head, std::string_view subject,
-                       const OutputOptions& options) {
+void AppendPersonalColumns(std::string& out, const DayLineFields& head,
+                           const OutputOptions& options) {
     const std::string& separator = options.TxtSplit;
     const auto column = [&](bool wanted, std::string_view text) {
         if (wanted) {
@@ -90,8 +70,6 @@ void BuildPersonalLine(std::string& out, const DayLineFields& head, std::string_
         AppendClock(out, Minutes(head.duration));
         out += separator;
     }
-    out += subject;
-    out += separator;
 }
 
 // The subject is one CSV field, quoted as a whole, however many portions it joins.
@@ -118,18 +96,30 @@ std::string ToCodePage(const std::string& line) {
 void WriteSchedule(std::ostream& out, LineStore& store, const OutputOptions& options,
                    const std::function<void(int)>& progress) {
     const bool personal = options.OptOutlookPersonal;
-    if (!personal) {
+    if (!personal)
         out << ToCodePage(std::string(kCalendarHeader)) << kLineEnd;
-    }
     const std::vector<std::string>& lines = store.lines();
-    std::string line;
+    std::string line, subject;
+    DayLineFields head;
+    if (!lines.empty())
+        head = SplitDayLine(lines.front());
+    // Every line is split once: the line that ends a group opens the next one.
     for (std::size_t first = 0; first < lines.size();) {
-        const std::size_t end = GroupEnd(lines, first, options.ChkGrouping);
-        const DayLineFields head = SplitDayLine(lines[first]);
-        const std::string subject = Subject(lines, first, end);
+        subject.assign(head.text);
+        DayLineFields following;
+        std::size_t next = first + 1;
+        for (; next < lines.size(); ++next) {
+            following = SplitDayLine(lines[next]);
+            if (!options.ChkGrouping || !SameGroup(head, following))
+                break;
+            subject += kGroupJoin;
+            subject += following.text;
+        }
         line.clear();
         if (personal) {
-            BuildPersonalLine(line, head, subject, options);
+            AppendPersonalColumns(line, head, options);
+            line += subject;
+            line += options.TxtSplit;
             line += kLineEnd;
             out.write(line.data(), static_cast<std::streamsize>(line.size()));
         } else {
@@ -137,8 +127,9 @@ void WriteSchedule(std::ostream& out, LineStore& store, const OutputOptions& opt
             out << ToCodePage(line) << kLineEnd;
         }
         if (progress)
-            progress(ProgressCount(end - 1, lines.size()));
-        first = end;
+            progress(ProgressCount(next - 1, lines.size()));
+        head = following;
+        first = next;
     }
 }
 
