@@ -1,0 +1,82 @@
+#include "window/ControlHelpers.h"
+
+#include "calendar/HebrewNumerals.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QSignalBlocker>
+
+#include <cctype>
+#include <limits>
+
+namespace darvona {
+
+QString arrayName(const char* name, int index) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+void refill(QComboBox* combo, const QStringList& items) {
+    {
+        const QSignalBlocker blocker(combo);
+        combo->clear();
+        combo->addItems(items);
+        combo->setCurrentIndex(-1);
+    }
+    combo->setCurrentIndex(items.isEmpty() ? -1 : 0);
+}
+
+int position(const QComboBox* combo) {
+    return combo->currentIndex() + 1;
+}
+
+void choose(QComboBox* combo, int position) {
+    if (position >= 1 && position <= combo->count())
+        combo->setCurrentIndex(position - 1);
+}
+
+QString itemAt(const QComboBox* combo, int position) {
+    if (position < 1 || position > combo->count())
+        return {};
+    return combo->itemText(position - 1);
+}
+
+int amountValue(const QLineEdit* box) {
+    return leadingNumber(box->text().toStdString());
+}
+
+int leadingNumber(const std::string& text) {
+    long long value = 0;
+    for (char c : text) {
+        if (!std::isdigit(static_cast<unsigned char>(c)))
+            break;
+        value = value * 10 + (c - '0');
+        if (value > std::numeric_limits<int>::max())
+            return 0;
+    }
+    return static_cast<int>(value);
+}
+
+QString fromUtf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QString numeral(int number, bool withMarks) {
+    return fromUtf8(Gimatriya(number, withMarks));
+}
+
+void makeAmountBox(QLineEdit* box) {
+    box->setMaxLength(2);
+    box->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), box));
+}
+
+int twipsX(const QWidget* widget, int twips) {
+    return qRound(static_cast<double>(twips) * widget->logicalDpiX() / 1440.0);
+}
+
+int twipsY(const QWidget* widget, int twips) {
+    return qRound(static_cast<double>(twips) * widget->logicalDpiY() / 1440.0);
+}
+
+} // namespace darvona

@@ -1,0 +1,181 @@
+#include "window/MainWindow.h"
+
+#include "calendar/GregorianCalendar.h"
+#include "calendar/HebrewNumerals.h"
+#include "listcontrol/NewListBox.h"
+#include "tables/BavliTables.h"
+#include "tables/BookCollection.h"
+#include "tables/HalachaTables.h"
+#include "tables/MishnaTables.h"
+#include "window/ControlHelpers.h"
+#include "window/Messages.h"
+#include "window/MinuteScrollBar.h"
+#include "window/UserDialogs.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace darvona {
+
+namespace {
+
+QStringList bookNames(const BookCollection& books) {
+    QStringList names;
+    for (int b = 1; b <= books.bookCount(); ++b)
+        names << fromUtf8(books.bookName(b)).trimmed();
+    return names;
+}
+
+QStringList numerals(int count, bool withMarks) {
+    QStringList items;
+    for (int n = 1; n <= count; ++n)
+        items << numeral(n, withMarks);
+    return items;
+}
+
+} // namespace
+
+MainWindow::MainWindow(bool MeUse, QWidget* parent)
+    : QMainWindow(parent), m_meUse(MeUse), m_ownDialogs(std::make_unique<QtUserDialogs>(this)),
+      m_dialogs(m_ownDialogs.get()) {
+    setObjectName(QStringLiteral("FrmMain"));
+    setWindowTitle(QStringLiteral("Darvona"));
+    setLayoutDirection(Qt::RightToLeft);
+    createMenus();
+    auto* central = new QWidget;
+    auto* layout = new QVBoxLayout(central);
+    layout->addWidget(createUpperArea());
+    layout->addWidget(createLowerArea());
+    setCentralWidget(central);
+
+    ChangeLanguage(QStringLiteral("HEB"));
+    applyDeveloperSwitch();
+    const QDate today = QDate::currentDate();
+    const QString todayText =
+        fromUtf8(FormatDateText(MakeMyDate(today.day(), today.month(), today.year())));
+    TxtDate->setText(todayText);
+    TxtEndDate->setText(todayText);
+    fillPanels();
+    LstSfarim->setCurrentRow(0);
+    LstSfarim_Click();
+    NLst->setColumns(9);
+    placeColumnHeaders();
+    normaliseTimeInputs();
+    applyListEnabling();
+    CmdDel->setEnabled(false);
+
+    layout->activate();
+    setFixedSize(sizeHint());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    LstSfarim->setFocus();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::setDialogs(UserDialogs* dialogs) {
+    m_dialogs = dialogs ? dialogs : m_ownDialogs.get();
+}
+
+int MainWindow::Messages(std::string_view SubName, int NumT, int MessageType, const QString& TitleT,
+                         std::string_view Str1, std::string_view Str2) {
+    return darvona::Messages(*m_dialogs, m_english, SubName, NumT, MessageType, TitleT, Str1, Str2);
+}
+
+int MainWindow::chosenBook() const {
+    return LstSfarim->currentRow();
+}
+
+void MainWindow::fillPanels() {
+    QStringList tractates;
+    for (int t = 1; t <= MishnaTractateCount(); ++t)
+        tractates << fromUtf8(MishnaTractateName(t));
+    refill(CmbMasechet, tractates);
+
+    QApplication::processEvents();
+    refill(CmbSiman, numerals(MishnaBeruraSimanCount(), true));
+    QStringList topics;
+    for (int t = 1; t <= MishnaBeruraTopicCount(); ++t)
+        topics << fromUtf8(MishnaBeruraTopicName(t));
+    refill(CmbNosim, topics);
+    QStringList parts;
+    for (int v = 1; v <= MishnaBeruraVolumeCount(); ++v)
+        parts << QStringLiteral("חלק ") + numeral(v, true);
+    refill(CmbMBSefer, parts);
+    OptStartMB[1]->setChecked(true);
+    OptStartMB_Click(1);
+
+    QApplication::processEvents();
+    QStringList bavli;
+    for (int t = 1; t <= BavliTractateCount(); ++t)
+        bavli << fromUtf8(BavliTractateName(t));
+    refill(CmbBavliMas, bavli);
+
+    QApplication::processEvents();
+    refill(CmbSeferNavi, bookNames(NeviimBooks()));
+    QApplication::processEvents();
+    refill(CmbSeferKtuvim, bookNames(KtuvimBooks()));
+    refill(CmbSeferTora, bookNames(TorahBooks()));
+    refill(CmbKSHASiman, numerals(KitzurSimanCount(), true));
+    QStringList portions;
+    for (int p = 1; p <= ChinuchPortionCount(); ++p)
+        portions << fromUtf8(ChinuchPortionName(p));
+    refill(CmbChinuchParasha, portions);
+}
+
+void MainWindow::applyDeveloperSwitch() {
+    OptLanguage[0]->setVisible(m_meUse);
+    OptLanguage[1]->setVisible(m_meUse);
+    CmdLuach->setVisible(m_meUse);
+    NLstNum->setVisible(m_meUse);
+    if (!m_meUse) {
+        OptLanguage[0]->setChecked(true);
+        OptLanguage_Click(0);
+    }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    const bool selectsOnFocus =
+        watched == TxtDate || watched == TxtTime || watched == TxtDuring || watched == TxtSplit;
+    if (selectsOnFocus && event->type() == QEvent::FocusIn) {
+        // After the mouse press that gave the focus has placed the cursor.
+        auto* box = static_cast<QLineEdit*>(watched);
+        QTimer::singleShot(0, box, [box] { box->selectAll(); });
+    } else if ((watched == TxtTime || watched == TxtDuring) && event->type() == QEvent::FocusOut) {
+        // Switching to another program or opening a list is not leaving the box. The check may
+        // open a message box, so it runs once the focus change is complete.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            QTimer::singleShot(0, this, [this, watched] {
+                if (watched == TxtTime)
+                    TxtTime_LostFocus();
+                else
+                    TxtDuring_LostFocus();
+            });
+    } else if (watched == CmdAdd && event->type() == QEvent::MouseButtonPress) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() == Qt::RightButton && press->modifiers() == Qt::ShiftModifier &&
+            chosenBook() == 1) {
+            showMishnaSummary();
+            return true;
+        }
+    } else if ((watched == OptEndDate[0] || watched == OptEndDate[1]) &&
+               event->type() == QEvent::Resize) {
+        placeEndDateBoxes();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace darvona

@@ -1,0 +1,341 @@
+#pragma once
+
+#include "plan/OutputOptions.h"
+#include "plan/StudyList.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+#include <string_view>
+
+class QAction;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+
+namespace darvona {
+
+class MinuteScrollBar;
+class NewListBox;
+class UserDialogs;
+
+// The program's main window. Its controls are public and carry the names the rest of the
+// program (and the definitions and preference files) know them by; control arrays count from 0.
+// The handlers keep the names of the events they answer.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    explicit MainWindow(bool MeUse, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    bool MeUse() const { return m_meUse; }
+    // The interface-language flag: true while the English texts are applied.
+    bool english() const { return m_english; }
+
+    // The authoritative study list; NLst and NLstNum show it.
+    StudyList& studyList() { return m_studyList; }
+    const StudyList& studyList() const { return m_studyList; }
+
+    OutputOptions outputOptions() const;
+    // Applies the options with the same enabling effects as clicking them.
+    void setOutputOptions(const OutputOptions& options);
+
+    UserDialogs& dialogs() { return *m_dialogs; }
+    // Replaces the message boxes and file dialogs (tests answer them); nullptr restores the real
+    // ones.
+    void setDialogs(UserDialogs* dialogs);
+    // A catalogue message in the current language; see UserDialogs::message for styles and
+    // answers. An empty title gives the window title.
+    int Messages(std::string_view SubName, int NumT, int MessageType, const QString& TitleT = {},
+                 std::string_view Str1 = {}, std::string_view Str2 = {});
+
+    // The chosen book: its position in the chooser, 0-7.
+    int chosenBook() const;
+
+    // Event handlers, callable directly as the events would call them.
+    void LstSfarim_Click();
+    void OptBavli_Click(int Index);
+    void OptBavliDaf_Click(int Index);
+    void OptMishna_Click(int Index);
+    void OptMishPerek_Click(int Index);
+    void OptStartMB_Click(int Index);
+    void OptTora_Click(int Index);
+    void OptPerekTora_Click(int Index);
+    void OptNavi_Click(int Index);
+    void OptPerekNavi_Click(int Index);
+    void OptKtuvim_Click(int Index);
+    void OptPerekKtuvim_Click(int Index);
+    void OptOutlook_Click(int Index);
+    void ChkGrouping_Click();
+    void ChkDays_Click(int Index);
+    void TxtTime_LostFocus();
+    void TxtDuring_LostFocus();
+    void CmdAdd_Click();
+    void CmdDel_Click();
+    void CmdClear_Click();
+    void OptLanguage_Click(int Index);
+
+    // Rebuilds NLst from the study list.
+    void UpdHebrewList();
+    // "HEB" applies the Hebrew texts, any other code the English ones.
+    void ChangeLanguage(const QString& code);
+    // Enables the commands that need a non-empty study list.
+    void applyListEnabling();
+    // Shows the Mishna summary in a series of boxes.
+    void showMishnaSummary();
+
+    // Menus.
+    QMenu* MnuFile = nullptr;
+    QAction* MnuOpen = nullptr;
+    QAction* MnuSave = nullptr;
+    QAction* MnuDo = nullptr;
+    QAction* MnuExit = nullptr;
+    QMenu* MnuHelp = nullptr;
+    QAction* MnuOpenHelp = nullptr;
+    QAction* MnuAbout = nullptr;
+
+    // Book chooser and panels.
+    QWidget* FramAdd = nullptr;
+    QGroupBox* FramBooks = nullptr;
+    QListWidget* LstSfarim = nullptr;
+    std::array<QGroupBox*, 8> Fram{};
+
+    std::array<QRadioButton*, 3> OptBavli{};
+    QLabel* LblCptBavliMas = nullptr;
+    QComboBox* CmbBavliMas = nullptr;
+    QLabel* LblCptBavliDaf = nullptr;
+    QComboBox* CmbBavliDaf = nullptr;
+    std::array<QRadioButton*, 2> OptBavliDaf{};
+    QLineEdit* TxtBavliDapim = nullptr;
+    QLabel* LblCptBavliPDay = nullptr;
+
+    std::array<QRadioButton*, 2> OptMishna{};
+    QLabel* LblCptMishnaMas = nullptr;
+    QComboBox* CmbMasechet = nullptr;
+    QLabel* LblCptMishnaPerek = nullptr;
+    QComboBox* CmbPerek = nullptr;
+    QLabel* LblCptMishnaMishna = nullptr;
+    QComboBox* CmbMishna = nullptr;
+    std::array<QRadioButton*, 2> OptMishPerek{};
+    QLineEdit* TxtMishnayot = nullptr;
+    QLabel* LblCptMishnaPDay = nullptr;
+
+    std::array<QRadioButton*, 3> OptStartMB{};
+    QComboBox* CmbNosim = nullptr;
+    QLabel* LblCptMBStartSiman = nullptr;
+    QComboBox* CmbSiman = nullptr;
+    QLabel* LblCptMBStartSeif = nullptr;
+    QComboBox* CmbSeif = nullptr;
+    QCheckBox* ChkNosim = nullptr;
+    QCheckBox* ChkHalakim = nullptr;
+    QLabel* LblMBSeifim = nullptr;
+    QLineEdit* TxtSeifim = nullptr;
+    QLabel* LblCptMBStartInAmud = nullptr;
+    QLabel* LblCptMBHelek = nullptr;
+    QComboBox* CmbMBSefer = nullptr;
+    QLabel* LblCptMBAmud = nullptr;
+    QComboBox* CmbMBAmud = nullptr;
+    QLineEdit* TxtMBAmudim = nullptr;
+    QLabel* LblCptMBAmudimPDay = nullptr;
+
+    std::array<QRadioButton*, 3> OptTora{};
+    QLabel* LblCptToraSefer = nullptr;
+    QComboBox* CmbSeferTora = nullptr;
+    QLabel* LblCptToraPerek = nullptr;
+    QComboBox* CmbPerekTora = nullptr;
+    QLabel* LblCptToraPasuk = nullptr;
+    QComboBox* CmbPasukTora = nullptr;
+    QComboBox* CmbToraParasha = nullptr;
+    std::array<QRadioButton*, 3> OptPerekTora{};
+    QLineEdit* TxtTora = nullptr;
+    QLabel* LblCptToraPDay = nullptr;
+
+    std::array<QRadioButton*, 2> OptNavi{};
+    QLabel* LblCptNaviSefer = nullptr;
+    QComboBox* CmbSeferNavi = nullptr;
+    QLabel* LblCptNaviPerek = nullptr;
+    QComboBox* CmbPerekNavi = nullptr;
+    QLabel* LblCptNaviPasuk = nullptr;
+    QComboBox* CmbPasukNavi = nullptr;
+    std::array<QRadioButton*, 2> OptPerekNavi{};
+    QLineEdit* TxtNavi = nullptr;
+    QLabel* LblCptNaviPDay = nullptr;
+
+    std::array<QRadioButton*, 2> OptKtuvim{};
+    QLabel* LblCptKtuvimSefer = nullptr;
+    QComboBox* CmbSeferKtuvim = nullptr;
+    QLabel* LblCptKtuvimPerek = nullptr;
+    QComboBox* CmbPerekKtuvim = nullptr;
+    QLabel* LblCptKtuvimPasuk = nullptr;
+    QComboBox* CmbPasukKtuvim = nullptr;
+    std::array<QRadioButton*, 2> OptPerekKtuvim{};
+    QLineEdit* TxtKtuvim = nullptr;
+    QLabel* LblCptKtuvimPDay = nullptr;
+
+    QLabel* LblCptKSHStart = nullptr;
+    QLabel* LblCptKSHChapter = nullptr;
+    QComboBox* CmbKSHASiman = nullptr;
+    QLabel* LblCptKSHSection = nullptr;
+    QComboBox* CmbKSHASeif = nullptr;
+    QLabel* LblCptKSHPDay = nullptr;
+    QLineEdit* TxtKSHASeifimPDay = nullptr;
+
+    std::array<QRadioButton*, 2> OptChinuch{};
+    QLabel* LblCptChinuchParasha = nullptr;
+    QComboBox* CmbChinuchParasha = nullptr;
+    QLabel* LblCptChinuchMitsva = nullptr;
+    QComboBox* CmbChinuchMitsva = nullptr;
+    QCheckBox* ChkChinuchParashot = nullptr;
+    QLabel* LblCptChinuchPDay = nullptr;
+    QLineEdit* TxtChinuchMitsvotPDay = nullptr;
+
+    // Start date, time, duration and weekdays.
+    QGroupBox* FramDateTime = nullptr;
+    QLabel* LblStartDate = nullptr;
+    QLineEdit* TxtDate = nullptr;
+    QToolButton* CmdLuach = nullptr;
+    QLabel* LblStartTime = nullptr;
+    QLineEdit* TxtTime = nullptr;
+    MinuteScrollBar* ScrlTime = nullptr;
+    QLabel* LblDuring = nullptr;
+    QLineEdit* TxtDuring = nullptr;
+    MinuteScrollBar* ScrlDuring = nullptr;
+    QLabel* LblDays = nullptr;
+    std::array<QCheckBox*, 7> ChkDays{};
+
+    // End-date planner.
+    QGroupBox* FramEndDate = nullptr;
+    QLabel* LblEndDate = nullptr;
+    QLineEdit* TxtEndDate = nullptr;
+    QPushButton* CmdEndDate = nullptr;
+    std::array<QRadioButton*, 2> OptEndDate{};
+    QLineEdit* TxtEndDatePercent = nullptr;
+    QLineEdit* TxtEndDateDays = nullptr;
+
+    // The study list and its commands.
+    std::array<QLabel*, 9> LblLst{}; // the nine column headers, column 1 first
+    QLabel* LblLstDays = nullptr;
+    QLabel* LblLstDate = nullptr;
+    QLabel* LblLstTime = nullptr;
+    QLabel* LblLstDuring = nullptr;
+    QLabel* LblLstBook = nullptr;
+    QLabel* LblLstStartBy = nullptr;
+    QLabel* LblLstDetails = nullptr;
+    QLabel* LblLstKamut = nullptr;
+    QLabel* LblLstOf = nullptr;
+    NewListBox* NLst = nullptr;
+    NewListBox* NLstNum = nullptr;
+    QPushButton* CmdAdd = nullptr;
+    QPushButton* CmdDel = nullptr;
+    QPushButton* CmdClear = nullptr;
+
+    // Schedule properties and the commands of the lower area.
+    QGroupBox* FramMain = nullptr;
+    std::array<QRadioButton*, 2> OptOutlook{};
+    QCheckBox* ChkWeekDay = nullptr;
+    QCheckBox* ChkHDate = nullptr;
+    QCheckBox* ChkLDate = nullptr;
+    QCheckBox* ChkTime = nullptr;
+    QCheckBox* ChkDuring = nullptr;
+    QCheckBox* ChkSeferName = nullptr;
+    QCheckBox* ChkGrouping = nullptr;
+    QLabel* LblSplit = nullptr;
+    QLineEdit* TxtSplit = nullptr;
+    QPushButton* CmdDo = nullptr;
+    QPushButton* CmdOpen = nullptr;
+    QPushButton* CmdSave = nullptr;
+    QPushButton* CmdExit = nullptr;
+    QPushButton* CmdStop = nullptr;
+    QLabel* LblProg = nullptr;
+    QLabel* LblHelp = nullptr;
+    std::array<QRadioButton*, 2> OptLanguage{};
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void createMenus();
+    QWidget* createUpperArea();
+    QWidget* createLowerArea();
+    QWidget* createBookChooser();
+    QWidget* createPanelArea();
+    QGroupBox* createBavliPanel();
+    QGroupBox* createMishnaPanel();
+    QGroupBox* createMishnaBeruraPanel();
+    QGroupBox* createTorahPanel();
+    QGroupBox* createNaviPanel(bool ketuvim);
+    QGroupBox* createKitzurPanel();
+    QGroupBox* createChinuchPanel();
+    QGroupBox* createDateTimeFrame();
+    QGroupBox* createEndDateFrame();
+    QWidget* createStudyListArea();
+    QGroupBox* createOutputFrame();
+    QWidget* createCommandButtons();
+    void placeColumnHeaders();
+    void placeEndDateBoxes();
+
+    // Start-up filling of the panels, in the order the tables are loaded.
+    void fillPanels();
+    void applyDeveloperSwitch();
+    void normaliseTimeInputs();
+
+    // Cascades of the panel selectors.
+    void CmbBavliMas_Click();
+    void CmbMasechet_Click();
+    void CmbPerek_Click();
+    void CmbSiman_Click();
+    void CmbNosim_Click();
+    void CmbMBSefer_Click();
+    void CmbSeferTora_Click();
+    void CmbPerekTora_Click();
+    void CmbPasukTora_Click();
+    void CmbToraParasha_Click();
+    void CmbSeferNavi_Click();
+    void CmbPerekNavi_Click();
+    void CmbSeferKtuvim_Click();
+    void CmbPerekKtuvim_Click();
+    void CmbKSHASiman_Click();
+    void CmbChinuchParasha_Click();
+    void positionDafYomi();
+    void setEndDateGroupEnabled(bool enabled);
+    void applyAddRule(int book);
+    void amountChanged(int book, const QLineEdit* box);
+    void flashSeferName(int step);
+    void connectAmountBox(QLineEdit* box, int book);
+    void checkTimeBox(QLineEdit* box, MinuteScrollBar* bar, std::string_view messageKey);
+    StudyEntry composeEntry() const;
+    void writePanelFields(int book, StudyEntry& entry) const;
+    void NLst_Click();
+    // The nine display columns of an entry, always in Hebrew.
+    QStringList hebrewRow(const StudyEntry& entry) const;
+    QStringList bavliColumns(const StudyEntry& entry) const;
+    QStringList mishnaColumns(const StudyEntry& entry) const;
+    QStringList mishnaBeruraColumns(const StudyEntry& entry) const;
+    QStringList tanachColumns(const StudyEntry& entry, const QComboBox* books, bool torah) const;
+    QStringList kitzurColumns(const StudyEntry& entry) const;
+    QStringList chinuchColumns(const StudyEntry& entry) const;
+    void syncNumList();
+
+    void applyLanguageTexts(bool english);
+    void applyLanguageFonts(bool english);
+    void applyLanguageDirections(bool english);
+
+    bool m_meUse;
+    bool m_english = false;
+    bool m_toraGuard = false; // set while a portion or verse choice is mirrored into the other
+    StudyList m_studyList;
+    std::unique_ptr<UserDialogs> m_ownDialogs;
+    UserDialogs* m_dialogs = nullptr;
+};
+
+} // namespace darvona

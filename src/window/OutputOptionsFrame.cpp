@@ -1,0 +1,114 @@
+#include "window/MainWindow.h"
+
+#include "window/ControlHelpers.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace darvona {
+
+namespace {
+
+// Six colour changes, 100 ms apart: green, normal, green, normal, green, normal.
+constexpr int kFlashSteps = 6;
+constexpr int kFlashMilliseconds = 100;
+
+} // namespace
+
+QGroupBox* MainWindow::createOutputFrame() {
+    FramMain = makeControl<QGroupBox>("FramMain");
+    auto* grid = new QGridLayout(FramMain);
+    makeOptionGroup(OptOutlook, "OptOutlook", this, [this](int i) { OptOutlook_Click(i); });
+    grid->addWidget(OptOutlook[0], 0, 0);
+    grid->addWidget(OptOutlook[1], 0, 1);
+    ChkWeekDay = makeControl<QCheckBox>("ChkWeekDay");
+    ChkHDate = makeControl<QCheckBox>("ChkHDate");
+    ChkLDate = makeControl<QCheckBox>("ChkLDate");
+    ChkTime = makeControl<QCheckBox>("ChkTime");
+    ChkDuring = makeControl<QCheckBox>("ChkDuring");
+    ChkSeferName = makeControl<QCheckBox>("ChkSeferName");
+    ChkGrouping = makeControl<QCheckBox>("ChkGrouping");
+    grid->addWidget(ChkWeekDay, 1, 0);
+    grid->addWidget(ChkHDate, 2, 0);
+    grid->addWidget(ChkLDate, 3, 0);
+    grid->addWidget(ChkTime, 4, 0);
+    grid->addWidget(ChkDuring, 1, 1);
+    grid->addWidget(ChkSeferName, 2, 1);
+    grid->addWidget(ChkGrouping, 3, 1);
+    LblSplit = makeControl<QLabel>("LblSplit");
+    TxtSplit = makeControl<QLineEdit>("TxtSplit");
+    TxtSplit->setMaxLength(1);
+    TxtSplit->setFixedWidth(TxtSplit->fontMetrics().horizontalAdvance(QStringLiteral("WW")) + 8);
+    TxtSplit->installEventFilter(this);
+    auto* split = new QHBoxLayout;
+    split->addWidget(LblSplit);
+    split->addWidget(TxtSplit);
+    split->addStretch();
+    grid->addLayout(split, 4, 1);
+    connect(ChkGrouping, &QCheckBox::clicked, this, [this] { ChkGrouping_Click(); });
+    setOutputOptions(OutputOptions{});
+    return FramMain;
+}
+
+void MainWindow::OptOutlook_Click(int) {
+    const bool personal = OptOutlook[0]->isChecked();
+    for (QWidget* control : std::initializer_list<QWidget*>{ChkWeekDay, ChkHDate, ChkLDate, ChkTime,
+                                                            ChkDuring, LblSplit, TxtSplit})
+        control->setEnabled(personal);
+}
+
+// Grouping joins the portions of one day and time; without the book name they are hard to
+// tell apart, so the book-name box asks for attention.
+void MainWindow::ChkGrouping_Click() {
+    if (ChkGrouping->isChecked() && !ChkSeferName->isChecked())
+        flashSeferName(0);
+}
+
+void MainWindow::flashSeferName(int step) {
+    if (step % 2 == 0) {
+        QPalette palette = ChkSeferName->palette();
+        palette.setColor(QPalette::WindowText, Qt::green);
+        palette.setColor(QPalette::ButtonText, Qt::green);
+        ChkSeferName->setPalette(palette);
+    } else {
+        ChkSeferName->setPalette(QPalette());
+    }
+    ChkSeferName->repaint();
+    if (step + 1 < kFlashSteps)
+        QTimer::singleShot(kFlashMilliseconds, this, [this, step] { flashSeferName(step + 1); });
+}
+
+OutputOptions MainWindow::outputOptions() const {
+    OutputOptions options;
+    options.OptOutlookPersonal = OptOutlook[0]->isChecked();
+    options.ChkWeekDay = ChkWeekDay->isChecked();
+    options.ChkHDate = ChkHDate->isChecked();
+    options.ChkLDate = ChkLDate->isChecked();
+    options.ChkTime = ChkTime->isChecked();
+    options.ChkDuring = ChkDuring->isChecked();
+    options.ChkSeferName = ChkSeferName->isChecked();
+    options.ChkGrouping = ChkGrouping->isChecked();
+    options.TxtSplit = TxtSplit->text().toStdString();
+    return options;
+}
+
+void MainWindow::setOutputOptions(const OutputOptions& options) {
+    const int format = options.OptOutlookPersonal ? 0 : 1;
+    OptOutlook[format]->setChecked(true);
+    OptOutlook_Click(format);
+    ChkWeekDay->setChecked(options.ChkWeekDay);
+    ChkHDate->setChecked(options.ChkHDate);
+    ChkLDate->setChecked(options.ChkLDate);
+    ChkTime->setChecked(options.ChkTime);
+    ChkDuring->setChecked(options.ChkDuring);
+    ChkSeferName->setChecked(options.ChkSeferName);
+    ChkGrouping->setChecked(options.ChkGrouping);
+    TxtSplit->setText(QString::fromStdString(options.TxtSplit));
+}
+
+} // namespace darvona

@@ -1,0 +1,125 @@
+#include "window/MainWindow.h"
+
+#include "text/NewFunction.h"
+#include "text/NumberText.h"
+#include "window/ControlHelpers.h"
+#include "window/MinuteScrollBar.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QToolButton>
+
+namespace darvona {
+
+namespace {
+
+constexpr int kMinutesPerDay = 1440;
+
+QLineEdit* makeTimeBox(const char* name, const QString& text) {
+    auto* box = makeControl<QLineEdit>(name);
+    box->setMaxLength(5);
+    box->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9:]*")), box));
+    box->setText(text);
+    return box;
+}
+
+} // namespace
+
+QGroupBox* MainWindow::createDateTimeFrame() {
+    FramDateTime = makeControl<QGroupBox>("FramDateTime");
+    FramDateTime->setToolTip(QStringLiteral("הגדרת התחלה ומשך זמן הלימוד"));
+    auto* grid = new QGridLayout(FramDateTime);
+    LblStartDate = makeControl<QLabel>("LblStartDate");
+    TxtDate = makeControl<QLineEdit>("TxtDate");
+    CmdLuach = makeControl<QToolButton>("CmdLuach");
+    CmdLuach->setText(QStringLiteral("..."));
+    grid->addWidget(LblStartDate, 0, 0);
+    grid->addWidget(TxtDate, 0, 1);
+    grid->addWidget(CmdLuach, 0, 2);
+
+    LblStartTime = makeControl<QLabel>("LblStartTime");
+    TxtTime = makeTimeBox("TxtTime", QStringLiteral("08:00"));
+    ScrlTime = new MinuteScrollBar(kMinutesPerDay, 30);
+    ScrlTime->setObjectName(QStringLiteral("ScrlTime"));
+    LblDuring = makeControl<QLabel>("LblDuring");
+    TxtDuring = makeTimeBox("TxtDuring", QStringLiteral("00:30"));
+    ScrlDuring = new MinuteScrollBar(kMinutesPerDay - 1, 5);
+    ScrlDuring->setObjectName(QStringLiteral("ScrlDuring"));
+    grid->addWidget(LblStartTime, 1, 0);
+    grid->addWidget(TxtTime, 1, 1);
+    grid->addWidget(ScrlTime, 1, 2);
+    grid->addWidget(LblDuring, 2, 0);
+    grid->addWidget(TxtDuring, 2, 1);
+    grid->addWidget(ScrlDuring, 2, 2);
+    for (MinuteScrollBar* bar : {ScrlTime, ScrlDuring})
+        bar->setFixedHeight(TxtTime->sizeHint().height());
+    connect(ScrlTime, &MinuteScrollBar::minutesChanged, this,
+            [this](int minutes) { TxtTime->setText(fromUtf8(Minutes2Time(minutes))); });
+    connect(ScrlDuring, &MinuteScrollBar::minutesChanged, this,
+            [this](int minutes) { TxtDuring->setText(fromUtf8(Minutes2Time(minutes))); });
+
+    LblDays = makeControl<QLabel>("LblDays");
+    LblDays->setAlignment(Qt::AlignCenter);
+    grid->addWidget(LblDays, 3, 0, 1, 3);
+    auto* days = new QHBoxLayout;
+    const QString letters = QStringLiteral("אבגדהוז");
+    for (int i = 0; i < 7; ++i) {
+        ChkDays[i] = makeControl<QCheckBox>(arrayName("ChkDays", i));
+        ChkDays[i]->setText(letters.mid(i, 1));
+        ChkDays[i]->setChecked(true);
+        days->addWidget(ChkDays[i]);
+        connect(ChkDays[i], &QCheckBox::clicked, this, [this, i] { ChkDays_Click(i); });
+    }
+    grid->addLayout(days, 4, 0, 1, 3);
+    for (QLineEdit* box : {TxtDate, TxtTime, TxtDuring})
+        box->installEventFilter(this);
+    return FramDateTime;
+}
+
+void MainWindow::normaliseTimeInputs() {
+    TxtTime_LostFocus();
+    TxtDuring_LostFocus();
+}
+
+void MainWindow::TxtTime_LostFocus() {
+    checkTimeBox(TxtTime, ScrlTime, "TxtTime_LostFocus_Str");
+}
+
+void MainWindow::TxtDuring_LostFocus() {
+    checkTimeBox(TxtDuring, ScrlDuring, "TxtDuring_LostFocus_Str");
+}
+
+void MainWindow::checkTimeBox(QLineEdit* box, MinuteScrollBar* bar, std::string_view messageKey) {
+    const QString text = box->text();
+    if (text.isEmpty()) {
+        box->setText(fromUtf8(Minutes2Time(bar->minutes())));
+        return;
+    }
+    const QStringList parts = text.split(QLatin1Char(':'));
+    const auto hours = parts.size() >= 2 ? ParseNumber(parts[0].toStdString()) : std::nullopt;
+    const auto minutes = parts.size() >= 2 ? ParseNumber(parts[1].toStdString()) : std::nullopt;
+    if (hours && minutes && *hours <= 24 && *minutes <= 59) {
+        bar->setMinutes(*hours % 24 * 60 + *minutes);
+        box->setText(fromUtf8(Minutes2Time(bar->minutes())));
+        return;
+    }
+    Messages(messageKey, 1, 16);
+    box->setFocus();
+    box->selectAll();
+}
+
+void MainWindow::ChkDays_Click(int Index) {
+    for (const QCheckBox* day : ChkDays)
+        if (day->isChecked())
+            return;
+    Messages("ChkDays_Click_Str", 1, 16);
+    ChkDays[Index]->setChecked(true);
+}
+
+} // namespace darvona

@@ -1,0 +1,159 @@
+#include "window/MainWindow.h"
+
+#include "tables/BookCollection.h"
+#include "tables/TorahPortions.h"
+#include "window/ControlHelpers.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace darvona {
+
+namespace {
+
+bool before(VersePoint a, VersePoint b) {
+    return a.chapter < b.chapter || (a.chapter == b.chapter && a.verse < b.verse);
+}
+
+} // namespace
+
+QGroupBox* MainWindow::createTorahPanel() {
+    auto* frame = makeControl<QGroupBox>(arrayName("Fram", 3));
+    auto* grid = new QGridLayout(frame);
+    makeOptionGroup(OptTora, "OptTora", this, [this](int i) { OptTora_Click(i); });
+    OptTora[0]->setChecked(true);
+    auto* options = new QHBoxLayout;
+    options->addWidget(OptTora[0]);
+    options->addWidget(OptTora[1]);
+    options->addStretch();
+    grid->addLayout(options, 0, 0, 1, 2);
+    CmbToraParasha = makeControl<QComboBox>("CmbToraParasha");
+    CmbToraParasha->setEnabled(false);
+    grid->addWidget(OptTora[2], 1, 0);
+    grid->addWidget(CmbToraParasha, 1, 1);
+
+    LblCptToraSefer = makeControl<QLabel>("LblCptToraSefer");
+    CmbSeferTora = makeControl<QComboBox>("CmbSeferTora");
+    LblCptToraPerek = makeControl<QLabel>("LblCptToraPerek");
+    CmbPerekTora = makeControl<QComboBox>("CmbPerekTora");
+    LblCptToraPasuk = makeControl<QLabel>("LblCptToraPasuk");
+    CmbPasukTora = makeControl<QComboBox>("CmbPasukTora");
+    grid->addWidget(LblCptToraSefer, 2, 0);
+    grid->addWidget(CmbSeferTora, 2, 1);
+    grid->addWidget(LblCptToraPerek, 3, 0);
+    grid->addWidget(CmbPerekTora, 3, 1);
+    grid->addWidget(LblCptToraPasuk, 4, 0);
+    grid->addWidget(CmbPasukTora, 4, 1);
+
+    TxtTora = makeControl<QLineEdit>("TxtTora");
+    TxtTora->setText(QStringLiteral("5"));
+    connectAmountBox(TxtTora, 3);
+    makeOptionGroup(OptPerekTora, "OptPerekTora", this, [this](int i) { OptPerekTora_Click(i); });
+    OptPerekTora[0]->setChecked(true);
+    // The aliyot unit exists but is never offered.
+    OptPerekTora[2]->setText(QStringLiteral("עליות"));
+    OptPerekTora[2]->setEnabled(false);
+    OptPerekTora[2]->hide();
+    LblCptToraPDay = makeControl<QLabel>("LblCptToraPDay");
+    auto* amount = new QHBoxLayout;
+    amount->addWidget(TxtTora);
+    for (QRadioButton* unit : OptPerekTora)
+        amount->addWidget(unit);
+    amount->addWidget(LblCptToraPDay);
+    amount->addStretch();
+    grid->addLayout(amount, 5, 0, 1, 2);
+    grid->setRowStretch(6, 1);
+
+    connect(CmbSeferTora, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0)
+            CmbSeferTora_Click();
+    });
+    connect(CmbPerekTora, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0)
+            CmbPerekTora_Click();
+    });
+    connect(CmbPasukTora, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0)
+            CmbPasukTora_Click();
+    });
+    connect(CmbToraParasha, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0)
+            CmbToraParasha_Click();
+    });
+    return frame;
+}
+
+void MainWindow::CmbSeferTora_Click() {
+    const int book = position(CmbSeferTora);
+    QStringList chapters;
+    for (int c = 1; c <= TorahBooks().chapterCount(book); ++c)
+        chapters << numeral(c, false);
+    refill(CmbPerekTora, chapters);
+    QStringList portions;
+    for (int p = 1; p <= PortionCount(book); ++p)
+        portions << fromUtf8(PortionName(book, p));
+    refill(CmbToraParasha, portions);
+}
+
+void MainWindow::CmbPerekTora_Click() {
+    if (m_toraGuard)
+        return;
+    QStringList verses;
+    const int count = TorahBooks().versesInChapter(position(CmbSeferTora), position(CmbPerekTora));
+    for (int v = 1; v <= count; ++v)
+        verses << numeral(v, false);
+    refill(CmbPasukTora, verses);
+}
+
+void MainWindow::CmbPasukTora_Click() {
+    if (m_toraGuard || CmbToraParasha->currentIndex() < 0)
+        return;
+    m_toraGuard = true;
+    const int book = position(CmbSeferTora);
+    const VersePoint chosen{position(CmbPerekTora), position(CmbPasukTora)};
+    for (int p = 1; p <= PortionCount(book); ++p) {
+        if (!before(chosen, PortionStart(book, p)) && before(chosen, PortionEnd(book, p))) {
+            choose(CmbToraParasha, p);
+            break;
+        }
+    }
+    m_toraGuard = false;
+}
+
+void MainWindow::CmbToraParasha_Click() {
+    if (m_toraGuard)
+        return;
+    m_toraGuard = true;
+    const int book = position(CmbSeferTora);
+    const VersePoint start = PortionStart(book, position(CmbToraParasha));
+    choose(CmbPerekTora, start.chapter);
+    QStringList verses;
+    for (int v = 1; v <= TorahBooks().versesInChapter(book, start.chapter); ++v)
+        verses << numeral(v, false);
+    refill(CmbPasukTora, verses);
+    choose(CmbPasukTora, start.verse);
+    m_toraGuard = false;
+}
+
+void MainWindow::OptTora_Click(int Index) {
+    const bool portion = OptTora[2]->isChecked();
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             CmbPerekTora, CmbPasukTora, LblCptToraPerek, LblCptToraPasuk, OptPerekTora[1]})
+        control->setEnabled(!portion);
+    if (Index == 2) {
+        OptPerekTora[0]->setChecked(true);
+        OptPerekTora_Click(0);
+    }
+    CmbToraParasha->setEnabled(portion);
+}
+
+void MainWindow::OptPerekTora_Click(int Index) {
+    CmbPasukTora->setEnabled(Index == 0 && OptTora[0]->isChecked());
+    choose(CmbPasukTora, 1);
+}
+
+} // namespace darvona

@@ -1,0 +1,72 @@
+#include "window/UserDialogs.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace darvona {
+
+namespace {
+
+constexpr int kYesNoCancel = 3;
+constexpr int kButtonMask = 0x0F;
+constexpr int kIconMask = 0xF0;
+
+QMessageBox::Icon iconOf(int style) {
+    switch (style & kIconMask) {
+    case 16:
+        return QMessageBox::Critical;
+    case 32:
+        return QMessageBox::Question;
+    case 48:
+        return QMessageBox::Warning;
+    case 64:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+int answerCode(QMessageBox::StandardButton button) {
+    switch (button) {
+    case QMessageBox::Ok:
+        return 1;
+    case QMessageBox::Yes:
+        return 6;
+    case QMessageBox::No:
+        return 7;
+    default:
+        return 2;
+    }
+}
+
+} // namespace
+
+int QtUserDialogs::message(const QString& text, const QString& title, int style, bool rightToLeft) {
+    QMessageBox box(iconOf(style), title, text, QMessageBox::NoButton, m_parent);
+    box.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    if ((style & kButtonMask) == kYesNoCancel) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setEscapeButton(QMessageBox::Cancel);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+    }
+    box.exec();
+    return answerCode(box.standardButton(box.clickedButton()));
+}
+
+QString QtUserDialogs::saveFileName(const QString& title, const QString& folder,
+                                    const QString& filters) {
+    return QFileDialog::getSaveFileName(m_parent, title, folder, filters);
+}
+
+QString QtUserDialogs::openFileName(const QString& title, const QString& folder,
+                                    const QString& filters) {
+    return QFileDialog::getOpenFileName(m_parent, title, folder, filters);
+}
+
+void QtUserDialogs::openUrl(const QUrl& url) {
+    QDesktopServices::openUrl(url);
+}
+
+} // namespace darvona
