@@ -137,6 +137,9 @@ class Reader {
     }
 
     std::string readAll() const {
+        std::error_code ignored;
+        if (std::filesystem::is_directory(m_file, ignored))
+            fail(0, "cannot open the file: it is a folder");
         std::ifstream in(m_file, std::ios::binary);
         if (!in)
             fail(0, std::string("cannot open the file: ") + std::strerror(errno));

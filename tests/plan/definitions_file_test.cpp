@@ -129,13 +129,14 @@ TEST(DefinitionsFileTest, OptionsOnlyFileEmptiesTheList) {
 TEST(DefinitionsFileTest, DamagedFileChangesNothingAndSaysWhere) {
     struct Case {
         const char* name;
-        std::string bytes; // empty name: no file at all
+        std::string bytes; // "": no file, "-": an empty file, "/": a folder
         const char* message;
     };
     const std::string options = "1|1|0|1|0|0|0|0|,\r\n";
     const std::string entry = "1/1/2005|08:00|00:30||1|1|1||||||||1234567\r\n";
     const Case cases[] = {
         {"missing file", "", "cannot open"},
+        {"a folder", "/", "it is a folder"},
         {"empty file", "-", "needs an options line"},
         {"short options line", "1|1|0|1\r\n" + entry, "line 1: the options line has 4 fields"},
         {"options not numbers", "1|x|0|1|0|0|0|0|,\r\n", "line 1: options field 2"},
@@ -149,6 +150,8 @@ TEST(DefinitionsFileTest, DamagedFileChangesNothingAndSaysWhere) {
         const auto file = dir.file("plan.lst");
         if (c.bytes == "-")
             writeFile(file, "");
+        else if (c.bytes == "/")
+            std::filesystem::create_directory(file);
         else if (!c.bytes.empty())
             writeFile(file, c.bytes);
         OutputOptions loadedOptions;
