@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 namespace darvona::test {
 namespace {
 
@@ -58,17 +61,78 @@ TEST(PortionWalk, StudiesOnlyOnTheWeekdaysOfTheMask) {
     EXPECT_EQ(SplitDayLine(none.store.lines()[1]).dayNumber, "731962");
 }
 
+struct Calculator {
+    const char* name;
+    std::function<void(CalcContext&)> run;
+    int labelAfterStop; // 0: caption cleared, -1: label hidden
+};
+
+const std::vector<Calculator>& everyCalculator() {
+    static const std::vector<Calculator> calculators = {
+        {"Tora", [](CalcContext& c) { genesis(c, "1/1/2005", allDays); }, 0},
+        {"Neviim",
+         [](CalcContext& c) {
+             HishuvNeviim(c, "1/1/2005", 1, 1, 1, 5, 0, "08:00", "00:30", allDays);
+         },
+         0},
+        {"PerekKtuvim",
+         [](CalcContext& c) {
+             HishuvPerekKtuvim(c, "1/1/2005", 1, 1, 1, 0, "08:00", "00:30", allDays);
+         },
+         0},
+        {"MishnaNEW",
+         [](CalcContext& c) {
+             HishuvMishnaNEW(c, "1/1/2005", 1, 1, 1, 2, 0, "08:00", "00:30", allDays);
+         },
+         0},
+        {"Bavli",
+         [](CalcContext& c) { HishuvBavli(c, "1/1/2005", 1, 1, 1, 0, "08:00", "00:30", allDays); },
+         -1},
+        {"BavliAmud",
+         [](CalcContext& c) {
+             HishuvBavliAmud(c, "1/1/2005", 1, 1, 1, 0, "08:00", "00:30", allDays);
+         },
+         0},
+        {"MishnaBrura",
+         [](CalcContext& c) {
+             HishuvMishnaBrura(c, "1/1/2005", 0, 1, 1, 5, "08:00", "00:30", true, true, allDays);
+         },
+         -1},
+        {"MBAmudim",
+         [](CalcContext& c) { HishuvMBAmudim(c, "1/1/2005", 1, 1, 3, "08:00", "00:30", allDays); },
+         0},
+        {"KShAruch",
+         [](CalcContext& c) { HishuvKShAruch(c, "1/1/2005", 1, 1, 5, "08:00", "00:30", allDays); },
+         0},
+    };
+    return calculators;
+}
+
 TEST(PortionWalk, StopHandsOverNothing) {
-    CalcRun r;
-    r.store.add("731000|0000|0000||||earlier entry");
-    int checks = 0;
-    std::vector<int> shown;
-    r.run.stopRequested = [&checks] { return ++checks > 10; };
-    r.run.progress = [&shown](int n) { shown.push_back(n); };
-    genesis(r.ctx, "1/1/2005", allDays);
-    EXPECT_EQ(r.store.size(), 1u);
-    EXPECT_EQ(shown.front(), 0);
-    EXPECT_EQ(shown.back(), 0); // the caption is cleared
+    for (const auto& calculator : everyCalculator()) {
+        CalcRun r;
+        r.store.add("731000|0000|0000||||earlier entry");
+        int checks = 0;
+        std::vector<int> shown;
+        r.run.stopRequested = [&checks] { return ++checks > 3; };
+        r.run.progress = [&shown](int n) { shown.push_back(n); };
+        calculator.run(r.ctx);
+        EXPECT_EQ(r.store.size(), 1u) << calculator.name;
+        EXPECT_EQ(shown.front(), 0) << calculator.name;
+        EXPECT_EQ(shown.back(), calculator.labelAfterStop) << calculator.name;
+    }
+}
+
+TEST(PortionWalk, EveryCalculatorShowsThenHidesTheLabel) {
+    for (const auto& calculator : everyCalculator()) {
+        CalcRun r;
+        std::vector<int> shown;
+        r.run.progress = [&shown](int n) { shown.push_back(n); };
+        calculator.run(r.ctx);
+        EXPECT_FALSE(r.store.empty()) << calculator.name;
+        EXPECT_EQ(shown.front(), 0) << calculator.name;
+        EXPECT_EQ(shown.back(), -1) << calculator.name;
+    }
 }
 
 TEST(PortionWalk, ProgressRunsFromEmptyToHidden) {
