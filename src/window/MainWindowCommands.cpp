@@ -1,0 +1,223 @@
+#include "window/MainWindowCommands.h"
+
+#include "listcontrol/NewListBox.h"
+#include "window/AboutWindow.h"
+#include "window/DefinitionsCommands.h"
+#include "window/EndDatePlanner.h"
+#include "window/HelpWindow.h"
+#include "window/MainWindow.h"
+#include "window/Preferences.h"
+#include "window/UserDialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QShortcut>
+
+namespace darvona {
+
+MainWindowCommands::MainWindowCommands(MainWindow& window)
+    : QObject(&window), m_window(window), m_run(*this) {
+    setObjectName(QStringLiteral("MainWindowCommands"));
+    connectCommands();
+    connectHelpLabel();
+    new ToleranceBoxGuard(window);
+    window.installEventFilter(this);
+}
+
+void MainWindowCommands::connectCommands() {
+    MainWindow& w = m_window;
+    const auto run = [this] { m_run.CmdDo_Click(); };
+    connect(w.CmdDo, &QPushButton::clicked, this, run);
+    connect(w.MnuDo, &QAction::triggered, this, run);
+    connect(w.CmdStop, &QPushButton::clicked, this, [this] { m_run.requestStop(); });
+    const auto save = [this] { CmdSave_Click(*this); };
+    connect(w.CmdSave, &QPushButton::clicked, this, save);
+    connect(w.MnuSave, &QAction::triggered, this, save);
+    const auto open = [this] { CmdOpen_Click(*this); };
+    connect(w.CmdOpen, &QPushButton::clicked, this, open);
+    connect(w.MnuOpen, &QAction::triggered, this, open);
+    // The lines of the last run go with the list they came from.
+    connect(w.CmdClear, &QPushButton::clicked, this, [this] { m_lineStore.Clear(); });
+    connect(w.CmdEndDate, &QPushButton::clicked, this, [this] { CmdEndDate_Click(m_window); });
+    connect(w.MnuOpenHelp, &QAction::triggered, this, &MainWindowCommands::showHelp);
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), &w);
+    connect(f1, &QShortcut::activated, this, &MainWindowCommands::showHelp);
+    connect(w.MnuAbout, &QAction::triggered, this, &MainWindowCommands::showAbout);
+    connect(w.CmdExit, &QPushButton::clicked, &w, &QWidget::close);
+    connect(w.MnuExit, &QAction::triggered, &w, &QWidget::close);
+}
+
+void MainWindowCommands::connectHelpLabel() {
+    m_window.LblHelp->setCursor(Qt::PointingHandCursor);
+    m_window.LblHelp->setMouseTracking(true);
+    m_window.LblHelp->installEventFilter(this);
+    // Only the window's own background takes the underline away; the upper area keeps it.
+    for (QWidget* background : {m_window.centralWidget(), m_window.LblHelp->parentWidget()}) {
+        background->setMouseTracking(true);
+        background->installEventFilter(this);
+    }
+}
+
+bool MainWindowCommands::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_window.LblHelp) {
+        if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter)
+            setHelpUnderline(true);
+        else if (event->type() == QEvent::MouseButtonRelease)
+            showHelp();
+        return false;
+    }
+    if (watched == &m_window && event->type() == QEvent::Close) {
+        if (m_run.running()) {
+            // The run is still reading the window: stop it first, then the user may close.
+            m_run.requestStop();
+            event->ignore();
+            return true;
+        }
+        SaveCurrentSetting();
+        return false;
+    }
+    if (event->type() == QEvent::MouseMove && watched != &m_window)
+        setHelpUnderline(false);
+    return false;
+}
+
+void MainWindowCommands::setHelpUnderline(bool underline) {
+    QFont font = m_window.LblHelp->font();
+    if (font.underline() == underline)
+        return;
+    font.setUnderline(underline);
+    m_window.LblHelp->setFont(font);
+}
+
+void MainWindowCommands::showHelp() {
+    if (!m_help)
+        m_help = new HelpWindow(&m_window);
+    m_help->showContents();
+    m_help->show();
+    m_help->raise();
+    m_help->activateWindow();
+}
+
+void MainWindowCommands::showAbout() {
+    AboutWindow about(&m_window);
+    about.exec();
+}
+
+Preferences MainWindowCommands::currentPreferences() const {
+    Preferences p;
+    p.OptLanguageHebrew = !m_window.english();
+    p.Percent = m_window.TxtEndDatePercent->text();
+    p.Days = m_window.TxtEndDateDays->text();
+    p.OptEndDatePercent = m_window.OptEndDate[0]->isChecked();
+    p.output = m_window.outputOptions();
+    return p;
+}
+
+void MainWindowCommands::applyPreferences(const Preferences& preferences) {
+    if (m_window.MeUse())
+        m_window.OptLanguage_Click(preferences.OptLanguageHebrew ? 0 : 1);
+    m_window.OptEndDate[preferences.OptEndDatePercent ? 0 : 1]->setChecked(true);
+    m_window.TxtEndDatePercent->setText(preferences.Percent);
+    m_window.TxtEndDateDays->setText(preferences.Days);
+    OutputOptions output = preferences.output;
+    output.TxtSplit = m_window.outputOptions().TxtSplit;
+    m_window.setOutputOptions(output);
+}
+
+void MainWindowCommands::LoadSetting() {
+    const auto store = OpenPreferenceStore();
+    applyPreferences(darvona::LoadSetting(*store));
+}
+
+void MainWindowCommands::SaveCurrentSetting() {
+    const auto store = OpenPreferenceStore();
+    darvona::SaveCurrentSetting(*store, currentPreferences());
+}
+
+StudyList& MainWindowCommands::studyList() {
+    return m_window.studyList();
+}
+
+OutputOptions MainWindowCommands::outputOptions() const {
+    return m_window.outputOptions();
+}
+
+void MainWindowCommands::setOutputOptions(const OutputOptions& options) {
+    m_window.setOutputOptions(options);
+}
+
+void MainWindowCommands::studyListChanged() {
+    m_window.UpdHebrewList();
+}
+
+bool MainWindowCommands::english() const {
+    return m_window.english();
+}
+
+int MainWindowCommands::messages(const QString& subName, int numT, int style, const QString& str1,
+                                 const QString& str2) {
+    return m_window.Messages(subName.toStdString(), numT, style, {}, str1.toStdString(),
+                             str2.toStdString());
+}
+
+QString MainWindowCommands::saveFileName(const QString& title, const QString& folder,
+                                         const QString& filters) {
+    return m_window.dialogs().saveFileName(title, folder, filters);
+}
+
+QString MainWindowCommands::openFileName(const QString& title, const QString& folder,
+                                         const QString& filters) {
+    return m_window.dialogs().openFileName(title, folder, filters);
+}
+
+void MainWindowCommands::openUrl(const QUrl& url) {
+    m_window.dialogs().openUrl(url);
+}
+
+void MainWindowCommands::setRunning(bool running) {
+    MainWindow& w = m_window;
+    w.CmdStop->setVisible(running);
+    if (!running) {
+        for (const auto& [control, enabled] : m_locked)
+            if (control)
+                control->setProperty("enabled", enabled);
+        m_locked.clear();
+        return;
+    }
+    // Everything the run reads, and every command that would change it or start it again.
+    for (QObject* control : std::initializer_list<QObject*>{
+             w.FramAdd, w.FramMain, w.CmdDo, w.CmdOpen, w.CmdSave, w.CmdExit, w.MnuDo, w.MnuOpen,
+             w.MnuSave, w.MnuExit, w.MnuAbout}) {
+        m_locked.emplace_back(control, control->property("enabled").toBool());
+        control->setProperty("enabled", false);
+    }
+    w.CmdStop->setFocus();
+}
+
+void MainWindowCommands::selectRow(int row) {
+    m_window.NLst->SelectIt(row);
+}
+
+void MainWindowCommands::setBusy(bool busy) {
+    if (busy == m_busy)
+        return;
+    m_busy = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void MainWindowCommands::setProgress(int n) {
+    m_window.LblProg->setVisible(n >= 0);
+    m_window.LblProg->setText(n >= 0 ? QString(n, QLatin1Char('I')) : QString());
+}
+
+} // namespace darvona

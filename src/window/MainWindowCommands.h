@@ -1,0 +1,72 @@
+#pragma once
+
+#include "window/CommandHost.h"
+#include "window/ScheduleRun.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <vector>
+
+class QWidget;
+
+namespace darvona {
+
+class HelpWindow;
+class MainWindow;
+struct Preferences;
+
+// The main window's commands beyond composing the list: the schedule run, the definitions file,
+// the end-date planner, help, About, exit, and the preferences kept between runs. It lives as
+// a child of the window and gives the commands their view of it.
+class MainWindowCommands : public QObject, public CommandHost {
+    Q_OBJECT
+  public:
+    explicit MainWindowCommands(MainWindow& window);
+
+    // The stored output options, end-date tolerance and (in developer mode) language.
+    void LoadSetting();
+    void SaveCurrentSetting();
+    Preferences currentPreferences() const;
+    void applyPreferences(const Preferences& preferences);
+
+    void showHelp();
+    void showAbout();
+    ScheduleRun& scheduleRun() { return m_run; }
+
+    StudyList& studyList() override;
+    LineStore& lineStore() override { return m_lineStore; }
+    OutputOptions outputOptions() const override;
+    void setOutputOptions(const OutputOptions& options) override;
+    void studyListChanged() override;
+    bool english() const override;
+    int messages(const QString& subName, int numT, int style, const QString& str1,
+                 const QString& str2) override;
+    QString saveFileName(const QString& title, const QString& folder,
+                         const QString& filters) override;
+    QString openFileName(const QString& title, const QString& folder,
+                         const QString& filters) override;
+    void openUrl(const QUrl& url) override;
+    void setRunning(bool running) override;
+    void selectRow(int row) override;
+    void setBusy(bool busy) override;
+    void setProgress(int n) override;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void connectCommands();
+    void connectHelpLabel();
+    void setHelpUnderline(bool underline);
+
+    MainWindow& m_window;
+    LineStore m_lineStore;
+    ScheduleRun m_run;
+    QPointer<HelpWindow> m_help;
+    bool m_busy = false;
+    // The controls a run locked, to be given back their own state afterwards.
+    std::vector<std::pair<QPointer<QObject>, bool>> m_locked;
+};
+
+} // namespace darvona
