@@ -1,0 +1,159 @@
+#include "window/EndDatePlanner.h"
+
+#include "ScriptedDialogs.h"
+#include "window/MainWindow.h"
+#include "window/MainWindowCommands.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace darvona {
+namespace {
+
+class EndDatePlannerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        window.setDialogs(&dialogs);
+        // Deuteronomy 34, limited to the book: 12 verses to learn.
+        window.LstSfarim->setCurrentRow(3);
+        window.CmbSeferTora->setCurrentIndex(4);
+        window.CmbPerekTora->setCurrentIndex(33);
+        window.CmbPasukTora->setCurrentIndex(0);
+        window.OptTora[1]->click();
+        window.TxtDate->setText("01/01/2026");
+        window.TxtTora->setText("5");
+        window.TxtEndDatePercent->setText("10");
+        window.TxtEndDateDays->setText("5");
+    }
+    void planUntil(const char* endDate) {
+        window.TxtEndDate->setText(endDate);
+        CmdEndDate_Click(window);
+    }
+
+    MainWindow window{false};
+    test::ScriptedDialogs dialogs;
+};
+
+TEST_F(EndDatePlannerTest, WritesTheAmountAndMovesOnToAdd) {
+    window.show();
+    planUntil("04/01/2026"); // four days for twelve verses
+    EXPECT_EQ(window.TxtTora->text(), "3");
+    EXPECT_TRUE(dialogs.boxes.empty());
+    EXPECT_EQ(window.focusWidget(), window.CmdAdd);
+}
+
+TEST_F(EndDatePlannerTest, ReadsTheChosenPanelDatesWeekdaysAndTolerance) {
+    window.ChkDays[6]->setChecked(false);
+    window.OptEndDate[1]->click();
+    window.TxtEndDateDays->setText("7");
+    window.TxtEndDate->setText("31/01/2026");
+    const EndDateRequest r = ReadEndDateRequest(window);
+    EXPECT_EQ(r.panel.book, Book::Torah);
+    EXPECT_EQ(r.panel.torah.CmbSeferTora, 4);
+    EXPECT_EQ(r.panel.torah.CmbPerekTora, 33);
+    EXPECT_EQ(r.panel.torah.OptTora, 1);
+    EXPECT_EQ(r.startDate, "01/01/2026");
+    EXPECT_EQ(r.endDate, "31/01/2026");
+    EXPECT_EQ(r.weekDays, "1234560");
+    EXPECT_EQ(r.tolerance.kind, ToleranceKind::Days);
+    EXPECT_EQ(r.tolerance.days, 7);
+}
+
+TEST_F(EndDatePlannerTest, RefusalsShowTheirMessageAndLeaveTheAmount) {
+    struct Case {
+        const char* start;
+        const char* end;
+        const char* message; // start of the box text
+    };
+    const Case cases[] = {
+        {"31/02/2026", "04/01/2026", "תאריך ההתחלה אינו חוקי."},
+        {"01/01/2026", "x", "תאריך הסיום אינו חוקי."},
+        {"05/01/2026", "04/01/2026", "תאריך הסיום צריך להיות גדול מתאריך ההתחלה."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        dialogs.boxes.clear();
+        window.TxtDate->setText(c.start);
+        planUntil(c.end);
+        ASSERT_EQ(dialogs.boxes.size(), 1u);
+        EXPECT_EQ(dialogs.boxes[0].text, c.message);
+        EXPECT_EQ(dialogs.boxes[0].style, 16);
+        EXPECT_EQ(window.TxtTora->text(), "5");
+    }
+}
+
+TEST_F(EndDatePlannerTest, MoreDaysThanVersesAsksFirst) {
+    dialogs.answers = {7};
+    planUntil("31/01/2026");
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].style, 35);
+    EXPECT_EQ(window.TxtTora->text(), "5");
+
+    dialogs.answers = {6};
+    planUntil("31/01/2026");
+    EXPECT_EQ(window.TxtTora->text(), "1");
+}
+
+TEST_F(EndDatePlannerTest, AnAmountOfAHundredIsRefused) {
+    window.OptTora[0]->click();
+    window.CmbSeferTora->setCurrentIndex(0); // the whole Torah from Genesis 1:1
+    planUntil("01/01/2026");
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_TRUE(dialogs.boxes[0].text.endsWith("יחידות הלימוד גדולות מ-99."));
+    EXPECT_EQ(window.TxtTora->text(), "5");
+}
+
+TEST_F(EndDatePlannerTest, ToleranceBoxesTakeDigitsAndMustHoldANumber) {
+    new MainWindowCommands(window);
+    QLineEdit* percent = window.TxtEndDatePercent;
+    window.show();
+    percent->setFocus();
+    percent->clear();
+    for (const auto& [key, text] : {std::pair{Qt::Key_A, "a"},
+                                    {Qt::Key_4, "4"},
+                                    {Qt::Key_Minus, "-"},
+                                    {Qt::Key_2, "2"},
+                                    {Qt::Key_3, "3"}}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(percent, &press);
+    }
+    EXPECT_EQ(percent->text(), "42"); // two characters at most
+
+    percent->clear();
+    window.TxtTora->setFocus(); // where the user went
+    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(percent, &leave);
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].text, "הערך שהוקש שגוי.\nיש להקיש מספרים בלבד.");
+    EXPECT_EQ(window.focusWidget(), percent);
+}
+
+TEST_F(EndDatePlannerTest, ANonNumericStoredToleranceIsRefusedAtTheClick) {
+    window.TxtEndDatePercent->setText("x7");
+    planUntil("04/01/2026");
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(window.TxtTora->text(), "5");
+}
+
+TEST_F(EndDatePlannerTest, UnavailableForTheDailyFolioAndSeferHaChinuch) {
+    window.LstSfarim->setCurrentRow(0);
+    window.OptBavli[2]->click();
+    EXPECT_FALSE(window.CmdEndDate->isEnabled());
+    EXPECT_FALSE(window.TxtEndDatePercent->isEnabled());
+    window.OptBavli[0]->click();
+    EXPECT_TRUE(window.CmdEndDate->isEnabled());
+    window.LstSfarim->setCurrentRow(7);
+    EXPECT_FALSE(window.CmdEndDate->isEnabled());
+}
+
+} // namespace
+} // namespace darvona
