@@ -33,16 +33,17 @@ std::string_view UsageText() {
            "       darvona-cli --help\n"
            "\n"
            "Reads the definitions file PLAN.lst, generates its study schedule with the output\n"
-           "options stored in the file's first line, and writes the schedule to OUTPUT. A file\n"
-           "name without a \".\" gets \".txt\" (personal format) or \".csv\" (calendar-import\n"
+           "options stored in the file's first line, and writes the schedule to OUTPUT. A path\n"
+           "without any \".\" gets \".txt\" (personal format) or \".csv\" (calendar-import\n"
            "format); an existing file is replaced; \"-o -\" writes to standard output.\n";
 }
 
 std::filesystem::path CompleteOutputName(const std::string& output, std::string_view extension) {
-    std::filesystem::path path(output);
-    if (path.filename().string().find('.') == std::string::npos)
-        path += std::string(extension);
-    return path;
+    // The window's rule: a "." anywhere in the path, even in a folder name, means the user
+    // chose the name as it stands.
+    if (output.find('.') != std::string::npos)
+        return output;
+    return output + std::string(extension);
 }
 
 } // namespace darvona::cli

@@ -72,6 +72,11 @@ TEST(CliTest, KeepsANameThatHasADot) {
     EXPECT_TRUE(std::filesystem::exists(dir.file("out.text")));
     EXPECT_EQ(RunCli(dir, "generate plan.lst -o out").status, 0);
     EXPECT_TRUE(std::filesystem::exists(dir.file("out.csv")));
+
+    // A dot in a folder name counts too: the name is used as it stands.
+    std::filesystem::create_directory(dir.file("v1.2"));
+    EXPECT_EQ(RunCli(dir, "generate plan.lst -o v1.2/out").status, 0);
+    EXPECT_TRUE(std::filesystem::exists(dir.file("v1.2") / "out"));
 }
 
 TEST(CliTest, WrongUsagePrintsUsage) {
