@@ -15,6 +15,8 @@ class ScriptedDialogs : public UserDialogs {
     struct Box {
         QString text;
         int style;
+        QString title = {};
+        bool rightToLeft = false;
     };
 
     std::deque<int> answers;   // none left means OK
@@ -22,8 +24,8 @@ class ScriptedDialogs : public UserDialogs {
     std::vector<Box> boxes;
     std::vector<QUrl> urls;
 
-    int message(const QString& text, const QString&, int style, bool) override {
-        boxes.push_back({text, style});
+    int message(const QString& text, const QString& title, int style, bool rightToLeft) override {
+        boxes.push_back({text, style, title, rightToLeft});
         if (answers.empty())
             return 1;
         const int answer = answers.front();
