@@ -6,8 +6,29 @@
 
 #include <QSettings>
 
+#include <memory>
+
 namespace darvona {
 namespace {
+
+// Every window test that opens the user's preference store gets a private one, so tests never
+// read or change the preferences of whoever runs them.
+class PreferenceSandbox : public ::testing::Environment {
+  public:
+    void SetUp() override {
+        m_dir = std::make_unique<test::TempDir>();
+        const QString folder = QString::fromStdString(m_dir->path().string());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+    }
+    void TearDown() override { m_dir.reset(); }
+
+  private:
+    std::unique_ptr<test::TempDir> m_dir;
+};
+
+[[maybe_unused]] ::testing::Environment* const kSandbox =
+    ::testing::AddGlobalTestEnvironment(new PreferenceSandbox);
 
 class PreferencesTest : public ::testing::Test {
   protected:
