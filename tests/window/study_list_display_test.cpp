@@ -1,0 +1,172 @@
+#include "WindowFixture.h"
+
+#include "listcontrol/NewListBox.h"
+
+#include <QAction>
+#include <QPushButton>
+
+#include <initializer_list>
+#include <utility>
+
+namespace darvona::test {
+namespace {
+
+using StudyListDisplayTest = WindowTest;
+
+// An entry of the example table: common fields as the examples give them, plus book fields.
+StudyEntry entry(std::initializer_list<std::pair<int, const char*>> fields,
+                 const char* weekdays = "1234567") {
+    StudyEntry e;
+    e.setField(1, "02/03/2005");
+    e.setField(2, "08:00");
+    e.setField(3, "00:30");
+    e.setField(15, weekdays);
+    for (const auto& [k, text] : fields)
+        e.setField(k, text);
+    return e;
+}
+
+QStringList row(const NewListBox& list, int r, int from, int to) {
+    QStringList cells;
+    for (int col = from; col <= to; ++col)
+        cells << list.List(r, col);
+    return cells;
+}
+
+TEST_F(StudyListDisplayTest, RendersEveryBookInHebrew) {
+    struct Case {
+        StudyEntry entry;
+        QStringList columns5to9;
+    };
+    const Case cases[] = {
+        {entry({{4, "תלמוד בבלי"}, {5, "1"}, {6, "1"}, {7, "1"}, {8, "0"}, {9, "1"}, {10, "1"}}),
+         {"תלמוד בבלי", "ברכות", "דף ב'", "1", "דפים"}},
+        {entry({{4, "תלמוד בבלי"}, {5, "1"}, {6, "1"}, {7, "1"}, {8, "0"}, {9, "3"}, {10, "1"}}),
+         {"תלמוד בבלי", "דף היומי", "ברכות ב'", "1", "דפים"}},
+        {entry({{4, "תלמוד בבלי"}, {5, "1"}, {6, "3"}, {7, "2"}, {8, "0"}, {9, "1"}, {10, "0"}}),
+         {"תלמוד בבלי", "ברכות", "דף ג' ע\"א", "2", "עמודים"}},
+        {entry({{4, "תלמוד בבלי"}, {5, "1"}, {6, "3"}, {7, "2"}, {8, "1"}, {9, "2"}, {10, "0"}}),
+         {"תלמוד בבלי", "ברכות", "דף ג' ע\"א - מוגבל למסכת", "2", "עמודים"}},
+        {entry({{4, "משניות"}, {5, "1"}, {6, "2,3,0"}, {7, "5"}, {8, "1"}, {9, "2"}}),
+         {"משניות", "ברכות", "ב',ג'", "5", "משניות"}},
+        {entry({{4, "משניות"}, {5, "1"}, {6, "2,3,1"}, {7, "5"}, {8, "1"}, {9, "1"}}),
+         {"משניות", "ברכות", "מסכת שלמה", "5", "משניות"}},
+        {entry({{4, "משניות"}, {5, "1"}, {6, "4,1,0"}, {7, "2"}, {8, "2"}, {9, "2"}}),
+         {"משניות", "ברכות", "ד'", "2", "פרקים"}},
+        {entry({{4, "משנה ברורה"},
+                {5, "1"},
+                {6, "1"},
+                {7, "1"},
+                {8, "1"},
+                {9, "1"},
+                {10, "1"},
+                {11, "2"},
+                {12, "5"},
+                {13, "0"},
+                {14, "1"}}),
+         {"משנה ברורה", "לפי סימנים", "סימן א' סעיף א'", "5", "סעיפים"}},
+        {entry({{4, "משנה ברורה"},
+                {5, "1"},
+                {6, "1"},
+                {7, "1"},
+                {8, "1"},
+                {9, "1"},
+                {10, "1"},
+                {11, "3"},
+                {12, "5"},
+                {13, "0"},
+                {14, "1"}}),
+         {"משנה ברורה", "לפי עמודים", "חלק א' דף ד ע\"א", "1", "עמודים"}},
+        {entry({{4, "משנה ברורה"}, {5, "4"}, {8, "1"}, {10, "1"}, {11, "3"}}),
+         {"משנה ברורה", "לפי עמודים", "חלק ד' דף קצו ע\"א", "1", "עמודים"}},
+        {entry({{4, "משנה ברורה"}, {9, "2"}, {11, "1"}, {12, "4"}}),
+         {"משנה ברורה", "לפי נושא", "הלכות ציצית", "4", "סעיפים"}},
+        {entry(
+             {{4, "תורה"}, {5, "1"}, {6, "1"}, {7, "1"}, {8, "5"}, {9, "2"}, {10, "1"}, {11, "1"}}),
+         {"תורה", "בראשית", "פרק א' פסוק א' - הגבלה לספר", "5", "פסוקים"}},
+        {entry(
+             {{4, "תורה"}, {5, "1"}, {6, "6"}, {7, "9"}, {8, "5"}, {9, "3"}, {10, "2"}, {11, "1"}}),
+         {"תורה", "בראשית", "פרשת נח", "5", "פסוקים"}},
+        {entry({{4, "נביאים"}, {5, "1"}, {6, "1"}, {7, "1"}, {8, "5"}, {9, "1"}, {11, "1"}}),
+         {"נביאים", "יהושע", "פרק א' פסוק א'", "5", "פסוקים"}},
+        {entry({{4, "כתובים"}, {5, "1"}, {6, "1"}, {7, "1"}, {8, "5"}, {9, "1"}, {11, "2"}}),
+         {"כתובים", "תהילים", "פרק א'", "5", "פרקים"}},
+        {entry({{4, "קיצור שו\"ע"}, {5, "1"}, {6, "1"}, {7, "5"}}),
+         {"קיצור שו\"ע", "א'", "סימן א' סעיף א'", "5", "סעיפים"}},
+        {entry({{4, "ספר החינוך"}, {5, "1"}, {6, "1"}, {7, "2"}, {8, "0"}}),
+         {"ספר החינוך", "פר' בראשית", "פרשת בראשית מצוה א'", "2", "מצוות"}},
+    };
+    for (const Case& c : cases)
+        window->studyList().append(c.entry);
+    window->UpdHebrewList();
+    ASSERT_EQ(window->NLst->ListCount(), static_cast<int>(std::size(cases)));
+    for (int r = 0; r < window->NLst->ListCount(); ++r) {
+        EXPECT_EQ(row(*window->NLst, r, 1, 4),
+                  (QStringList{"א,ב,ג,ד,ה,ו,ז", "02/03/2005", "08:00", "00:30"}));
+        EXPECT_EQ(row(*window->NLst, r, 5, 9), cases[r].columns5to9) << "row " << r;
+    }
+    EXPECT_EQ(window->NLst->ListIndex(), window->NLst->ListCount() - 1);
+    EXPECT_EQ(window->NLstNum->ListCount(), window->NLst->ListCount());
+    EXPECT_EQ(window->NLstNum->List(4, 6), QStringLiteral("2,3,0"));
+}
+
+TEST_F(StudyListDisplayTest, WeekdayMasksBecomeLetters) {
+    const std::pair<const char*, const char*> masks[] = {
+        {"1234500", "א,ב,ג,ד,ה"}, {"0000007", "ז"}, {"1030507", "א,ג,ה,ז"}};
+    for (const auto& [mask, letters] : masks)
+        window->studyList().append(entry({}, mask));
+    window->UpdHebrewList();
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(window->NLst->List(r, 1), QString::fromUtf8(masks[r].second));
+}
+
+TEST_F(StudyListDisplayTest, UnknownBookShowsOnlyTheCommonColumns) {
+    window->studyList().append(entry({{4, ""}, {5, "1"}}));
+    window->studyList().append(entry({{4, "ספר אחר"}, {5, "1"}}));
+    window->UpdHebrewList();
+    for (int r = 0; r < 2; ++r) {
+        EXPECT_EQ(window->NLst->List(r, 2), QStringLiteral("02/03/2005"));
+        EXPECT_EQ(row(*window->NLst, r, 5, 9), QStringList(5, QString()));
+    }
+}
+
+// Only a definitions file edited by hand brings such fields; the row still renders.
+TEST_F(StudyListDisplayTest, FieldsThatAreNotNumbersRenderWithoutFailing) {
+    for (const char* book : {"תלמוד בבלי", "משניות", "משנה ברורה", "תורה", "נביאים", "כתובים",
+                             "קיצור שו\"ע", "ספר החינוך"}) {
+        window->studyList().append(entry({{4, book},
+                                          {5, "x"},
+                                          {6, "a,b"},
+                                          {7, "-3"},
+                                          {8, "999999"},
+                                          {9, "3"},
+                                          {10, "99"},
+                                          {11, "3"}},
+                                         "12"));
+        window->studyList().append(
+            entry({{4, book}, {5, "99999999999"}, {6, "7"}, {9, "2"}, {11, "1"}}));
+    }
+    window->UpdHebrewList();
+    EXPECT_EQ(window->NLst->ListCount(), 16);
+    EXPECT_EQ(window->NLst->List(0, 1), QStringLiteral("א,ב"));
+    EXPECT_EQ(window->NLst->List(0, 5), QStringLiteral("תלמוד בבלי"));
+}
+
+TEST_F(StudyListDisplayTest, CommandsFollowWhetherTheListHasRows) {
+    window->UpdHebrewList();
+    EXPECT_EQ(window->NLst->ListCount(), 0);
+    EXPECT_FALSE(window->CmdDo->isEnabled());
+    EXPECT_FALSE(window->MnuSave->isEnabled());
+    window->studyList().append(entry({}));
+    window->UpdHebrewList();
+    for (QWidget* command :
+         std::initializer_list<QWidget*>{window->CmdDo, window->CmdSave, window->CmdClear})
+        EXPECT_TRUE(command->isEnabled());
+    EXPECT_TRUE(window->MnuDo->isEnabled());
+    EXPECT_TRUE(window->MnuSave->isEnabled());
+    EXPECT_EQ(window->NLst->ColumnsWidth(),
+              QStringLiteral("1050;1100;900;900;1100; 1100; 2500; 800;800"));
+}
+
+} // namespace
+} // namespace darvona::test
