@@ -27,6 +27,9 @@ class PortionWalk {
     std::int32_t dayNumber() const { return m_dayNumber; }
     std::int32_t startDayNumber() const { return m_startDayNumber; }
 
+    // Room for the lines of this many study days (headings may come on top).
+    void expectDays(std::size_t days) { m_lines.reserve(m_lines.size() + days); }
+
     // Starts the line of the next study day (prefix and book label); the caller appends the
     // portion's texts to it until closeDay.
     std::string& openDay();

@@ -17,10 +17,25 @@ void checkPlan(const UnitTexts& texts, const UnitWalkPlan& plan) {
                                 " lies outside its chapter");
 }
 
+// The number of study days ahead, so the walk's lines are allocated once: a portion that ends on
+// the next group's first unit can add one day per group.
+std::size_t expectedDays(const UnitTexts& texts, const UnitWalkPlan& plan) {
+    if (plan.last < plan.first)
+        return 0;
+    std::int64_t units = 1 - plan.first.unit;
+    for (int group = plan.first.group; group < plan.last.group; ++group)
+        units += texts.groupSize(group);
+    units += plan.last.unit;
+    const std::int64_t groups = plan.last.group - plan.first.group + 1;
+    return static_cast<std::size_t>((units + plan.perDay - 1) / plan.perDay +
+                                    (plan.endOnNextGroup ? groups : 0));
+}
+
 } // namespace
 
 bool walkUnits(PortionWalk& walk, UnitTexts& texts, const UnitWalkPlan& plan) {
     checkPlan(texts, plan);
+    walk.expectDays(expectedDays(texts, plan));
     UnitPos pos = plan.first;
     while (pos <= plan.last) {
         texts.beforeDay(walk, pos);

@@ -28,7 +28,7 @@ class UnitTexts {
     // Before a study day is opened, e.g. for a heading line.
     virtual void beforeDay(PortionWalk&, UnitPos) {}
     // After the walk left a group (every unit of it given): false stops the walk.
-    virtual bool groupLeft(PortionWalk& walk, int) { return walk.checkpoint(); }
+    virtual bool groupLeft(PortionWalk& walk, int group) = 0;
     // After a study day was closed: false stops the walk.
     virtual bool dayClosed(PortionWalk&, UnitPos) { return true; }
 };

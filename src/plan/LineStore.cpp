@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <iterator>
+#include <queue>
 #include <string_view>
 
 namespace darvona {
@@ -76,52 +77,92 @@ bool lineLess(std::string_view a, std::string_view b) {
     return keyedLess(sortKey(a), a, sortKey(b), b);
 }
 
+// Merges runs that are each in order; among equal lines the earlier run comes first, so the
+// result is what a stable sort of all lines in arrival order gives.
+std::vector<std::string> mergeRuns(std::vector<std::vector<std::string>>& runs, std::size_t total) {
+    struct Head {
+        SortKey key;
+        std::size_t run;
+        std::size_t pos;
+    };
+    const auto line = [&runs](const Head& head) -> std::string_view {
+        return runs[head.run][head.pos];
+    };
+    // The priority queue puts the greatest first, so "comes later" is its order.
+    const auto later = [&line](const Head& a, const Head& b) {
+        if (keyedLess(b.key, line(b), a.key, line(a)))
+            return true;
+        if (keyedLess(a.key, line(a), b.key, line(b)))
+            return false;
+        return a.run > b.run;
+    };
+    std::priority_queue<Head, std::vector<Head>, decltype(later)> heads(later);
+    for (std::size_t run = 0; run < runs.size(); ++run) {
+        if (!runs[run].empty())
+            heads.push({sortKey(runs[run].front()), run, 0});
+    }
+    std::vector<std::string> merged;
+    merged.reserve(total);
+    while (!heads.empty()) {
+        Head head = heads.top();
+        heads.pop();
+        auto& run = runs[head.run];
+        merged.push_back(std::move(run[head.pos]));
+        if (++head.pos < run.size()) {
+            head.key = sortKey(run[head.pos]);
+            heads.push(head);
+        }
+    }
+    return merged;
+}
+
 } // namespace
 
 void LineStore::add(std::string line) {
-    if (m_sorted && !m_lines.empty() && lineLess(line, m_lines.back()))
-        m_sorted = false;
-    m_lines.push_back(std::move(line));
+    if (m_runs.empty() || m_runs.back().empty() || lineLess(line, m_runs.back().back()))
+        m_runs.emplace_back();
+    m_runs.back().push_back(std::move(line));
+    ++m_size;
 }
 
 void LineStore::addLines(std::vector<std::string>&& lines) {
-    if (m_sorted && !lines.empty()) {
-        const bool follows = m_lines.empty() || !lineLess(lines.front(), m_lines.back());
-        m_sorted = follows && std::is_sorted(lines.begin(), lines.end(),
-                                             [](const std::string& a, const std::string& b) {
-                                                 return lineLess(a, b);
-                                             });
+    m_size += lines.size();
+    const auto outOfOrder = [](const std::string& a, const std::string& b) {
+        return lineLess(b, a);
+    };
+    auto from = lines.begin();
+    while (from != lines.end()) {
+        auto to = std::adjacent_find(from, lines.end(), outOfOrder);
+        if (to != lines.end())
+            ++to;
+        if (from == lines.begin() && to == lines.end()) {
+            m_runs.push_back(std::move(lines));
+            break;
+        }
+        m_runs.emplace_back(std::make_move_iterator(from), std::make_move_iterator(to));
+        from = to;
     }
-    m_lines.insert(m_lines.end(), std::make_move_iterator(lines.begin()),
-                   std::make_move_iterator(lines.end()));
     lines.clear();
 }
 
 void LineStore::Clear() {
+    m_runs.clear();
     m_lines.clear();
-    m_sorted = true;
+    m_size = 0;
 }
 
 const std::vector<std::string>& LineStore::lines() {
-    if (m_sorted)
+    if (m_runs.empty())
         return m_lines;
-    // Sort positions with their keys taken once, then move the lines into that order.
-    struct Entry {
-        SortKey key;
-        std::size_t index;
-    };
-    std::vector<Entry> order(m_lines.size());
-    for (std::size_t i = 0; i < m_lines.size(); ++i)
-        order[i] = {sortKey(m_lines[i]), i};
-    std::stable_sort(order.begin(), order.end(), [this](const Entry& a, const Entry& b) {
-        return keyedLess(a.key, m_lines[a.index], b.key, m_lines[b.index]);
-    });
-    std::vector<std::string> sorted;
-    sorted.reserve(m_lines.size());
-    for (const auto& entry : order)
-        sorted.push_back(std::move(m_lines[entry.index]));
-    m_lines = std::move(sorted);
-    m_sorted = true;
+    if (m_lines.empty() && m_runs.size() == 1) {
+        m_lines = std::move(m_runs.front());
+    } else {
+        // Lines read before come first: they were added before every pending run.
+        if (!m_lines.empty())
+            m_runs.insert(m_runs.begin(), std::move(m_lines));
+        m_lines = mergeRuns(m_runs, m_size);
+    }
+    m_runs.clear();
     return m_lines;
 }
 

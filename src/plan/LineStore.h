@@ -17,15 +17,18 @@ public:
     // Takes over a calculator's lines in one step.
     void addLines(std::vector<std::string>&& lines);
     void Clear();
-    std::size_t size() const { return m_lines.size(); }
-    bool empty() const { return m_lines.empty(); }
+    std::size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
 
     // The lines in order.
     const std::vector<std::string>& lines();
 
 private:
-    std::vector<std::string> m_lines;
-    bool m_sorted = true;
+    // Lines arrive as runs already in order (a calculator's lines are); reading merges the runs
+    // into m_lines once, with no full sort and no growing of one big array.
+    std::vector<std::vector<std::string>> m_runs;
+    std::vector<std::string> m_lines; // in order
+    std::size_t m_size = 0;
 };
 
 // Adds each piece of StrT split at Div as one line; empty StrT adds nothing, empty pieces are

@@ -51,6 +51,21 @@ TEST(LineStore, ClearEmptiesAndLinesAddedLaterAreSortedToo) {
     EXPECT_EQ(store.lines(), (std::vector<std::string>{"1|0|0||||a", "2|0|0||||b", "3|0|0||||c"}));
 }
 
+TEST(LineStore, MergesBatchesStablyAndKeepsOrderAcrossReads) {
+    LineStore store;
+    store.addLines({"1|0|0||||b", "2|0|0||||Alef", "3|0|0||||x"});
+    store.addLines({"2|0|0||||alef", "2|0|0||||a", "4|0|0||||y"});
+    EXPECT_EQ(store.lines(),
+              (std::vector<std::string>{"1|0|0||||b", "2|0|0||||a", "2|0|0||||Alef",
+                                        "2|0|0||||alef", "3|0|0||||x", "4|0|0||||y"}));
+    store.addLines({"5|0|0||||z", "0|0|0||||first", "2|0|0||||ALEF"});
+    EXPECT_EQ(store.size(), 9u);
+    EXPECT_EQ(store.lines(),
+              (std::vector<std::string>{"0|0|0||||first", "1|0|0||||b", "2|0|0||||a",
+                                        "2|0|0||||Alef", "2|0|0||||alef", "2|0|0||||ALEF",
+                                        "3|0|0||||x", "4|0|0||||y", "5|0|0||||z"}));
+}
+
 TEST(Split2List, AddsEveryPieceAsALine) {
     LineStore store;
     Split2List("", "\r\n", store);
