@@ -1,6 +1,7 @@
 #include "calculators/UnitWalk.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace darvona {
@@ -31,6 +32,38 @@ std::size_t expectedDays(const UnitTexts& texts, const UnitWalkPlan& plan) {
                                     (plan.endOnNextGroup ? groups : 0));
 }
 
+struct Portion {
+    UnitPos last;
+    int taken = 0;
+    bool endsOnNextGroup = false;
+};
+
+// Gives one study day's units from pos on, moving pos past them. No value when a checkpoint at a
+// group's end asked to stop.
+std::optional<Portion> takePortion(PortionWalk& walk, UnitTexts& texts, const UnitWalkPlan& plan,
+                                   UnitPos& pos) {
+    Portion portion{pos};
+    while (portion.taken < plan.perDay && pos <= plan.last) {
+        const int size = texts.groupSize(pos.group);
+        const int groupEnd = pos.group == plan.last.group ? plan.last.unit : size;
+        const int take = std::min(plan.perDay - portion.taken, groupEnd - pos.unit + 1);
+        portion.taken += take;
+        portion.last = {pos.group, pos.unit + take - 1};
+        pos.unit += take;
+        if (pos.unit <= size)
+            continue;
+        if (!texts.groupLeft(walk, pos.group))
+            return std::nullopt;
+        pos = {pos.group + 1, 1};
+        if (plan.endOnNextGroup && portion.taken < plan.perDay && pos <= plan.last) {
+            portion.last = pos;
+            portion.endsOnNextGroup = true;
+            break;
+        }
+    }
+    return portion;
+}
+
 } // namespace
 
 bool walkUnits(PortionWalk& walk, UnitTexts& texts, const UnitWalkPlan& plan) {
@@ -42,31 +75,15 @@ bool walkUnits(PortionWalk& walk, UnitTexts& texts, const UnitWalkPlan& plan) {
         std::string& line = walk.openDay();
         texts.startText(line, pos);
         const UnitPos first = pos;
-        UnitPos last = pos;
-        int taken = 0;
-        bool endsOnNextGroup = false;
-        while (taken < plan.perDay && pos <= plan.last) {
-            const int size = texts.groupSize(pos.group);
-            const int groupEnd = pos.group == plan.last.group ? plan.last.unit : size;
-            const int take = std::min(plan.perDay - taken, groupEnd - pos.unit + 1);
-            taken += take;
-            last = {pos.group, pos.unit + take - 1};
-            pos.unit += take;
-            if (pos.unit <= size)
-                continue;
-            if (!texts.groupLeft(walk, pos.group))
-                return false;
-            pos = {pos.group + 1, 1};
-            if (plan.endOnNextGroup && taken < plan.perDay && pos <= plan.last) {
-                last = pos;
-                endsOnNextGroup = true;
-                break;
-            }
+        const auto portion = takePortion(walk, texts, plan, pos);
+        if (!portion)
+            return false;
+        if (first != portion->last) {
+            const bool cut = portion->taken < plan.perDay && !portion->endsOnNextGroup;
+            texts.endText(line, first, portion->last, cut);
         }
-        if (first != last)
-            texts.endText(line, first, last, taken < plan.perDay && !endsOnNextGroup);
         walk.closeDay();
-        if (!texts.dayClosed(walk, last))
+        if (!texts.dayClosed(walk, portion->last))
             return false;
     }
     return true;
