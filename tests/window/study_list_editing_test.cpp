@@ -1,0 +1,191 @@
+#include "WindowFixture.h"
+
+#include "listcontrol/NewListBox.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace darvona::test {
+namespace {
+
+using StudyListEditingTest = WindowTest;
+
+// Fields 4 onwards of the entry the add button writes; "-" marks an empty field.
+QStringList bookFields(const StudyEntry& entry) {
+    QStringList fields;
+    for (int k = 4; k <= 14; ++k)
+        fields << (entry.field(k).empty() ? QStringLiteral("-")
+                                          : QString::fromStdString(entry.field(k)));
+    return fields;
+}
+
+TEST_F(StudyListEditingTest, AddWritesTheShownPanelIntoAnEntry) {
+    struct Case {
+        std::function<void()> setUp;
+        QStringList fields;
+    };
+    const Case cases[] = {
+        {[&] { chooseBook(0); }, {"תלמוד בבלי", "1", "1", "1", "0", "1", "1", "-", "-", "-", "-"}},
+        {[&] {
+             chooseBook(0);
+             window->OptBavli[1]->click();
+             choose(window->CmbBavliMas, 3);
+             window->OptBavliDaf[1]->click();
+             choose(window->CmbBavliDaf, 4);
+         },
+         {"תלמוד בבלי", "3", "4", "1", "3", "2", "0", "-", "-", "-", "-"}},
+        {[&] {
+             chooseBook(1);
+             choose(window->CmbMasechet, 2);
+             choose(window->CmbPerek, 3);
+             choose(window->CmbMishna, 4);
+         },
+         {"משניות", "2", "3,4,0", "5", "1", "2", "-", "-", "-", "-", "-"}},
+        {[&] { window->OptMishna[0]->click(); },
+         {"משניות", "2", "1,1,2", "5", "1", "1", "-", "-", "-", "-", "-"}},
+        {[&] {
+             chooseBook(2);
+             choose(window->CmbSiman, 8);
+             window->ChkNosim->setChecked(true);
+         },
+         {"משנה ברורה", "1", "8", "1", "1", "2", "1", "2", "5", "1", "1"}},
+        {[&] {
+             chooseBook(3);
+             window->OptTora[2]->click();
+             choose(window->CmbToraParasha, 3);
+             window->TxtTora->setText("12");
+         },
+         {"תורה", "1", "12", "1", "12", "3", "3", "1", "-", "-", "-"}},
+        {[&] {
+             chooseBook(5);
+             choose(window->CmbSeferKtuvim, 2);
+             window->OptPerekKtuvim[1]->click();
+         },
+         {"כתובים", "2", "1", "1", "5", "1", "-", "2", "-", "-", "-"}},
+        {[&] {
+             chooseBook(6);
+             choose(window->CmbKSHASiman, 2);
+             choose(window->CmbKSHASeif, 9);
+         },
+         {"קיצור שו\"ע", "2", "9", "5", "-", "-", "-", "-", "-", "-", "-"}},
+    };
+    for (const Case& c : cases) {
+        c.setUp();
+        window->CmdAdd->click();
+        const StudyList& list = window->studyList();
+        ASSERT_GT(list.ListCount(), 0);
+        EXPECT_EQ(bookFields(list.entry(list.ListCount() - 1)), c.fields);
+    }
+    const StudyEntry& first = window->studyList().entry(0);
+    EXPECT_EQ(QString::fromStdString(first.field(1)), window->TxtDate->text());
+    EXPECT_EQ(first.field(2), "08:00");
+    EXPECT_EQ(first.field(3), "00:30");
+    EXPECT_EQ(first.field(15), "1234567");
+    EXPECT_EQ(window->NLst->ListCount(), static_cast<int>(std::size(cases)));
+}
+
+TEST_F(StudyListEditingTest, WeekdayBoxesBecomeTheMask) {
+    window->ChkDays[5]->click();
+    window->ChkDays[6]->click();
+    window->TxtTime->setText(QStringLiteral("06:15"));
+    window->CmdAdd->click();
+    EXPECT_EQ(window->studyList().entry(0).field(15), "1234500");
+    EXPECT_EQ(window->studyList().entry(0).field(2), "06:15");
+}
+
+TEST_F(StudyListEditingTest, AnImpossibleStartDateAddsNothing) {
+    window->TxtDate->setText(QStringLiteral("31/02/2005"));
+    window->CmdAdd->click();
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].text, QStringLiteral("תאריך ההתחלה שגוי."));
+    EXPECT_EQ(dialogs.boxes[0].style, 16);
+    EXPECT_EQ(window->studyList().ListCount(), 0);
+    EXPECT_EQ(window->NLst->ListCount(), 0);
+}
+
+TEST_F(StudyListEditingTest, AddingTheSameStateTwiceGivesTwoEqualRows) {
+    window->CmdAdd->click();
+    window->CmdAdd->click();
+    ASSERT_EQ(window->studyList().ListCount(), 2);
+    EXPECT_EQ(window->studyList().entry(0), window->studyList().entry(1));
+    EXPECT_EQ(window->NLst->ArLst()[0], window->NLst->ArLst()[1]);
+}
+
+TEST_F(StudyListEditingTest, DeleteRemovesTheSelectedRowFromBothLists) {
+    for (int tractate : {1, 2, 3}) {
+        choose(window->CmbBavliMas, tractate);
+        window->CmdAdd->click();
+    }
+    window->show();
+    const int h = window->NLst->rowHeight();
+    QTest::mousePress(window->NLst->viewport(), Qt::LeftButton, {}, QPoint(20, h + h / 2));
+    EXPECT_TRUE(window->CmdDel->isEnabled());
+    window->CmdDel->click();
+    ASSERT_EQ(window->studyList().ListCount(), 2);
+    EXPECT_EQ(window->studyList().entry(0).field(5), "1");
+    EXPECT_EQ(window->studyList().entry(1).field(5), "3");
+    EXPECT_EQ(window->NLst->List(1, 6), QStringLiteral("עירובין"));
+    EXPECT_EQ(window->NLstNum->List(1, 5), QStringLiteral("3"));
+    window->CmdDel->click();
+    EXPECT_TRUE(dialogs.boxes.empty()) << "the selection moved to the next row";
+    window->CmdDel->click();
+    EXPECT_EQ(window->studyList().ListCount(), 0);
+    EXPECT_EQ(window->NLst->ListCount(), 0);
+    for (QWidget* command : std::initializer_list<QWidget*>{window->CmdDo, window->CmdSave,
+                                                            window->CmdClear, window->CmdDel})
+        EXPECT_FALSE(command->isEnabled());
+    EXPECT_FALSE(window->MnuDo->isEnabled());
+    EXPECT_FALSE(window->MnuSave->isEnabled());
+}
+
+TEST_F(StudyListEditingTest, DeleteWithoutASelectionIsRefused) {
+    window->CmdDel_Click();
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].text, QStringLiteral("יש לבחור את השורה למחיקה."));
+}
+
+TEST_F(StudyListEditingTest, ClearEmptiesEverything) {
+    window->CmdAdd->click();
+    window->CmdAdd->click();
+    window->CmdClear->click();
+    EXPECT_EQ(window->studyList().ListCount(), 0);
+    EXPECT_EQ(window->NLst->ListCount(), 0);
+    EXPECT_EQ(window->NLstNum->ListCount(), 0);
+    EXPECT_FALSE(window->CmdClear->isEnabled());
+    EXPECT_FALSE(window->CmdDel->isEnabled());
+    EXPECT_TRUE(window->CmdOpen->isEnabled());
+}
+
+TEST_F(StudyListEditingTest, ShiftRightClickOnAddShowsTheMishnaSummary) {
+    chooseBook(1);
+    QTest::mousePress(window->CmdAdd, Qt::RightButton, Qt::ShiftModifier);
+    ASSERT_EQ(dialogs.boxes.size(), 1u) << "only Yes goes on";
+    dialogs.boxes.clear();
+    dialogs.answers = {6, 6, 6, 6, 6, 6, 6};
+    QTest::mousePress(window->CmdAdd, Qt::RightButton, Qt::ShiftModifier);
+    ASSERT_EQ(dialogs.boxes.size(), 7u);
+    for (std::size_t i = 0; i < 7; ++i) {
+        EXPECT_EQ(dialogs.boxes[i].title, QStringLiteral("Darvona - סיכום ששה סדרי משנה"));
+        EXPECT_TRUE(dialogs.boxes[i].rightToLeft);
+        EXPECT_EQ(dialogs.boxes[i].style, i < 6 ? 3 : 0);
+        EXPECT_EQ(dialogs.boxes[i].text.endsWith(QStringLiteral("\n\nהאם להמשיך?")), i < 6);
+    }
+    for (std::size_t i = 1; i < 7; ++i)
+        EXPECT_TRUE(dialogs.boxes[i].text.startsWith(QStringLiteral("סדר"))) << i;
+    EXPECT_EQ(window->studyList().ListCount(), 0);
+}
+
+TEST_F(StudyListEditingTest, MishnaSummaryNeedsMishnayotAndShiftAlone) {
+    chooseBook(3);
+    QTest::mousePress(window->CmdAdd, Qt::RightButton, Qt::ShiftModifier);
+    chooseBook(1);
+    QTest::mousePress(window->CmdAdd, Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+} // namespace
+} // namespace darvona::test
