@@ -73,7 +73,7 @@ void MainWindow::ChangeLanguage(const QString& code) {
     applyLanguageFonts(english);
     placeColumnHeaders();
     if (english)
-        LblLstKamut->adjustSize();
+        LblLstKamut->resize(LblLstKamut->sizeHint().width(), LblLstKamut->height());
     placeEndDateBoxes();
     setUpdatesEnabled(true);
     QApplication::restoreOverrideCursor();

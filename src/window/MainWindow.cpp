@@ -60,6 +60,10 @@ MainWindow::MainWindow(bool MeUse, QWidget* parent)
     layout->addWidget(createLowerArea());
     setCentralWidget(central);
 
+    // The window has one fixed size that must hold the texts of both languages.
+    ChangeLanguage(QStringLiteral("ENG"));
+    layout->activate();
+    const QSize englishSize = sizeHint();
     ChangeLanguage(QStringLiteral("HEB"));
     applyDeveloperSwitch();
     const QDate today = QDate::currentDate();
@@ -77,7 +81,7 @@ MainWindow::MainWindow(bool MeUse, QWidget* parent)
     CmdDel->setEnabled(false);
 
     layout->activate();
-    setFixedSize(sizeHint());
+    setFixedSize(sizeHint().expandedTo(englishSize));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     LstSfarim->setFocus();
