@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -143,7 +142,7 @@ void CmdEndDate_Click(MainWindow& window) {
     window.CmdAdd->setFocus();
 }
 
-ToleranceBoxGuard::ToleranceBoxGuard(MainWindow& window) : QObject(&window), m_window(window) {
+ToleranceBoxGuard::ToleranceBoxGuard(MainWindow& window) : m_window(window) {
     for (QLineEdit* box : {window.TxtEndDatePercent, window.TxtEndDateDays}) {
         box->setMaxLength(2);
         box->installEventFilter(this);
@@ -161,9 +160,10 @@ bool ToleranceBoxGuard::eventFilter(QObject* watched, QEvent* event) {
         return !text.isEmpty() && !IsAsciiDigit(text.at(0)) && text != QStringLiteral("\b");
     }
     if (event->type() == QEvent::FocusOut) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        // Switching to another program's window is not leaving the box.
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        // Only a move to another control of this window is leaving the box: not a switch to
+        // another program or to a message box, nor the window being closed or torn down.
+        const QWidget* next = QApplication::focusWidget();
+        if (next && next->window() == box->window())
             checkOnLeaving(box);
     }
     return false;

@@ -22,6 +22,7 @@ QLineEdit* AmountBox(const MainWindow& window);
 void CmdEndDate_Click(MainWindow& window);
 
 // The two tolerance boxes take only digits, and cannot be left holding anything but a number.
+// Its owner destroys it before the window's controls.
 class ToleranceBoxGuard : public QObject {
     Q_OBJECT
   public:

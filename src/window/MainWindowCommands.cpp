@@ -23,11 +23,11 @@
 namespace darvona {
 
 MainWindowCommands::MainWindowCommands(MainWindow& window)
-    : QObject(&window), m_window(window), m_run(*this) {
+    : m_window(window), m_run(*this),
+      m_toleranceGuard(std::make_unique<ToleranceBoxGuard>(window)) {
     setObjectName(QStringLiteral("MainWindowCommands"));
     connectCommands();
     connectHelpLabel();
-    new ToleranceBoxGuard(window);
     window.installEventFilter(this);
 }
 
@@ -109,6 +109,8 @@ void MainWindowCommands::showAbout() {
     AboutWindow about(&m_window);
     about.exec();
 }
+
+MainWindowCommands::~MainWindowCommands() = default;
 
 Preferences MainWindowCommands::currentPreferences() const {
     Preferences p;

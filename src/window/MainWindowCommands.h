@@ -6,23 +6,25 @@
 #include <QObject>
 #include <QPointer>
 
+#include <memory>
 #include <vector>
-
-class QWidget;
 
 namespace darvona {
 
 class HelpWindow;
+class ToleranceBoxGuard;
 class MainWindow;
 struct Preferences;
 
 // The main window's commands beyond composing the list: the schedule run, the definitions file,
-// the end-date planner, help, About, exit, and the preferences kept between runs. It lives as
-// a child of the window and gives the commands their view of it.
+// the end-date planner, help, About, exit, and the preferences kept between runs. It lives with
+// the window and gives the commands their view of it. The window destroys it before its own
+// controls, so no event reaches it from a half-destroyed window.
 class MainWindowCommands : public QObject, public CommandHost {
     Q_OBJECT
   public:
     explicit MainWindowCommands(MainWindow& window);
+    ~MainWindowCommands() override;
 
     // The stored output options, end-date tolerance and (in developer mode) language.
     void LoadSetting();
@@ -64,6 +66,7 @@ class MainWindowCommands : public QObject, public CommandHost {
     LineStore m_lineStore;
     ScheduleRun m_run;
     QPointer<HelpWindow> m_help;
+    std::unique_ptr<ToleranceBoxGuard> m_toleranceGuard;
     bool m_busy = false;
     // The controls a run locked, to be given back their own state afterwards.
     std::vector<std::pair<QPointer<QObject>, bool>> m_locked;

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace darvona::test {
@@ -23,6 +24,7 @@ class ScriptedDialogs : public UserDialogs {
     std::deque<QString> files; // none left means cancel
     std::vector<Box> boxes;
     std::vector<QUrl> urls;
+    std::function<void()> onFileDialog; // runs while a file dialog would be open
 
     int message(const QString& text, const QString& title, int style, bool rightToLeft) override {
         boxes.push_back({text, style, title, rightToLeft});
@@ -38,6 +40,8 @@ class ScriptedDialogs : public UserDialogs {
 
   private:
     QString file() {
+        if (onFileDialog)
+            onFileDialog();
         if (files.empty())
             return {};
         const QString name = files.front();

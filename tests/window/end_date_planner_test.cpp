@@ -2,14 +2,12 @@
 
 #include "ScriptedDialogs.h"
 #include "window/MainWindow.h"
-#include "window/MainWindowCommands.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -113,10 +111,12 @@ TEST_F(EndDatePlannerTest, AnAmountOfAHundredIsRefused) {
 }
 
 TEST_F(EndDatePlannerTest, ToleranceBoxesTakeDigitsAndMustHoldANumber) {
-    new MainWindowCommands(window);
+    ToleranceBoxGuard guard(window);
     QLineEdit* percent = window.TxtEndDatePercent;
     window.show();
+    QApplication::setActiveWindow(&window);
     percent->setFocus();
+    ASSERT_TRUE(percent->hasFocus());
     percent->clear();
     for (const auto& [key, text] : {std::pair{Qt::Key_A, "a"},
                                     {Qt::Key_4, "4"},
@@ -129,9 +129,7 @@ TEST_F(EndDatePlannerTest, ToleranceBoxesTakeDigitsAndMustHoldANumber) {
     EXPECT_EQ(percent->text(), "42"); // two characters at most
 
     percent->clear();
-    window.TxtTora->setFocus(); // where the user went
-    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(percent, &leave);
+    window.TxtEndDateDays->setFocus(); // the user moves on
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].text, "הערך שהוקש שגוי.\nיש להקיש מספרים בלבד.");
     EXPECT_EQ(window.focusWidget(), percent);
