@@ -8,6 +8,9 @@
 #include "tables/HalachaTables.h"
 #include "tables/MishnaTables.h"
 #include "window/ControlHelpers.h"
+#include "window/FileLocations.h"
+#include "window/LoadSequence.h"
+#include "window/MainWindowCommands.h"
 #include "window/Messages.h"
 #include "window/MinuteScrollBar.h"
 #include "window/UserDialogs.h"
@@ -65,20 +68,29 @@ MainWindow::MainWindow(bool MeUse, QWidget* parent)
     layout->activate();
     const QSize englishSize = sizeHint();
     ChangeLanguage(QStringLiteral("HEB"));
-    applyDeveloperSwitch();
-    const QDate today = QDate::currentDate();
-    const QString todayText =
-        fromUtf8(FormatDateText(MakeMyDate(today.day(), today.month(), today.year())));
-    TxtDate->setText(todayText);
-    TxtEndDate->setText(todayText);
-    fillPanels();
-    LstSfarim->setCurrentRow(0);
-    LstSfarim_Click();
-    NLst->setColumns(9);
-    placeColumnHeaders();
-    normaliseTimeInputs();
-    applyListEnabling();
-    CmdDel->setEnabled(false);
+    m_commands = std::make_unique<MainWindowCommands>(*this);
+    // A failed step is logged by its name and ends the loading; the window stays as it got.
+    LoadSequence(m_meUse, objectName(), ErrorLogFile()).run([this](LoadSequence& load) {
+        m_commands->LoadSetting();
+        load.step(QStringLiteral("If MeUse"));
+        applyDeveloperSwitch();
+        load.step(QStringLiteral("TxtDate="));
+        const QDate today = QDate::currentDate();
+        const QString todayText =
+            fromUtf8(FormatDateText(MakeMyDate(today.day(), today.month(), today.year())));
+        TxtDate->setText(todayText);
+        TxtEndDate->setText(todayText);
+        fillPanels(load);
+        load.step(QStringLiteral("Set Lst"));
+        LstSfarim->setCurrentRow(0);
+        LstSfarim_Click();
+        NLst->setColumns(9);
+        placeColumnHeaders();
+        load.step(QStringLiteral("Focus"));
+        normaliseTimeInputs();
+        applyListEnabling();
+        CmdDel->setEnabled(false);
+    });
 
     layout->activate();
     setFixedSize(sizeHint().expandedTo(englishSize));
@@ -102,12 +114,14 @@ int MainWindow::chosenBook() const {
     return LstSfarim->currentRow();
 }
 
-void MainWindow::fillPanels() {
+void MainWindow::fillPanels(LoadSequence& load) {
+    load.step(QStringLiteral("Cal Mishnayot"));
     QStringList tractates;
     for (int t = 1; t <= MishnaTractateCount(); ++t)
         tractates << fromUtf8(MishnaTractateName(t));
     refill(CmbMasechet, tractates);
 
+    load.step(QStringLiteral("Cal MB"));
     QApplication::processEvents();
     refill(CmbSiman, numerals(MishnaBeruraSimanCount(), true));
     QStringList topics;
@@ -121,18 +135,24 @@ void MainWindow::fillPanels() {
     OptStartMB[1]->setChecked(true);
     OptStartMB_Click(1);
 
+    load.step(QStringLiteral("Cal Bavli"));
     QApplication::processEvents();
     QStringList bavli;
     for (int t = 1; t <= BavliTractateCount(); ++t)
         bavli << fromUtf8(BavliTractateName(t));
     refill(CmbBavliMas, bavli);
 
+    load.step(QStringLiteral("Cal Neviim"));
     QApplication::processEvents();
     refill(CmbSeferNavi, bookNames(NeviimBooks()));
+    load.step(QStringLiteral("Cal Ktuvim"));
     QApplication::processEvents();
     refill(CmbSeferKtuvim, bookNames(KtuvimBooks()));
+    load.step(QStringLiteral("Cal Tora"));
     refill(CmbSeferTora, bookNames(TorahBooks()));
+    load.step(QStringLiteral("Cal KSHA"));
     refill(CmbKSHASiman, numerals(KitzurSimanCount(), true));
+    load.step(QStringLiteral("Cal Chinuch"));
     QStringList portions;
     for (int p = 1; p <= ChinuchPortionCount(); ++p)
         portions << fromUtf8(ChinuchPortionName(p));

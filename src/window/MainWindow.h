@@ -26,6 +26,8 @@ namespace darvona {
 
 class MinuteScrollBar;
 class NewListBox;
+class LoadSequence;
+class MainWindowCommands;
 class UserDialogs;
 
 // The program's main window. Its controls are public and carry the names the rest of the
@@ -51,6 +53,8 @@ class MainWindow : public QMainWindow {
     void setOutputOptions(const OutputOptions& options);
 
     UserDialogs& dialogs() { return *m_dialogs; }
+    // The schedule run, definitions file, end-date planner, help, About and preferences.
+    MainWindowCommands& commands() { return *m_commands; }
     // Replaces the message boxes and file dialogs (tests answer them); nullptr restores the real
     // ones.
     void setDialogs(UserDialogs* dialogs);
@@ -285,7 +289,7 @@ class MainWindow : public QMainWindow {
     void placeEndDateBoxes();
 
     // Start-up filling of the panels, in the order the tables are loaded.
-    void fillPanels();
+    void fillPanels(LoadSequence& load);
     void applyDeveloperSwitch();
     void normaliseTimeInputs();
 
@@ -336,6 +340,8 @@ class MainWindow : public QMainWindow {
     StudyList m_studyList;
     std::unique_ptr<UserDialogs> m_ownDialogs;
     UserDialogs* m_dialogs = nullptr;
+    // Last, so it goes first: its event filters must not outlive the controls they watch.
+    std::unique_ptr<MainWindowCommands> m_commands;
 };
 
 } // namespace darvona

@@ -111,7 +111,6 @@ TEST_F(EndDatePlannerTest, AnAmountOfAHundredIsRefused) {
 }
 
 TEST_F(EndDatePlannerTest, ToleranceBoxesTakeDigitsAndMustHoldANumber) {
-    ToleranceBoxGuard guard(window);
     QLineEdit* percent = window.TxtEndDatePercent;
     window.show();
     QApplication::setActiveWindow(&window);

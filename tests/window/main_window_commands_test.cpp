@@ -1,0 +1,190 @@
+#include "window/MainWindowCommands.h"
+
+#include "TempDir.h"
+#include "WindowFixture.h"
+#include "listcontrol/NewListBox.h"
+#include "window/AboutWindow.h"
+#include "window/HelpWindow.h"
+#include "window/Preferences.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTextBrowser>
+#include <QTimer>
+
+namespace darvona {
+namespace {
+
+class MainWindowCommandsTest : public test::WindowTest {
+  protected:
+    // Three books on the window: the end of Deuteronomy, the last siman of the Kitzur Shulchan
+    // Aruch and the last tractate of the Mishna by chapters.
+    void composeThreeBooks() {
+        window->TxtDate->setText("01/01/2026");
+        chooseBook(3);
+        window->CmbSeferTora->setCurrentIndex(4);
+        window->CmbPerekTora->setCurrentIndex(33);
+        window->OptTora[1]->click();
+        window->CmdAdd_Click();
+        chooseBook(6);
+        window->CmbKSHASiman->setCurrentIndex(window->CmbKSHASiman->count() - 1);
+        window->CmdAdd_Click();
+        chooseBook(1);
+        window->OptMishna[0]->click();
+        window->CmbMasechet->setCurrentIndex(window->CmbMasechet->count() - 1);
+        window->OptMishPerek[1]->click();
+        window->TxtMishnayot->setText("1");
+        window->CmdAdd_Click();
+        ASSERT_EQ(window->studyList().ListCount(), 3);
+    }
+    QString inDir(const char* name) const {
+        return QString::fromStdString(dir.file(name).string());
+    }
+
+    test::TempDir dir;
+};
+
+TEST_F(MainWindowCommandsTest, WholeRunFromTheWindowWritesTheScheduleAndUnlocksAgain) {
+    composeThreeBooks();
+    struct Locked {
+        bool stopShown, listLocked, optionsLocked, runLocked, menuLocked;
+    } during{};
+    dialogs.onFileDialog = [&] {
+        during = {!window->CmdStop->isHidden(), !window->FramAdd->isEnabled(),
+                  !window->FramMain->isEnabled(), !window->CmdDo->isEnabled(),
+                  !window->MnuDo->isEnabled()};
+    };
+    dialogs.files = {inDir("week")};
+    dialogs.answers = {7};
+    window->CmdDo->click();
+
+    EXPECT_TRUE(during.stopShown && during.listLocked && during.optionsLocked && during.runLocked &&
+                during.menuLocked);
+    const std::string text = test::readFile(dir.file("week.txt"));
+    EXPECT_NE(text.find("דברים"), std::string::npos);
+    EXPECT_NE(text.find("\r\n"), std::string::npos);
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_TRUE(dialogs.boxes[0].text.contains(inDir("week.txt")));
+    EXPECT_TRUE(dialogs.urls.empty());
+    EXPECT_TRUE(window->CmdStop->isHidden());
+    EXPECT_TRUE(window->FramAdd->isEnabled() && window->FramMain->isEnabled() &&
+                window->CmdDo->isEnabled() && window->MnuDo->isEnabled());
+    EXPECT_EQ(window->NLst->ListIndex(), 2);
+}
+
+TEST_F(MainWindowCommandsTest, StopButtonEndsTheRunBeforeTheFileIsChosen) {
+    composeThreeBooks();
+    window->show();
+    bool asked = false;
+    dialogs.onFileDialog = [&] { asked = true; };
+    // Clicked while the first entry is being calculated: the walk lets the window see it.
+    QTimer::singleShot(0, window->CmdStop, &QPushButton::click);
+    window->CmdDo->click();
+    EXPECT_FALSE(asked);
+    EXPECT_TRUE(dialogs.boxes.empty());
+    EXPECT_TRUE(window->CmdStop->isHidden());
+    EXPECT_TRUE(window->CmdDo->isEnabled());
+}
+
+TEST_F(MainWindowCommandsTest, SaveAndLoadThroughTheWindow) {
+    composeThreeBooks();
+    window->OptOutlook[1]->click();
+    dialogs.files = {inDir("plan"), inDir("plan.lst")};
+    window->CmdSave->click();
+    const StudyList saved = window->studyList();
+    window->CmdClear->click();
+    window->OptOutlook[0]->click();
+
+    window->CmdOpen->click();
+    EXPECT_EQ(window->studyList(), saved);
+    EXPECT_EQ(window->NLst->ListCount(), 3);
+    EXPECT_TRUE(window->OptOutlook[1]->isChecked());
+    EXPECT_TRUE(window->CmdDo->isEnabled());
+}
+
+TEST_F(MainWindowCommandsTest, FailedLoadKeepsTheListAndSaysWhy) {
+    composeThreeBooks();
+    test::writeFile(dir.file("bad.lst"), "not an options line\r\n");
+    dialogs.answers = {6};
+    dialogs.files = {inDir("bad.lst")};
+    window->MnuOpen->trigger();
+    EXPECT_EQ(window->studyList().ListCount(), 3);
+    EXPECT_EQ(window->NLst->ListCount(), 3);
+    ASSERT_EQ(dialogs.boxes.size(), 2u);
+    EXPECT_TRUE(dialogs.boxes[1].text.contains("bad.lst"));
+}
+
+TEST(MainWindowPreferences, FirstStartShowsTheDefaultsAndClosingKeepsTheChoices) {
+    OpenPreferenceStore()->clear();
+    {
+        MainWindow window(false);
+        EXPECT_TRUE(window.OptOutlook[0]->isChecked());
+        EXPECT_TRUE(window.ChkWeekDay->isChecked() && window.ChkLDate->isChecked());
+        EXPECT_FALSE(window.ChkHDate->isChecked() || window.ChkGrouping->isChecked());
+        EXPECT_TRUE(window.OptEndDate[0]->isChecked());
+        EXPECT_EQ(window.TxtEndDatePercent->text(), "10");
+        EXPECT_EQ(window.TxtEndDateDays->text(), "5");
+        EXPECT_FALSE(window.CmdDo->isEnabled() || window.CmdSave->isEnabled());
+
+        window.show();
+        window.ChkHDate->click(); // before the calendar-import format disables it
+        window.OptOutlook[1]->click();
+        window.OptEndDate[1]->click();
+        window.TxtEndDateDays->setText("3");
+        window.CmdExit->click();
+        EXPECT_FALSE(window.isVisible());
+    }
+    EXPECT_EQ(OpenPreferenceStore()->value("Properties/OptOutlook").toString(), "False");
+
+    MainWindow next(false);
+    EXPECT_TRUE(next.OptOutlook[1]->isChecked());
+    EXPECT_TRUE(next.ChkHDate->isChecked());
+    EXPECT_TRUE(next.OptEndDate[1]->isChecked());
+    EXPECT_EQ(next.TxtEndDateDays->text(), "3");
+    OpenPreferenceStore()->clear();
+}
+
+TEST_F(MainWindowCommandsTest, HelpOpensEvenWithoutItsFile) {
+    window->MnuOpenHelp->trigger();
+    auto* help = window->findChild<HelpWindow*>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_TRUE(window->isEnabled());
+
+    HelpWindow real(nullptr, DARVONA_SOURCE_DIR "/src/app/Darvona.Hlp");
+    EXPECT_TRUE(real.showContents());
+    EXPECT_TRUE(real.browser()->toPlainText().contains("חישוב לפי תאריך סיום"));
+}
+
+TEST_F(MainWindowCommandsTest, HelpLabelUnderlinesUnderThePointer) {
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(window->LblHelp, &enter);
+    EXPECT_TRUE(window->LblHelp->font().underline());
+    QMouseEvent move(QEvent::MouseMove, QPointF(1, 1), QPointF(1, 1), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(window->centralWidget(), &move);
+    EXPECT_FALSE(window->LblHelp->font().underline());
+}
+
+TEST_F(MainWindowCommandsTest, AboutOpensModallyOverTheWindow) {
+    QString version;
+    QTimer::singleShot(0, [&] {
+        if (auto* about = qobject_cast<AboutWindow*>(QApplication::activeModalWidget())) {
+            version = about->LblVer->text();
+            about->CmdClose->click();
+        }
+    });
+    window->MnuAbout->trigger();
+    EXPECT_TRUE(version.startsWith("גירסה: "));
+}
+
+} // namespace
+} // namespace darvona
