@@ -103,6 +103,8 @@ int buttonCode(Qt::MouseButtons buttons) {
 
 NewListBox::NewListBox(QWidget* parent) : QAbstractScrollArea(parent) {
     setFocusPolicy(Qt::StrongFocus);
+    // Movement is reported with or without a button held.
+    viewport()->setMouseTracking(true);
     // The scroll bar belongs at the left edge whatever the reading order of the cells.
     setLayoutDirection(Qt::RightToLeft);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

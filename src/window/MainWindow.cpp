@@ -56,6 +56,9 @@ MainWindow::MainWindow(bool MeUse, QWidget* parent)
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(QStringLiteral("Darvona"));
     setLayoutDirection(Qt::RightToLeft);
+    // A fixed window: it can be closed but neither resized, minimised nor maximised.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     createMenus();
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
