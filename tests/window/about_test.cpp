@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QUrl>
