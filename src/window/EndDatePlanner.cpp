@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -142,17 +143,24 @@ void CmdEndDate_Click(MainWindow& window) {
     window.CmdAdd->setFocus();
 }
 
-ToleranceBoxGuard::ToleranceBoxGuard(MainWindow& window) : m_window(window) {
+EndDateInputs::EndDateInputs(MainWindow& window) : m_window(window) {
     for (QLineEdit* box : {window.TxtEndDatePercent, window.TxtEndDateDays}) {
         box->setMaxLength(2);
         box->installEventFilter(this);
     }
+    window.TxtEndDate->installEventFilter(this);
 }
 
-bool ToleranceBoxGuard::eventFilter(QObject* watched, QEvent* event) {
+bool EndDateInputs::eventFilter(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (!box)
         return false;
+    if (box == m_window.TxtEndDate) {
+        // Once the click that gave the focus has placed the cursor.
+        if (event->type() == QEvent::FocusIn)
+            QTimer::singleShot(0, box, [box] { box->selectAll(); });
+        return false;
+    }
     if (event->type() == QEvent::KeyPress) {
         const QString text = static_cast<QKeyEvent*>(event)->text();
         // Keys without text (arrows, Tab) move about; of the typed ones only digits and
@@ -169,7 +177,7 @@ bool ToleranceBoxGuard::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void ToleranceBoxGuard::checkOnLeaving(QLineEdit* box) {
+void EndDateInputs::checkOnLeaving(QLineEdit* box) {
     if (m_checking || IsNumber(box->text()))
         return;
     m_checking = true;

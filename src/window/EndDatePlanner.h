@@ -21,12 +21,13 @@ QLineEdit* AmountBox(const MainWindow& window);
 // the box and moves the focus to CmdAdd; or shows why it cannot.
 void CmdEndDate_Click(MainWindow& window);
 
-// The two tolerance boxes take only digits, and cannot be left holding anything but a number.
-// Its owner destroys it before the window's controls.
-class ToleranceBoxGuard : public QObject {
+// The end-date frame's boxes: the end date selects its whole text when it gets the focus; the two
+// tolerance boxes take only digits and cannot be left holding anything but a number. Its owner
+// destroys it before the window's controls.
+class EndDateInputs : public QObject {
     Q_OBJECT
   public:
-    explicit ToleranceBoxGuard(MainWindow& window);
+    explicit EndDateInputs(MainWindow& window);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -23,8 +23,7 @@
 namespace darvona {
 
 MainWindowCommands::MainWindowCommands(MainWindow& window)
-    : m_window(window), m_run(*this),
-      m_toleranceGuard(std::make_unique<ToleranceBoxGuard>(window)) {
+    : m_window(window), m_run(*this), m_toleranceGuard(std::make_unique<EndDateInputs>(window)) {
     setObjectName(QStringLiteral("MainWindowCommands"));
     connectCommands();
     connectHelpLabel();

@@ -12,7 +12,7 @@
 namespace darvona {
 
 class HelpWindow;
-class ToleranceBoxGuard;
+class EndDateInputs;
 class MainWindow;
 struct Preferences;
 
@@ -66,7 +66,7 @@ class MainWindowCommands : public QObject, public CommandHost {
     LineStore m_lineStore;
     ScheduleRun m_run;
     QPointer<HelpWindow> m_help;
-    std::unique_ptr<ToleranceBoxGuard> m_toleranceGuard;
+    std::unique_ptr<EndDateInputs> m_toleranceGuard;
     bool m_busy = false;
     // The controls a run locked, to be given back their own state afterwards.
     std::vector<std::pair<QPointer<QObject>, bool>> m_locked;

@@ -110,10 +110,14 @@ TEST_F(EndDatePlannerTest, AnAmountOfAHundredIsRefused) {
     EXPECT_EQ(window.TxtTora->text(), "5");
 }
 
-TEST_F(EndDatePlannerTest, ToleranceBoxesTakeDigitsAndMustHoldANumber) {
+TEST_F(EndDatePlannerTest, EndDateSelectsItsTextToleranceBoxesTakeOnlyNumbers) {
     QLineEdit* percent = window.TxtEndDatePercent;
     window.show();
     QApplication::setActiveWindow(&window);
+    window.TxtEndDate->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(window.TxtEndDate->selectedText(), window.TxtEndDate->text());
+
     percent->setFocus();
     ASSERT_TRUE(percent->hasFocus());
     percent->clear();
