@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <string_view>
 
 namespace darvona {
 
@@ -24,6 +25,20 @@ std::string TwoDigits(unsigned value) {
     return digits;
 }
 
+// "<U+65E5>" for a character the code page lacks, so the log still says what was there.
+std::string CodePointText(std::string_view utf8Character) {
+    const auto lead = static_cast<unsigned char>(utf8Character[0]);
+    unsigned codePoint = utf8Character.size() == 1   ? lead
+                         : utf8Character.size() == 2 ? lead & 0x1Fu
+                         : utf8Character.size() == 3 ? lead & 0x0Fu
+                                                     : lead & 0x07u;
+    for (std::size_t i = 1; i < utf8Character.size(); ++i)
+        codePoint = (codePoint << 6) | (static_cast<unsigned char>(utf8Character[i]) & 0x3Fu);
+    char text[16];
+    std::snprintf(text, sizeof text, "<U+%04X>", codePoint);
+    return text;
+}
+
 // Encodes character by character so that one foreign character costs only itself.
 std::string ToCodePage(std::string_view utf8) {
     try {
@@ -39,7 +54,7 @@ std::string ToCodePage(std::string_view utf8) {
         try {
             bytes += Utf8ToWindows1255(utf8.substr(start, end - start));
         } catch (const EncodingError&) {
-            bytes += '?';
+            bytes += CodePointText(utf8.substr(start, end - start));
         }
         start = end;
     }

@@ -38,11 +38,11 @@ TEST(ErrorLog, AppendsInTheHebrewCodePageWithCrLfAndKeepsEarlierLines) {
                   "|FrmMain|Load-Cal KSHA|6|\x80 sign|31-12-2026|00:01\r\n");
 }
 
-TEST(ErrorLog, CharactersOutsideTheCodePageBecomeQuestionMarks) {
+TEST(ErrorLog, CharactersOutsideTheCodePageAreNamedByCodePoint) {
     test::TempDir dir;
     const auto file = dir.file("Darvona.Err");
     ASSERT_TRUE(LogError(file, "FrmMain", "Load-", 7, "日本 ok", At(2026, 1, 2, 3, 4)));
-    EXPECT_NE(test::readFile(file).find("|?? ok|"), std::string::npos);
+    EXPECT_NE(test::readFile(file).find("|<U+65E5><U+672C> ok|"), std::string::npos);
 }
 
 TEST(ErrorLog, UnwritableLogIsReportedNotThrown) {
