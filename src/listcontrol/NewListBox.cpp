@@ -312,9 +312,15 @@ void NewListBox::paintRow(QPainter& painter, int row, int y) {
             left = width - left - cellWidth;
         const QRect cell(left, y, cellWidth, m_rowHeight);
         painter.setPen(selected ? QColor(Qt::white) : m_foreColor);
+        // Absolute alignment: with a right-to-left painter a plain AlignRight would be mirrored
+        // to the left edge. Text too wide for its cell is elided at its end rather than drawn
+        // over the neighbouring column.
         const Qt::Alignment align =
-            Qt::AlignVCenter | (m_rightToLeft ? Qt::AlignRight : Qt::AlignLeft);
-        painter.drawText(cell.adjusted(padding, 0, -padding, 0), align, m_rows[row][c]);
+            Qt::AlignVCenter | Qt::AlignAbsolute | (m_rightToLeft ? Qt::AlignRight : Qt::AlignLeft);
+        const QRect textRect = cell.adjusted(padding, 0, -padding, 0);
+        const QString text =
+            painter.fontMetrics().elidedText(m_rows[row][c], Qt::ElideRight, textRect.width());
+        painter.drawText(textRect, align, text);
         painter.setPen(kLineColor);
         const int edge = m_rightToLeft ? cell.left() : cell.right();
         painter.drawLine(edge, y, edge, y + m_rowHeight - 1);

@@ -236,5 +236,34 @@ TEST_F(ListBoxTest, RightToLeftListPaintsTheSelectedRowFromTheRightEdge) {
     EXPECT_EQ(image.pixelColor(5, 2 * h + 2), QColor(Qt::white));
 }
 
+// In a right-to-left list a short text hugs the right edge of its cell, and a text too long for
+// its cell stays inside it instead of running over the next column.
+TEST_F(ListBoxTest, RightToLeftTextIsRightAlignedAndKeptInsideItsCell) {
+    list.setColumns(2);
+    list.resize(300, list.heightForRows(3));
+    list.show();
+    list.setRightToLeft(true);
+    list.setColumnsWidth(QStringLiteral("1440;1440"));
+    list.AddItem(QStringLiteral("א"));
+    list.AddItem(QString(200, QChar(0x05D1)));
+    const QImage image = list.viewport()->grab().toImage();
+    const int h = list.rowHeight();
+    auto ink = [&](int row, int from, int to) {
+        int dark = 0;
+        for (int x = from; x < to; ++x)
+            for (int y = row * h + 1; y < (row + 1) * h - 1; ++y)
+                if (image.pixelColor(x, y).lightness() < 128)
+                    ++dark;
+        return dark;
+    };
+    const int width = list.viewport()->width();
+    const int firstLeft = width - list.cellSpans()[0].second;
+    const int firstMiddle = firstLeft + list.cellSpans()[0].second / 2;
+    EXPECT_GT(ink(0, firstMiddle, width - 1), 0) << "the letter sits in the right half";
+    EXPECT_EQ(ink(0, firstLeft + 2, firstMiddle), 0) << "and nothing in the left half";
+    EXPECT_GT(ink(1, firstLeft + 2, width - 1), 0);
+    EXPECT_EQ(ink(1, 0, firstLeft - 1), 0) << "the long text stays in its own cell";
+}
+
 } // namespace
 } // namespace darvona
