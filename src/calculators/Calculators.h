@@ -23,34 +23,32 @@ void HishuvKtuvim(CalcContext& ctx, std::string_view StartDate, int StartSefer, 
                   int StartPasuk, int PsukimPDay, int EndSefer, std::string_view TimeStr,
                   std::string_view During, std::string_view WeekDays);
 
-void HishuvPerekTora(CalcContext& ctx, std::string_view StartDate, int StartSefer,
-                     int StartPerek, int PrakimPDay, int EndSefer, std::string_view TimeStr,
+void HishuvPerekTora(CalcContext& ctx, std::string_view StartDate, int StartSefer, int StartPerek,
+                     int PrakimPDay, int EndSefer, std::string_view TimeStr,
                      std::string_view During, std::string_view WeekDays);
-void HishuvPerekNavi(CalcContext& ctx, std::string_view StartDate, int StartSefer,
-                     int StartPerek, int PrakimPDay, int EndSefer, std::string_view TimeStr,
+void HishuvPerekNavi(CalcContext& ctx, std::string_view StartDate, int StartSefer, int StartPerek,
+                     int PrakimPDay, int EndSefer, std::string_view TimeStr,
                      std::string_view During, std::string_view WeekDays);
-void HishuvPerekKtuvim(CalcContext& ctx, std::string_view StartDate, int StartSefer,
-                       int StartPerek, int PrakimPDay, int EndSefer, std::string_view TimeStr,
+void HishuvPerekKtuvim(CalcContext& ctx, std::string_view StartDate, int StartSefer, int StartPerek,
+                       int PrakimPDay, int EndSefer, std::string_view TimeStr,
                        std::string_view During, std::string_view WeekDays);
 void HishuvPerekMishnaiot(CalcContext& ctx, std::string_view StartDate, int StartMasechet,
-                          int StartPerek, int PrakimPDay, int EndMasechet,
-                          std::string_view TimeStr, std::string_view During,
-                          std::string_view WeekDays);
+                          int StartPerek, int PrakimPDay, int EndMasechet, std::string_view TimeStr,
+                          std::string_view During, std::string_view WeekDays);
 
 void HishuvMishnaNEW(CalcContext& ctx, std::string_view StartDate, int StartMasechet,
                      int StartPerek, int StartMishna, int MishnayotPDay, int EndMasechet,
-                     std::string_view TimeStr, std::string_view During,
-                     std::string_view WeekDays);
+                     std::string_view TimeStr, std::string_view During, std::string_view WeekDays);
 
 void HishuvBavli(CalcContext& ctx, std::string_view StartDate, int StartMasechet, int StartDaf,
-                 int DapimPDay, int EndMasechet, std::string_view TimeStr,
-                 std::string_view During, std::string_view WeekDays);
-void HishuvBavliAmud(CalcContext& ctx, std::string_view StartDate, int StartMasechet,
-                     int StartDaf, int DapimPDay, int EndMasechet, std::string_view TimeStr,
+                 int DapimPDay, int EndMasechet, std::string_view TimeStr, std::string_view During,
+                 std::string_view WeekDays);
+void HishuvBavliAmud(CalcContext& ctx, std::string_view StartDate, int StartMasechet, int StartDaf,
+                     int DapimPDay, int EndMasechet, std::string_view TimeStr,
                      std::string_view During, std::string_view WeekDays);
 
-void HishuvMishnaBrura(CalcContext& ctx, std::string_view StartDate, int StartNose,
-                       int StartSiman, int StartSeif, int SeifimPDay, std::string_view TimeStr,
+void HishuvMishnaBrura(CalcContext& ctx, std::string_view StartDate, int StartNose, int StartSiman,
+                       int StartSeif, int SeifimPDay, std::string_view TimeStr,
                        std::string_view During, bool WithNosim, bool WithSfarim,
                        std::string_view WeekDays);
 void HishuvMBAmudim(CalcContext& ctx, std::string_view StartDate, int StartSefer, int StartAmud,

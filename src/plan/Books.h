@@ -12,7 +12,9 @@ enum class Book { Bavli = 0, Mishnayot, MishnaBerura, Torah, Neviim, Ketuvim, Ki
 inline constexpr std::array<std::string_view, 8> kBookNames = {
     "תלמוד בבלי", "משניות", "משנה ברורה", "תורה", "נביאים", "כתובים", "קיצור שו\"ע", "ספר החינוך"};
 
-inline std::string_view BookName(Book book) { return kBookNames[static_cast<int>(book)]; }
+inline std::string_view BookName(Book book) {
+    return kBookNames[static_cast<int>(book)];
+}
 
 inline std::optional<Book> BookFromName(std::string_view name) {
     for (std::size_t i = 0; i < kBookNames.size(); ++i)

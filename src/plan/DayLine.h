@@ -24,7 +24,7 @@ std::string AddDates(std::int32_t YamimT, bool WithDay, bool WithLDate, bool Wit
 // Hebrew month of the last day is remembered, so a run of days costs one Hebrew calendar
 // conversion per month instead of one per line.
 class DayLinePrefix {
-public:
+  public:
     DayLinePrefix(bool WithDay, bool WithLDate, bool WithHDate, int startMinutes,
                   int durationMinutes);
 
@@ -32,7 +32,7 @@ public:
     void appendTo(std::string& line, std::int32_t dayNumber, const MyDate& date);
     void appendTo(std::string& line, std::int32_t dayNumber);
 
-private:
+  private:
     void appendHebrewDate(std::string& line, std::int32_t dayNumber, const MyDate& date);
 
     bool m_withDay;

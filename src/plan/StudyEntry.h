@@ -8,7 +8,7 @@ namespace darvona {
 // One planned line of study: 15 text fields, numbered from 1 (start date, time, duration, book,
 // book positions and options, weekday mask). Unused fields are empty.
 class StudyEntry {
-public:
+  public:
     static constexpr int kFieldCount = 15;
 
     // Field k (1-15); a field out of range reads as empty text.
@@ -18,7 +18,7 @@ public:
 
     friend bool operator==(const StudyEntry&, const StudyEntry&) = default;
 
-private:
+  private:
     std::array<std::string, kFieldCount> m_fields;
 };
 

@@ -4,9 +4,13 @@
 
 namespace darvona {
 
-void StudyList::AddItem() { m_rows.emplace_back(); }
+void StudyList::AddItem() {
+    m_rows.emplace_back();
+}
 
-void StudyList::append(StudyEntry entry) { m_rows.push_back(std::move(entry)); }
+void StudyList::append(StudyEntry entry) {
+    m_rows.push_back(std::move(entry));
+}
 
 std::string StudyList::List(int row, int field) const {
     if (row < 0 || row >= ListCount())
@@ -20,18 +24,26 @@ void StudyList::SetList(int row, int field, std::string text) {
     m_rows[row].setField(field, std::move(text));
 }
 
-int StudyList::ListCount() const { return static_cast<int>(m_rows.size()); }
+int StudyList::ListCount() const {
+    return static_cast<int>(m_rows.size());
+}
 
-const StudyEntry& StudyList::entry(int row) const { return m_rows.at(row); }
+const StudyEntry& StudyList::entry(int row) const {
+    return m_rows.at(row);
+}
 
-int StudyList::ListIndex() const { return m_selected; }
+int StudyList::ListIndex() const {
+    return m_selected;
+}
 
 void StudyList::SetListIndex(int row) {
     if (row >= -1 && row < ListCount())
         m_selected = row;
 }
 
-void StudyList::SelectIt(int row) { SetListIndex(row); }
+void StudyList::SelectIt(int row) {
+    SetListIndex(row);
+}
 
 void StudyList::RemoveItem(int row) {
     if (row < 0 || row >= ListCount())

@@ -10,7 +10,7 @@ namespace darvona {
 // The user's plan: study entries in the order they were added or loaded, rows counted from 0.
 // It is the authoritative model; the window only displays it.
 class StudyList {
-public:
+  public:
     void AddItem(); // appends an entry with every field empty
     void append(StudyEntry entry);
 
@@ -32,7 +32,7 @@ public:
 
     friend bool operator==(const StudyList& a, const StudyList& b) { return a.m_rows == b.m_rows; }
 
-private:
+  private:
     std::vector<StudyEntry> m_rows;
     int m_selected = -1;
 };

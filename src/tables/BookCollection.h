@@ -9,7 +9,7 @@ namespace darvona {
 // Nevi'im or the Ketuvim. Books and chapters are counted from 1; a position outside the table
 // throws std::out_of_range.
 class BookCollection {
-public:
+  public:
     BookCollection(std::vector<std::string> names, std::vector<std::vector<int>> verses);
 
     int bookCount() const;
@@ -18,7 +18,7 @@ public:
     int versesInChapter(int book, int chapter) const;
     int versesInBook(int book) const;
 
-private:
+  private:
     std::vector<std::string> m_names;
     std::vector<std::vector<int>> m_verses;
     std::vector<int> m_bookTotals;

@@ -32,7 +32,7 @@ std::string VerifyCsvValue(std::string_view Value);
 
 // Thrown for a text that is not a time of day; the message names the text.
 class TimeFormatError : public std::invalid_argument {
-public:
+  public:
     using std::invalid_argument::invalid_argument;
 };
 
