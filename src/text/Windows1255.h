@@ -11,7 +11,7 @@ namespace darvona {
 // Thrown for a character the code page cannot hold (the message names it, e.g. "U+263A")
 // or for bytes that are not valid in the source encoding.
 class EncodingError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
