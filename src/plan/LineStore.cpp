@@ -20,26 +20,21 @@ struct SortKey {
     std::size_t restOffset = 0;
 };
 
-// The value of a field's digits; a field too long for any day line stays at the largest value.
-std::uint64_t fieldValue(std::string_view field) {
-    constexpr std::uint64_t cap = 1'000'000'000'000'000'000ULL;
-    std::uint64_t value = 0;
-    for (const char c : field) {
-        if (c >= '0' && c <= '9')
-            value = std::min(cap, value * 10 + static_cast<std::uint64_t>(c - '0'));
-    }
-    return value;
-}
-
+// Reads the three leading "|"-ended fields as numbers in one pass. A field's non-digits are
+// skipped, and a field too long for any day line stays at the largest value.
 SortKey sortKey(std::string_view line) {
+    constexpr std::uint64_t cap = 1'000'000'000'000'000'000ULL;
     std::array<std::uint64_t, 3> numbers{};
     std::size_t offset = 0;
     for (auto& number : numbers) {
-        const auto bar = line.find('|', offset);
-        if (bar == std::string_view::npos)
+        for (; offset < line.size() && line[offset] != '|'; ++offset) {
+            const char c = line[offset];
+            if (c >= '0' && c <= '9')
+                number = std::min(cap, number * 10 + static_cast<std::uint64_t>(c - '0'));
+        }
+        if (offset == line.size())
             return {};
-        number = fieldValue(line.substr(offset, bar - offset));
-        offset = bar + 1;
+        ++offset;
     }
     return {numbers[0], numbers[1], numbers[2], offset};
 }
@@ -77,41 +72,87 @@ bool lineLess(std::string_view a, std::string_view b) {
     return keyedLess(sortKey(a), a, sortKey(b), b);
 }
 
+// A run's next line as the merge compares it. Lines of the same day usually differ only in
+// their study text, which comes after the dates, so its first bytes are kept as a number that
+// settles most comparisons without reading the line again.
+struct Head {
+    SortKey key;
+    std::string_view rest;    // the line after its three numbers
+    std::size_t textOffset;   // where the study text starts in rest, after three more fields
+    std::uint64_t textPrefix; // the text's first 8 bytes folded, big-endian, zero-padded
+    std::size_t run;
+    std::size_t pos;
+};
+
+std::size_t textOffset(std::string_view rest) {
+    std::size_t offset = 0;
+    for (int field = 0; field < 3; ++field) {
+        const auto bar = rest.find('|', offset);
+        if (bar == std::string_view::npos)
+            return 0;
+        offset = bar + 1;
+    }
+    return offset;
+}
+
+// Two texts whose numbers differ are in the order compareFolded gives them; equal numbers leave
+// it open. A text shorter than 8 bytes is padded with zero bytes, which sort first.
+std::uint64_t foldedPrefix(std::string_view text) {
+    std::uint64_t prefix = 0;
+    for (std::size_t i = 0; i < 8; ++i)
+        prefix = (prefix << 8) | (i < text.size() ? foldAscii(text[i]) : 0u);
+    return prefix;
+}
+
+Head makeHead(std::string_view line, std::size_t run, std::size_t pos) {
+    const SortKey key = sortKey(line);
+    const auto rest = line.substr(key.restOffset);
+    const auto offset = textOffset(rest);
+    return {key, rest, offset, foldedPrefix(rest.substr(offset)), run, pos};
+}
+
+// The same order as keyedLess, as -1, 0 or 1.
+int compareHeads(const Head& a, const Head& b) {
+    if (a.key.day != b.key.day)
+        return a.key.day < b.key.day ? -1 : 1;
+    if (a.key.start != b.key.start)
+        return a.key.start < b.key.start ? -1 : 1;
+    if (a.key.duration != b.key.duration)
+        return a.key.duration < b.key.duration ? -1 : 1;
+    // The text prefixes decide only when everything before the texts is the same.
+    const auto aDates = a.rest.substr(0, a.textOffset);
+    if (aDates != b.rest.substr(0, b.textOffset))
+        return compareFolded(a.rest, b.rest);
+    if (a.textPrefix != b.textPrefix)
+        return a.textPrefix < b.textPrefix ? -1 : 1;
+    // Copies of one entry give identical lines, which a plain comparison finds fastest.
+    const auto aText = a.rest.substr(a.textOffset);
+    const auto bText = b.rest.substr(b.textOffset);
+    return aText == bText ? 0 : compareFolded(aText, bText);
+}
+
 // Merges runs that are each in order; among equal lines the earlier run comes first, so the
 // result is what a stable sort of all lines in arrival order gives.
 std::vector<std::string> mergeRuns(std::vector<std::vector<std::string>>& runs, std::size_t total) {
-    struct Head {
-        SortKey key;
-        std::size_t run;
-        std::size_t pos;
-    };
-    const auto line = [&runs](const Head& head) -> std::string_view {
-        return runs[head.run][head.pos];
-    };
     // The priority queue puts the greatest first, so "comes later" is its order.
-    const auto later = [&line](const Head& a, const Head& b) {
-        if (keyedLess(b.key, line(b), a.key, line(a)))
-            return true;
-        if (keyedLess(a.key, line(a), b.key, line(b)))
-            return false;
-        return a.run > b.run;
+    const auto later = [](const Head& a, const Head& b) {
+        const int order = compareHeads(a, b);
+        return order != 0 ? order > 0 : a.run > b.run;
     };
     std::priority_queue<Head, std::vector<Head>, decltype(later)> heads(later);
     for (std::size_t run = 0; run < runs.size(); ++run) {
         if (!runs[run].empty())
-            heads.push({sortKey(runs[run].front()), run, 0});
+            heads.push(makeHead(runs[run].front(), run, 0));
     }
     std::vector<std::string> merged;
     merged.reserve(total);
     while (!heads.empty()) {
-        Head head = heads.top();
+        const Head head = heads.top();
         heads.pop();
         auto& run = runs[head.run];
         merged.push_back(std::move(run[head.pos]));
-        if (++head.pos < run.size()) {
-            head.key = sortKey(run[head.pos]);
-            heads.push(head);
-        }
+        if (head.pos + 1 < run.size())
+            heads.push(makeHead(run[head.pos + 1], head.run, head.pos + 1));
     }
     return merged;
 }
@@ -126,22 +167,26 @@ void LineStore::add(std::string line) {
 }
 
 void LineStore::addLines(std::vector<std::string>&& lines) {
+    if (lines.empty())
+        return;
     m_size += lines.size();
-    const auto outOfOrder = [](const std::string& a, const std::string& b) {
-        return lineLess(b, a);
-    };
-    auto from = lines.begin();
-    while (from != lines.end()) {
-        auto to = std::adjacent_find(from, lines.end(), outOfOrder);
-        if (to != lines.end())
-            ++to;
-        if (from == lines.begin() && to == lines.end()) {
-            m_runs.push_back(std::move(lines));
-            break;
+    // A new run starts wherever a line sorts before the one above it; each key is worked out once.
+    std::size_t from = 0;
+    SortKey above;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const SortKey key = sortKey(lines[i]);
+        if (i > 0 && keyedLess(key, lines[i], above, lines[i - 1])) {
+            m_runs.emplace_back(std::make_move_iterator(lines.begin() + from),
+                                std::make_move_iterator(lines.begin() + i));
+            from = i;
         }
-        m_runs.emplace_back(std::make_move_iterator(from), std::make_move_iterator(to));
-        from = to;
+        above = key;
     }
+    if (from == 0)
+        m_runs.push_back(std::move(lines));
+    else
+        m_runs.emplace_back(std::make_move_iterator(lines.begin() + from),
+                            std::make_move_iterator(lines.end()));
     lines.clear();
 }
 

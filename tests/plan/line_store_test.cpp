@@ -41,6 +41,43 @@ TEST(LineStore, HebrewTextComparesByItsBytes) {
               (std::vector<std::string>{"1|0|0||||א", "1|0|0||||ב"}));
 }
 
+// Lines of one day and time that differ only in their text, fed in reverse so that each is a
+// run of its own and the merge alone puts them in order.
+TEST(LineStore, OrdersTextsOfOneDayByFoldedBytes) {
+    const std::string day = "739000|0480|0030|26/3/2032|ה|י\"ד ניסן|";
+    const std::vector<std::string> expected = {
+        day,
+        day + "ab",
+        day + std::string("ab\0", 3), // longer, though padded alike in a short prefix
+        day + "abc",
+        day + "Apple",
+        day + "Long shared prefix 1",
+        day + "long shared prefix 2",
+        day + "LONG SHARED PREFIX 3",
+        day + "Zebra", // after "apple" although 'Z' is below 'a' as a byte
+        day + "תורה: בראשית א",
+        day + "תורה: בראשית ב",
+        // Different text before the study text decides, whatever the study text says.
+        "739000|0480|0030|26/3/2032|ו|י\"ד ניסן|a",
+        "739000|0480|0030|Zeta",
+        "739000|0480|0030|zeta|",
+    };
+    std::vector<std::string> reversed(expected.rbegin(), expected.rend());
+    EXPECT_EQ(stored(reversed), expected);
+}
+
+TEST(LineStore, KeepsLongCaseEqualTextsInArrivalOrderAcrossBatches) {
+    const std::string day = "739000|0480|0030|26/3/2032|ה|י\"ד ניסן|";
+    LineStore store;
+    store.addLines({day + "Talmud Bavli: Berakhot 2", day + "Talmud Bavli: Berakhot 3"});
+    store.addLines({day + "TALMUD BAVLI: BERAKHOT 2"});
+    store.addLines({day + "talmud bavli: berakhot 2", day + "Talmud Bavli: Berakhot 3"});
+    EXPECT_EQ(store.lines(), (std::vector<std::string>{
+                                 day + "Talmud Bavli: Berakhot 2", day + "TALMUD BAVLI: BERAKHOT 2",
+                                 day + "talmud bavli: berakhot 2", day + "Talmud Bavli: Berakhot 3",
+                                 day + "Talmud Bavli: Berakhot 3"}));
+}
+
 TEST(LineStore, ClearEmptiesAndLinesAddedLaterAreSortedToo) {
     LineStore store;
     store.add("2|0|0||||b");
