@@ -12,7 +12,7 @@ namespace darvona {
 // folded to lower case; identical lines are all kept. Lines may be added in any order: the store
 // sorts itself once, stably, before they are read.
 class LineStore {
-public:
+  public:
     void add(std::string line);
     // Takes over a calculator's lines in one step.
     void addLines(std::vector<std::string>&& lines);
@@ -23,7 +23,7 @@ public:
     // The lines in order.
     const std::vector<std::string>& lines();
 
-private:
+  private:
     // Lines arrive as runs already in order (a calculator's lines are); reading merges the runs
     // into m_lines once, with no full sort and no growing of one big array.
     std::vector<std::vector<std::string>> m_runs;
