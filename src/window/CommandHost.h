@@ -3,23 +3,13 @@
 #include "plan/LineStore.h"
 #include "plan/OutputOptions.h"
 #include "plan/StudyList.h"
+#include "window/UserDialogs.h"
 
 #include <QString>
 
 class QUrl;
 
 namespace darvona {
-
-// Answer codes of a message box.
-enum MessageAnswer { AnswerOk = 1, AnswerCancel = 2, AnswerYes = 6, AnswerNo = 7 };
-// Box styles: buttons plus icon.
-enum MessageStyle {
-    StyleOk = 0,
-    StyleYesNoCancel = 3,
-    StyleCritical = 16,
-    StyleQuestion = 35,
-    StyleInformation = 64
-};
 
 // What the window's commands (schedule run, definitions file, end-date planner) need from the
 // main window. The window implements it over its controls and its dialogs; tests implement it

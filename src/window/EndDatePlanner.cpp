@@ -3,6 +3,7 @@
 #include "planner/AmountPerDay.h"
 #include "window/ControlHelpers.h"
 #include "window/MainWindow.h"
+#include "window/UserDialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -82,7 +83,7 @@ bool ToleranceReadable(MainWindow& w, const Tolerance& tolerance) {
     QLineEdit* box = percent ? w.TxtEndDatePercent : w.TxtEndDateDays;
     if (IsNumber(box->text()))
         return true;
-    w.Messages(percent ? kPercentCheck : kDaysCheck, 1, 16);
+    w.Messages(percent ? kPercentCheck : kDaysCheck, 1, StyleCritical);
     box->setFocus();
     return false;
 }
@@ -131,11 +132,12 @@ void CmdEndDate_Click(MainWindow& window) {
     if (!ToleranceReadable(window, request.tolerance))
         return;
     const EndDateResult result = PlanAmountPerDay(request, [&] {
-        return window.Messages(kEndDateMessageStem, kFewerUnitsQuestion, 35) == 6;
+        return window.Messages(kEndDateMessageStem, kFewerUnitsQuestion, StyleQuestion) ==
+               AnswerYes;
     });
     if (result.outcome != EndDateOutcome::Amount) {
         if (const int number = EndDateMessageNumber(result.outcome))
-            window.Messages(kEndDateMessageStem, number, 16);
+            window.Messages(kEndDateMessageStem, number, StyleCritical);
         return;
     }
     box->setText(QString::number(result.amount));
@@ -181,7 +183,8 @@ void EndDateInputs::checkOnLeaving(QLineEdit* box) {
     if (m_checking || IsNumber(box->text()))
         return;
     m_checking = true;
-    m_window.Messages(box == m_window.TxtEndDatePercent ? kPercentCheck : kDaysCheck, 1, 16);
+    m_window.Messages(box == m_window.TxtEndDatePercent ? kPercentCheck : kDaysCheck, 1,
+                      StyleCritical);
     box->setFocus();
     m_checking = false;
 }

@@ -17,10 +17,6 @@ namespace darvona {
 
 namespace {
 
-constexpr int kYes = 6;
-constexpr int kStyleOk = 0;
-constexpr int kStyleYesNoCancel = 3;
-
 std::string number(int value) {
     return std::to_string(value);
 }
@@ -41,7 +37,7 @@ template <std::size_t N> std::string code(const std::array<QRadioButton*, N>& gr
 
 void MainWindow::CmdAdd_Click() {
     if (!ParseDateText(TxtDate->text().toStdString())) {
-        Messages("ChkAdd_Click_Str", 1, 16);
+        Messages("ChkAdd_Click_Str", 1, StyleCritical);
         return;
     }
     m_studyList.append(composeEntry());
@@ -134,7 +130,7 @@ void MainWindow::writePanelFields(int book, StudyEntry& entry) const {
 void MainWindow::CmdDel_Click() {
     const int row = NLst->ListIndex();
     if (row < 0) {
-        Messages("ChkDel_Click_Str", 1, 16);
+        Messages("ChkDel_Click_Str", 1, StyleCritical);
         return;
     }
     NLst->RemoveItem(row);
@@ -174,8 +170,8 @@ void MainWindow::showMishnaSummary() {
     for (int i = 0; i < parts.size(); ++i) {
         const bool last = i == parts.size() - 1;
         const int answer = m_dialogs->message(parts[i] + (last ? QString() : more), title,
-                                              last ? kStyleOk : kStyleYesNoCancel, true);
-        if (answer != kYes)
+                                              last ? StyleOk : StyleYesNoCancel, true);
+        if (answer != AnswerYes)
             return;
     }
 }

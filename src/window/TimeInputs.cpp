@@ -4,6 +4,7 @@
 #include "text/NumberText.h"
 #include "window/ControlHelpers.h"
 #include "window/MinuteScrollBar.h"
+#include "window/UserDialogs.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -109,7 +110,7 @@ void MainWindow::checkTimeBox(QLineEdit* box, MinuteScrollBar* bar, std::string_
         box->setText(fromUtf8(Minutes2Time(bar->minutes())));
         return;
     }
-    Messages(messageKey, 1, 16);
+    Messages(messageKey, 1, StyleCritical);
     box->setFocus();
     box->selectAll();
 }
@@ -118,7 +119,7 @@ void MainWindow::ChkDays_Click(int Index) {
     for (const QCheckBox* day : ChkDays)
         if (day->isChecked())
             return;
-    Messages("ChkDays_Click_Str", 1, 16);
+    Messages("ChkDays_Click_Str", 1, StyleCritical);
     ChkDays[Index]->setChecked(true);
 }
 

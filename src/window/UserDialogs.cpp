@@ -8,7 +8,6 @@ namespace darvona {
 
 namespace {
 
-constexpr int kYesNoCancel = 3;
 constexpr int kButtonMask = 0x0F;
 constexpr int kIconMask = 0xF0;
 
@@ -30,13 +29,13 @@ QMessageBox::Icon iconOf(int style) {
 int answerCode(QMessageBox::StandardButton button) {
     switch (button) {
     case QMessageBox::Ok:
-        return 1;
+        return AnswerOk;
     case QMessageBox::Yes:
-        return 6;
+        return AnswerYes;
     case QMessageBox::No:
-        return 7;
+        return AnswerNo;
     default:
-        return 2;
+        return AnswerCancel;
     }
 }
 
@@ -45,7 +44,7 @@ int answerCode(QMessageBox::StandardButton button) {
 int QtUserDialogs::message(const QString& text, const QString& title, int style, bool rightToLeft) {
     QMessageBox box(iconOf(style), title, text, QMessageBox::NoButton, m_parent);
     box.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-    if ((style & kButtonMask) == kYesNoCancel) {
+    if ((style & kButtonMask) == StyleYesNoCancel) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         box.setEscapeButton(QMessageBox::Cancel);
     } else {

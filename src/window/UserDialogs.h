@@ -7,13 +7,23 @@ class QWidget;
 
 namespace darvona {
 
+// Answer codes of a message box.
+enum MessageAnswer { AnswerOk = 1, AnswerCancel = 2, AnswerYes = 6, AnswerNo = 7 };
+// Box styles: buttons plus icon.
+enum MessageStyle {
+    StyleOk = 0,
+    StyleYesNoCancel = 3,
+    StyleCritical = 16,
+    StyleQuestion = 35,
+    StyleInformation = 64
+};
+
 // Every question, message and file choice the window puts to the user goes through this
 // interface, so tests can answer them without a modal box.
 class UserDialogs {
   public:
-    // Box styles: 0 OK, 3 Yes/No/Cancel, 16 OK with the critical icon, 35 Yes/No/Cancel with the
-    // question icon, 64 OK with the information icon. Answers: 1 OK, 2 Cancel (or closed),
-    // 6 Yes, 7 No.
+    // style is a MessageStyle (buttons plus icon); the result a MessageAnswer, Cancel also when
+    // the box is closed.
     virtual int message(const QString& text, const QString& title, int style, bool rightToLeft) = 0;
     // filters: "Description (*.ext)" entries separated by ";;". Empty text when cancelled.
     virtual QString saveFileName(const QString& title, const QString& folder,
