@@ -90,14 +90,6 @@ QGroupBox* MainWindow::createNaviPanel(bool ketuvim) {
         CmbPasukKtuvim = pasuk;
         TxtKtuvim = amountBox;
         LblCptKtuvimPDay = perDay;
-        connect(sefer, &QComboBox::currentIndexChanged, this, [this](int index) {
-            if (index >= 0)
-                CmbSeferKtuvim_Click();
-        });
-        connect(perek, &QComboBox::currentIndexChanged, this, [this](int index) {
-            if (index >= 0)
-                CmbPerekKtuvim_Click();
-        });
     } else {
         LblCptNaviSefer = seferLabel;
         CmbSeferNavi = sefer;
@@ -107,15 +99,20 @@ QGroupBox* MainWindow::createNaviPanel(bool ketuvim) {
         CmbPasukNavi = pasuk;
         TxtNavi = amountBox;
         LblCptNaviPDay = perDay;
-        connect(sefer, &QComboBox::currentIndexChanged, this, [this](int index) {
-            if (index >= 0)
-                CmbSeferNavi_Click();
-        });
-        connect(perek, &QComboBox::currentIndexChanged, this, [this](int index) {
-            if (index >= 0)
-                CmbPerekNavi_Click();
-        });
     }
+    const auto seferChosen =
+        ketuvim ? &MainWindow::CmbSeferKtuvim_Click : &MainWindow::CmbSeferNavi_Click;
+    const auto perekChosen =
+        ketuvim ? &MainWindow::CmbPerekKtuvim_Click : &MainWindow::CmbPerekNavi_Click;
+    // A refill empties the list first (index -1); only a real choice cascades.
+    connect(sefer, &QComboBox::currentIndexChanged, this, [this, seferChosen](int index) {
+        if (index >= 0)
+            (this->*seferChosen)();
+    });
+    connect(perek, &QComboBox::currentIndexChanged, this, [this, perekChosen](int index) {
+        if (index >= 0)
+            (this->*perekChosen)();
+    });
     return frame;
 }
 
