@@ -125,6 +125,21 @@ TEST_F(BookPanelsTest, AnotherTorahBookRefillsChaptersAndPortions) {
     EXPECT_EQ(position(window->CmbPerekTora), 1);
 }
 
+// Both panels share one layout; each must cascade into its own lists.
+TEST_F(BookPanelsTest, ProphetsAndWritingsBooksRefillTheirChaptersAndVerses) {
+    chooseBook(4);
+    choose(window->CmbSeferNavi, 13); // עובדיה
+    EXPECT_EQ(window->CmbPerekNavi->count(), 1);
+    EXPECT_EQ(window->CmbPasukNavi->count(), 21);
+
+    chooseBook(5);
+    choose(window->CmbSeferKtuvim, 1); // תהילים
+    EXPECT_EQ(window->CmbPerekKtuvim->count(), 150);
+    choose(window->CmbPerekKtuvim, 119);
+    EXPECT_EQ(window->CmbPasukKtuvim->count(), 176);
+    EXPECT_EQ(window->CmbPerekNavi->count(), 1) << "the other panel is left alone";
+}
+
 TEST_F(BookPanelsTest, PortionLimitDisablesChapterAndVerse) {
     chooseBook(3);
     window->OptPerekTora[1]->click();
