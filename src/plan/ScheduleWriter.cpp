@@ -22,19 +22,6 @@ int Minutes(std::string_view digits) {
     return value;
 }
 
-void AppendTwoDigits(std::string& out, int value) {
-    if (value < 10)
-        out += '0';
-    out += std::to_string(value);
-}
-
-// Hours as they come (a start time plus a duration never wraps here), then minutes.
-void AppendClock(std::string& out, int minutes) {
-    AppendTwoDigits(out, minutes / 60);
-    out += ':';
-    AppendTwoDigits(out, minutes % 60);
-}
-
 // 60 × done ÷ total, rounded to the nearest integer, ties to even.
 int ProgressCount(std::size_t done, std::size_t total) {
     const std::size_t scaled = 60 * done;
@@ -63,11 +50,11 @@ void AppendPersonalColumns(std::string& out, const DayLineFields& head,
     column(options.ChkHDate, head.hebrewDate);
     column(options.ChkLDate, head.gregorianDate);
     if (options.ChkTime) {
-        AppendClock(out, Minutes(head.startMinutes));
+        out += Minutes2Time(Minutes(head.startMinutes));
         out += separator;
     }
     if (options.ChkDuring) {
-        AppendClock(out, Minutes(head.duration));
+        out += Minutes2Time(Minutes(head.duration));
         out += separator;
     }
 }
