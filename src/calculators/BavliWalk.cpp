@@ -39,7 +39,7 @@ class FolioTexts : public BavliTexts {
     bool groupLeft(PortionWalk& walk, int) override {
         const std::int64_t count =
             static_cast<std::int64_t>(walk.dayNumber() - walk.startDayNumber()) * m_perDay;
-        return walk.checkpoint(progressBars(count, 2711));
+        return walk.checkpoint(progressBars(count, BavliFolioTotal()));
     }
 
   protected:
@@ -66,9 +66,9 @@ class PageSideTexts : public BavliTexts {
     bool dayClosed(PortionWalk& walk, UnitPos last) override {
         if (last.unit == groupSize(last.group))
             return walk.checkpoint();
-        // The scale is 5404 × (1 + rest days ÷ 7), kept in whole numbers.
+        // The scale is every side of the Talmud × (1 + rest days ÷ 7), kept in whole numbers.
         const std::int64_t count = 7LL * (walk.dayNumber() - walk.startDayNumber()) * m_perDay;
-        return walk.checkpoint(progressBars(count, 5404LL * (7 + m_restDays)));
+        return walk.checkpoint(progressBars(count, BavliPageSideTotal() * (7 + m_restDays)));
     }
 
   protected:

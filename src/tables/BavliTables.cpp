@@ -21,10 +21,12 @@ constexpr std::string_view kFolioCounts =
     "63,156,104,120,21,87,55,39,34,30,31,28,26,121,111,90,65,48,89,81,118,118,175,112,23,48,75,"
     "13,119,109,141,60,33,33,27,36,72";
 
-// Sides from folio 2 side א: twice the folios, one less when the tractate ends on side א.
+// Sides from folio 2 side א: twice the folios, one less when the tractate ends on side א, as
+// in the Vilna pagination the folio counts follow (סוכה and the מעילה block through מדות both
+// end on side ב).
 constexpr std::string_view kPageSideCounts =
-    "125,312,207,240,42,173,109,78,67,59,61,55,51,242,222,180,130,96,178,162,236,235,350,224,46,"
-    "96,150,25,238,217,281,119,65,65,54,71,143";
+    "125,312,207,240,42,173,110,78,67,59,61,55,51,242,222,180,130,96,178,162,236,235,350,224,46,"
+    "96,150,25,238,217,281,119,65,65,54,72,143";
 
 // One folio a day through the whole table; day number 732007 (2 March 2005) is cycle day 0.
 constexpr int kCycleLength = 2711;
@@ -36,6 +38,7 @@ struct Bavli {
     std::vector<int> sides;
     std::vector<int> firstCycleDay;        // per tractate
     std::vector<unsigned char> dayToIndex; // per cycle day, the tractate's 0-based index
+    int sideTotal = 0;
 };
 
 const Bavli& bavli() {
@@ -46,6 +49,7 @@ const Bavli& bavli() {
                      {},
                      {}};
         for (std::size_t t = 0; t < loaded.folios.size(); ++t) {
+            loaded.sideTotal += loaded.sides[t];
             loaded.firstCycleDay.push_back(static_cast<int>(loaded.dayToIndex.size()));
             loaded.dayToIndex.insert(loaded.dayToIndex.end(), loaded.folios[t],
                                      static_cast<unsigned char>(t));
@@ -81,6 +85,14 @@ int BavliPageSideCount(int tractate) {
 
 int BavliLastFolio(int tractate) {
     return BavliFolioCount(tractate) + 1;
+}
+
+int BavliFolioTotal() {
+    return kCycleLength;
+}
+
+int BavliPageSideTotal() {
+    return bavli().sideTotal;
 }
 
 int DafYomiCycleDay(std::int32_t N) {

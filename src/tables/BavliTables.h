@@ -12,6 +12,8 @@ const std::string& BavliTractateName(int tractate);
 int BavliFolioCount(int tractate);
 int BavliPageSideCount(int tractate);
 int BavliLastFolio(int tractate); // folio count + 1: every tractate starts at folio 2
+int BavliFolioTotal();            // 2,711, also the length of the daily-folio cycle
+int BavliPageSideTotal();         // 5,406
 
 // Cycle day 0 to 2710 of the date with day number N.
 int DafYomiCycleDay(std::int32_t N);

@@ -36,7 +36,9 @@ TEST(BavliTables, FoliosAndPageSides) {
         sides += BavliPageSideCount(t);
     }
     EXPECT_EQ(folios, 2711);
-    EXPECT_EQ(sides, 5404);
+    EXPECT_EQ(sides, 5406);
+    EXPECT_EQ(BavliFolioTotal(), folios);
+    EXPECT_EQ(BavliPageSideTotal(), sides);
 }
 
 // The first day of every tractate in the cycle that began on 2 March 2005, and as the 38th
