@@ -1,4 +1,6 @@
 #include "calculators/Calculators.h"
+#include "calendar/GregorianCalendar.h"
+#include "text/NewFunction.h"
 
 #include <benchmark/benchmark.h>
 
@@ -10,18 +12,19 @@ namespace {
 
 using namespace darvona;
 
-constexpr const char* allDays = "1234567";
-
 // One unit a day through Torah, Nevi'im, Ketuvim, Mishna, Talmud, Mishna Berura and Kitzur.
 void wholeLibrary(CalcContext& ctx, const std::string& time) {
-    const char* start = "1/1/2005";
-    HishuvTora(ctx, start, 1, 1, 1, 1, 0, 0, 0, 0, time, "00:30", allDays);
-    HishuvNeviim(ctx, start, 1, 1, 1, 1, 0, time, "00:30", allDays);
-    HishuvKtuvim(ctx, start, 1, 1, 1, 1, 0, time, "00:30", allDays);
-    HishuvMishnaNEW(ctx, start, 1, 1, 1, 1, 0, time, "00:30", allDays);
-    HishuvBavli(ctx, start, 1, 1, 1, 0, time, "00:30", allDays);
-    HishuvMishnaBrura(ctx, start, 0, 1, 1, 1, time, "00:30", true, true, allDays);
-    HishuvKShAruch(ctx, start, 1, 1, 1, time, "00:30", allDays);
+    StudySchedule start;
+    start.startDay = DateToDayNumber(1, 1, 2005);
+    start.startMinutes = Time2Minutes(time);
+    start.durationMinutes = 30;
+    HishuvTora(ctx, start, 1, 1, 1, 1, 0, 0, 0, 0);
+    HishuvNeviim(ctx, start, 1, 1, 1, 1, 0);
+    HishuvKtuvim(ctx, start, 1, 1, 1, 1, 0);
+    HishuvMishnaNEW(ctx, start, 1, 1, 1, 1, 0);
+    HishuvBavli(ctx, start, 1, 1, 1, 0);
+    HishuvMishnaBrura(ctx, start, 0, 1, 1, 1, true, true);
+    HishuvKShAruch(ctx, start, 1, 1, 1);
 }
 
 OutputOptions allColumns(bool hebrewDates) {

@@ -1,4 +1,4 @@
-#include "plan/Generation.h"
+#include "generation/Generation.h"
 #include "plan/ScheduleWriter.h"
 
 #include <benchmark/benchmark.h>
@@ -54,8 +54,7 @@ void GenerateAndWrite(benchmark::State& state) {
     const OutputOptions options = AllColumns();
     std::size_t lines = 0;
     for (auto _ : state) {
-        LineStore store;
-        GenerateLines(list, options, store, RunContext{});
+        LineStore store = *GenerateLines(list, options, RunContext{});
         std::ostringstream out;
         WriteSchedule(out, store, options);
         lines = store.size();
@@ -71,8 +70,7 @@ void GenerateOnly(benchmark::State& state) {
     const StudyList list = WholeLibrary(1);
     const OutputOptions options = AllColumns();
     for (auto _ : state) {
-        LineStore store;
-        GenerateLines(list, options, store, RunContext{});
+        LineStore store = *GenerateLines(list, options, RunContext{});
         benchmark::DoNotOptimize(store.lines().data());
     }
 }
@@ -80,8 +78,7 @@ BENCHMARK(GenerateOnly)->Unit(benchmark::kMillisecond);
 
 void WriteOnly(benchmark::State& state) {
     const OutputOptions options = AllColumns();
-    LineStore store;
-    GenerateLines(WholeLibrary(1), options, store, RunContext{});
+    LineStore store = *GenerateLines(WholeLibrary(1), options, RunContext{});
     for (auto _ : state) {
         std::ostringstream out;
         WriteSchedule(out, store, options);

@@ -39,7 +39,7 @@ class FolioTexts : public BavliTexts {
     bool groupLeft(PortionWalk& walk, int) override {
         const std::int64_t count =
             static_cast<std::int64_t>(walk.dayNumber() - walk.startDayNumber()) * m_perDay;
-        return walk.checkpoint(progressBars(count, BavliFolioTotal()));
+        return walk.checkpoint(ProgressBars(count, BavliFolioTotal()));
     }
 
   protected:
@@ -54,9 +54,8 @@ class FolioTexts : public BavliTexts {
 
 class PageSideTexts : public BavliTexts {
   public:
-    PageSideTexts(int firstTractate, int perDay, std::string_view WeekDays)
-        : BavliTexts(firstTractate), m_perDay(perDay),
-          m_restDays(std::count(WeekDays.begin(), WeekDays.end(), '0')) {}
+    PageSideTexts(int firstTractate, int perDay, const StudySchedule& when)
+        : BavliTexts(firstTractate), m_perDay(perDay), m_restDays(7 - when.studyDaysPerWeek()) {}
 
     int groupSize(int group) const override { return BavliPageSideCount(tractate(group)); }
 
@@ -68,7 +67,8 @@ class PageSideTexts : public BavliTexts {
             return walk.checkpoint();
         // The scale is every side of the Talmud × (1 + rest days ÷ 7), kept in whole numbers.
         const std::int64_t count = 7LL * (walk.dayNumber() - walk.startDayNumber()) * m_perDay;
-        return walk.checkpoint(progressBars(count, BavliPageSideTotal() * (7 + m_restDays)));
+        return walk.checkpoint(
+            ProgressBars(count, std::int64_t{BavliPageSideTotal()} * (7 + m_restDays)));
     }
 
   protected:
@@ -95,20 +95,18 @@ void walkBavli(PortionWalk& walk, BavliTexts& texts, int StartMasechet, int Star
 
 } // namespace
 
-void HishuvBavli(CalcContext& ctx, std::string_view StartDate, int StartMasechet, int StartDaf,
-                 int DapimPDay, int EndMasechet, std::string_view TimeStr, std::string_view During,
-                 std::string_view WeekDays) {
-    PortionWalk walk(ctx, StartDate, TimeStr, During, WeekDays, bavliLabel);
+void HishuvBavli(CalcContext& ctx, const StudySchedule& when, int StartMasechet, int StartDaf,
+                 int DapimPDay, int EndMasechet) {
+    PortionWalk walk(ctx, when, bavliLabel);
     walk.hideLabelOnStop();
     FolioTexts texts(StartMasechet, DapimPDay);
     walkBavli(walk, texts, StartMasechet, StartDaf, DapimPDay, EndMasechet);
 }
 
-void HishuvBavliAmud(CalcContext& ctx, std::string_view StartDate, int StartMasechet, int StartDaf,
-                     int DapimPDay, int EndMasechet, std::string_view TimeStr,
-                     std::string_view During, std::string_view WeekDays) {
-    PortionWalk walk(ctx, StartDate, TimeStr, During, WeekDays, bavliLabel);
-    PageSideTexts texts(StartMasechet, DapimPDay, WeekDays);
+void HishuvBavliAmud(CalcContext& ctx, const StudySchedule& when, int StartMasechet, int StartDaf,
+                     int DapimPDay, int EndMasechet) {
+    PortionWalk walk(ctx, when, bavliLabel);
+    PageSideTexts texts(StartMasechet, DapimPDay, when);
     walkBavli(walk, texts, StartMasechet, StartDaf, DapimPDay, EndMasechet);
 }
 

@@ -46,11 +46,10 @@ class ChapterTexts : public NamedGroupTexts {
 };
 
 void walkChapters(CalcContext& ctx, const ChapterBooks& books, std::string_view label,
-                  std::string_view StartDate, int StartSefer, int StartPerek, int PrakimPDay,
-                  int EndSefer, std::string_view TimeStr, std::string_view During,
-                  std::string_view WeekDays) {
+                  const StudySchedule& when, int StartSefer, int StartPerek, int PrakimPDay,
+                  int EndSefer) {
     const int endBook = EndSefer == 0 ? books.bookCount : EndSefer;
-    PortionWalk walk(ctx, StartDate, TimeStr, During, WeekDays, label);
+    PortionWalk walk(ctx, when, label);
     ChapterTexts texts(books, StartSefer);
     const int lastGroup = endBook - StartSefer;
     const UnitWalkPlan plan{
@@ -61,33 +60,29 @@ void walkChapters(CalcContext& ctx, const ChapterBooks& books, std::string_view 
 
 } // namespace
 
-void HishuvPerekTora(CalcContext& ctx, std::string_view StartDate, int StartSefer, int StartPerek,
-                     int PrakimPDay, int EndSefer, std::string_view TimeStr,
-                     std::string_view During, std::string_view WeekDays) {
-    walkChapters(ctx, chaptersOf(TorahBooks()), "תורה: ", StartDate, StartSefer, StartPerek,
-                 PrakimPDay, EndSefer, TimeStr, During, WeekDays);
+void HishuvPerekTora(CalcContext& ctx, const StudySchedule& when, int StartSefer, int StartPerek,
+                     int PrakimPDay, int EndSefer) {
+    walkChapters(ctx, chaptersOf(TorahBooks()), "תורה: ", when, StartSefer, StartPerek, PrakimPDay,
+                 EndSefer);
 }
 
-void HishuvPerekNavi(CalcContext& ctx, std::string_view StartDate, int StartSefer, int StartPerek,
-                     int PrakimPDay, int EndSefer, std::string_view TimeStr,
-                     std::string_view During, std::string_view WeekDays) {
-    walkChapters(ctx, chaptersOf(NeviimBooks()), "נביאים: ", StartDate, StartSefer, StartPerek,
-                 PrakimPDay, EndSefer, TimeStr, During, WeekDays);
+void HishuvPerekNavi(CalcContext& ctx, const StudySchedule& when, int StartSefer, int StartPerek,
+                     int PrakimPDay, int EndSefer) {
+    walkChapters(ctx, chaptersOf(NeviimBooks()), "נביאים: ", when, StartSefer, StartPerek,
+                 PrakimPDay, EndSefer);
 }
 
-void HishuvPerekKtuvim(CalcContext& ctx, std::string_view StartDate, int StartSefer, int StartPerek,
-                       int PrakimPDay, int EndSefer, std::string_view TimeStr,
-                       std::string_view During, std::string_view WeekDays) {
-    walkChapters(ctx, chaptersOf(KtuvimBooks()), "כתובים: ", StartDate, StartSefer, StartPerek,
-                 PrakimPDay, EndSefer, TimeStr, During, WeekDays);
+void HishuvPerekKtuvim(CalcContext& ctx, const StudySchedule& when, int StartSefer, int StartPerek,
+                       int PrakimPDay, int EndSefer) {
+    walkChapters(ctx, chaptersOf(KtuvimBooks()), "כתובים: ", when, StartSefer, StartPerek,
+                 PrakimPDay, EndSefer);
 }
 
-void HishuvPerekMishnaiot(CalcContext& ctx, std::string_view StartDate, int StartMasechet,
-                          int StartPerek, int PrakimPDay, int EndMasechet, std::string_view TimeStr,
-                          std::string_view During, std::string_view WeekDays) {
+void HishuvPerekMishnaiot(CalcContext& ctx, const StudySchedule& when, int StartMasechet,
+                          int StartPerek, int PrakimPDay, int EndMasechet) {
     const ChapterBooks tractates{MishnaTractateCount(), &MishnaTractateName, &MishnaChapterCount};
-    walkChapters(ctx, tractates, "משנה: ", StartDate, StartMasechet, StartPerek, PrakimPDay,
-                 EndMasechet, TimeStr, During, WeekDays);
+    walkChapters(ctx, tractates, "משנה: ", when, StartMasechet, StartPerek, PrakimPDay,
+                 EndMasechet);
 }
 
 } // namespace darvona

@@ -1,6 +1,7 @@
 #include "calculators/Calculators.h"
 
 #include "calculators/Numerals.h"
+#include "calculators/ProgressScales.h"
 #include "calculators/UnitWalk.h"
 #include "tables/HalachaTables.h"
 
@@ -35,7 +36,7 @@ class PageTexts : public UnitTexts {
     bool groupLeft(PortionWalk& walk, int) override {
         const std::int64_t count =
             static_cast<std::int64_t>(walk.dayNumber() - walk.startDayNumber()) * m_perDay;
-        return walk.checkpoint(progressBars(count, 1821));
+        return walk.checkpoint(ProgressBars(count, progress::kMishnaBeruraPages));
     }
 
   private:
@@ -61,10 +62,9 @@ class PageTexts : public UnitTexts {
 
 } // namespace
 
-void HishuvMBAmudim(CalcContext& ctx, std::string_view StartDate, int StartSefer, int StartAmud,
-                    int AmudimPDay, std::string_view TimeStr, std::string_view During,
-                    std::string_view WeekDays) {
-    PortionWalk walk(ctx, StartDate, TimeStr, During, WeekDays, "משנ\"ב: ");
+void HishuvMBAmudim(CalcContext& ctx, const StudySchedule& when, int StartSefer, int StartAmud,
+                    int AmudimPDay) {
+    PortionWalk walk(ctx, when, "משנ\"ב: ");
     PageTexts texts(StartSefer, AmudimPDay);
     const int lastGroup = MishnaBeruraVolumeCount() - StartSefer;
     const UnitWalkPlan plan{{0, StartAmud},

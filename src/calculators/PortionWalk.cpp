@@ -1,49 +1,18 @@
 #include "calculators/PortionWalk.h"
 
 #include "calendar/GregorianCalendar.h"
-#include "text/NewFunction.h"
-
-#include <stdexcept>
 
 namespace darvona {
 
-namespace {
-
-std::int32_t dayNumberOfText(std::string_view StartDate) {
-    const auto date = ParseDateText(StartDate);
-    if (!date)
-        throw std::invalid_argument("not a start date: \"" + std::string(StartDate) + "\"");
-    return DateToDayNumber(*date);
-}
-
-} // namespace
-
-int progressBars(std::int64_t count, std::int64_t scale) {
-    if (scale <= 0)
-        return 0;
-    const std::int64_t scaled = 60 * count;
-    std::int64_t bars = scaled / scale;
-    const std::int64_t twiceRest = 2 * (scaled % scale);
-    if (twiceRest > scale || (twiceRest == scale && bars % 2 != 0))
-        ++bars;
-    return static_cast<int>(bars);
-}
-
-PortionWalk::PortionWalk(CalcContext& ctx, std::string_view StartDate, std::string_view TimeStr,
-                         std::string_view During, std::string_view WeekDays,
-                         std::string_view familyLabel)
+PortionWalk::PortionWalk(CalcContext& ctx, const StudySchedule& when, std::string_view familyLabel)
     : m_ctx(ctx), m_label(ctx.options.ChkSeferName ? familyLabel : std::string_view{}),
       m_prefix(ctx.options.ChkWeekDay, ctx.options.ChkLDate || !ctx.options.OptOutlookPersonal,
-               ctx.options.ChkHDate && ctx.options.OptOutlookPersonal, Time2Minutes(TimeStr),
-               Time2Minutes(During)),
+               ctx.options.ChkHDate && ctx.options.OptOutlookPersonal, when.startMinutes,
+               when.durationMinutes),
       m_headingPrefix(ctx.options.ChkWeekDay,
                       ctx.options.ChkLDate || !ctx.options.OptOutlookPersonal,
                       ctx.options.ChkHDate && ctx.options.OptOutlookPersonal, 0, 0),
-      m_startDayNumber(dayNumberOfText(StartDate)), m_dayNumber(m_startDayNumber) {
-    for (const char c : WeekDays) {
-        if (c >= '1' && c <= '7')
-            m_studyWeekday[static_cast<std::size_t>(c - '0')] = true;
-    }
+      m_when(when), m_startDayNumber(when.startDay), m_dayNumber(m_startDayNumber) {
     m_ctx.run.showProgress(0);
 }
 
@@ -51,7 +20,7 @@ PortionWalk::PortionWalk(CalcContext& ctx, std::string_view StartDate, std::stri
 // on the seventh day after, so the walk still ends.
 void PortionWalk::seekStudyDay() {
     for (int advance = 0; advance < 7; ++advance) {
-        if (m_studyWeekday[static_cast<std::size_t>(WeekdayOf(m_dayNumber))])
+        if (m_when.studiesOn(WeekdayOf(m_dayNumber)))
             return;
         ++m_dayNumber;
     }

@@ -2,8 +2,8 @@
 
 #include "calculators/CalcContext.h"
 #include "plan/DayLine.h"
+#include "plan/StudySchedule.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,18 +11,12 @@
 
 namespace darvona {
 
-// The number of "I"s the progress label shows: 60 × count ÷ scale, rounded to the nearest
-// whole number, halves to even.
-int progressBars(std::int64_t count, std::int64_t scale);
-
 // What every calculator shares: the study days of an entry (start date, weekday mask, day-line
 // prefix and book label), the progress label, the stop checkpoints and the hand-over of the
 // entry's lines to the store. Constructing it shows the progress label.
 class PortionWalk {
   public:
-    // Throws std::invalid_argument when StartDate is not a date.
-    PortionWalk(CalcContext& ctx, std::string_view StartDate, std::string_view TimeStr,
-                std::string_view During, std::string_view WeekDays, std::string_view familyLabel);
+    PortionWalk(CalcContext& ctx, const StudySchedule& when, std::string_view familyLabel);
 
     std::int32_t dayNumber() const { return m_dayNumber; }
     std::int32_t startDayNumber() const { return m_startDayNumber; }
@@ -55,9 +49,9 @@ class PortionWalk {
 
     CalcContext& m_ctx;
     std::string_view m_label;
-    std::array<bool, 8> m_studyWeekday{}; // by weekday number 1-7
     DayLinePrefix m_prefix;
     DayLinePrefix m_headingPrefix;
+    StudySchedule m_when;
     std::int32_t m_startDayNumber = 0;
     std::int32_t m_dayNumber = 0;
     bool m_hideOnStop = false;

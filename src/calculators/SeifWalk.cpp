@@ -1,5 +1,6 @@
 #include "calculators/Calculators.h"
 
+#include "calculators/ProgressScales.h"
 #include "calculators/SeifTexts.h"
 #include "tables/HalachaTables.h"
 
@@ -28,7 +29,7 @@ class MishnaBeruraTexts : public SeifTexts {
 
     // The label shows how far the finished siman lies toward the walk's last one.
     bool groupLeft(PortionWalk& walk, int group) override {
-        return walk.checkpoint(progressBars(siman(group) - 1, m_lastSiman - 1));
+        return walk.checkpoint(ProgressBars(siman(group) - 1, m_lastSiman - 1));
     }
 
   private:
@@ -47,7 +48,7 @@ class KitzurTexts : public SeifTexts {
 
     bool groupLeft(PortionWalk& walk, int group) override {
         m_given += groupSize(group) - (group == 0 ? m_firstSeif - 1 : 0);
-        return walk.checkpoint(progressBars(m_given, 2765));
+        return walk.checkpoint(ProgressBars(m_given, progress::KitzurSeifim()));
     }
 
   private:
@@ -77,23 +78,20 @@ void walkSeifim(PortionWalk& walk, SeifTexts& texts, int StartSiman, int StartSe
 
 } // namespace
 
-void HishuvMishnaBrura(CalcContext& ctx, std::string_view StartDate, int StartNose, int StartSiman,
-                       int StartSeif, int SeifimPDay, std::string_view TimeStr,
-                       std::string_view During, bool WithNosim, bool WithSfarim,
-                       std::string_view WeekDays) {
+void HishuvMishnaBrura(CalcContext& ctx, const StudySchedule& when, int StartNose, int StartSiman,
+                       int StartSeif, int SeifimPDay, bool WithNosim, bool WithSfarim) {
     const int topics = MishnaBeruraTopicCount();
     const int lastSiman = StartNose == 0 || StartNose == topics ? MishnaBeruraSimanCount()
                                                                 : TopicLastSiman(StartNose);
-    PortionWalk walk(ctx, StartDate, TimeStr, During, WeekDays, "משנ\"ב: ");
+    PortionWalk walk(ctx, when, "משנ\"ב: ");
     walk.hideLabelOnStop();
     MishnaBeruraTexts texts(StartSiman, lastSiman, WithNosim, WithSfarim);
     walkSeifim(walk, texts, StartSiman, StartSeif, lastSiman, SeifimPDay, &MishnaBeruraSeifim);
 }
 
-void HishuvKShAruch(CalcContext& ctx, std::string_view StartDate, int StartSiman, int StartSeif,
-                    int SeifimPDay, std::string_view TimeStr, std::string_view During,
-                    std::string_view WeekDays) {
-    PortionWalk walk(ctx, StartDate, TimeStr, During, WeekDays, "קיצוש\"ע: ");
+void HishuvKShAruch(CalcContext& ctx, const StudySchedule& when, int StartSiman, int StartSeif,
+                    int SeifimPDay) {
+    PortionWalk walk(ctx, when, "קיצוש\"ע: ");
     KitzurTexts texts(StartSiman, StartSeif);
     walkSeifim(walk, texts, StartSiman, StartSeif, KitzurSimanCount(), SeifimPDay, &KitzurSeifim);
 }

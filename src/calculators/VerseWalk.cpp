@@ -1,6 +1,7 @@
 #include "calculators/Calculators.h"
 
 #include "calculators/Numerals.h"
+#include "calculators/ProgressScales.h"
 #include "calculators/UnitWalk.h"
 #include "tables/BookCollection.h"
 #include "tables/MishnaTables.h"
@@ -30,7 +31,7 @@ const BookCollection& mishnaBooks() {
 }
 
 struct VerseProgress {
-    int scale = 1;
+    std::int64_t scale = 1;
     bool everyChapter = false; // else the label moves only after each book
 };
 
@@ -91,7 +92,7 @@ class VerseTexts : public UnitTexts {
         m_passed += left.verses;
         const bool bookEnds = left.chapter == m_books.chapterCount(left.book);
         if (m_progress.everyChapter || bookEnds)
-            return walk.checkpoint(progressBars(m_passed, m_progress.scale));
+            return walk.checkpoint(ProgressBars(m_passed, m_progress.scale));
         return walk.checkpoint();
     }
 
@@ -119,10 +120,8 @@ class VerseTexts : public UnitTexts {
 };
 
 struct VerseEntry {
-    std::string_view StartDate;
     int StartSefer, StartPerek, StartPasuk, PsukimPDay;
     int EndSefer; // 0: the collection's last book
-    std::string_view TimeStr, During, WeekDays;
 };
 
 // A verse where the walk ends early, inside its last book (a weekly portion's last verse).
@@ -132,9 +131,10 @@ struct VerseLimit {
 };
 
 void walkVerses(CalcContext& ctx, const BookCollection& books, std::string_view label,
-                VerseProgress progress, const VerseEntry& entry, VerseLimit limit = {}) {
+                VerseProgress progress, const StudySchedule& when, const VerseEntry& entry,
+                VerseLimit limit = {}) {
     const int endBook = entry.EndSefer == 0 ? books.bookCount() : entry.EndSefer;
-    PortionWalk walk(ctx, entry.StartDate, entry.TimeStr, entry.During, entry.WeekDays, label);
+    PortionWalk walk(ctx, when, label);
     if (entry.StartSefer > endBook) {
         walk.finish();
         return;
@@ -160,39 +160,31 @@ VerseLimit portionLastVerse(const BookCollection& books, int book, int EndPerek,
 
 } // namespace
 
-void HishuvTora(CalcContext& ctx, std::string_view StartDate, int StartSefer, int StartPerek,
-                int StartPasuk, int PsukimPDay, int EndSefer, int EndPerek, int EndPasuk, int,
-                std::string_view TimeStr, std::string_view During, std::string_view WeekDays) {
+void HishuvTora(CalcContext& ctx, const StudySchedule& when, int StartSefer, int StartPerek,
+                int StartPasuk, int PsukimPDay, int EndSefer, int EndPerek, int EndPasuk, int) {
     const BookCollection& books = TorahBooks();
     const int endBook = EndSefer == 0 ? books.bookCount() : EndSefer;
-    walkVerses(ctx, books, "תורה: ", {5853, true},
-               {StartDate, StartSefer, StartPerek, StartPasuk, PsukimPDay, endBook, TimeStr, During,
-                WeekDays},
+    walkVerses(ctx, books, "תורה: ", {progress::kTorahVerses, true}, when,
+               {StartSefer, StartPerek, StartPasuk, PsukimPDay, endBook},
                portionLastVerse(books, endBook, EndPerek, EndPasuk));
 }
 
-void HishuvNeviim(CalcContext& ctx, std::string_view StartDate, int StartSefer, int StartPerek,
-                  int StartPasuk, int PsukimPDay, int EndSefer, std::string_view TimeStr,
-                  std::string_view During, std::string_view WeekDays) {
-    walkVerses(ctx, NeviimBooks(), "נביאים: ", {9215, false},
-               {StartDate, StartSefer, StartPerek, StartPasuk, PsukimPDay, EndSefer, TimeStr,
-                During, WeekDays});
+void HishuvNeviim(CalcContext& ctx, const StudySchedule& when, int StartSefer, int StartPerek,
+                  int StartPasuk, int PsukimPDay, int EndSefer) {
+    walkVerses(ctx, NeviimBooks(), "נביאים: ", {progress::kNeviimVerses, false}, when,
+               {StartSefer, StartPerek, StartPasuk, PsukimPDay, EndSefer});
 }
 
-void HishuvKtuvim(CalcContext& ctx, std::string_view StartDate, int StartSefer, int StartPerek,
-                  int StartPasuk, int PsukimPDay, int EndSefer, std::string_view TimeStr,
-                  std::string_view During, std::string_view WeekDays) {
-    walkVerses(ctx, KtuvimBooks(), "כתובים: ", {8087, false},
-               {StartDate, StartSefer, StartPerek, StartPasuk, PsukimPDay, EndSefer, TimeStr,
-                During, WeekDays});
+void HishuvKtuvim(CalcContext& ctx, const StudySchedule& when, int StartSefer, int StartPerek,
+                  int StartPasuk, int PsukimPDay, int EndSefer) {
+    walkVerses(ctx, KtuvimBooks(), "כתובים: ", {progress::kKetuvimVerses, false}, when,
+               {StartSefer, StartPerek, StartPasuk, PsukimPDay, EndSefer});
 }
 
-void HishuvMishnaNEW(CalcContext& ctx, std::string_view StartDate, int StartMasechet,
-                     int StartPerek, int StartMishna, int MishnayotPDay, int EndMasechet,
-                     std::string_view TimeStr, std::string_view During, std::string_view WeekDays) {
-    walkVerses(ctx, mishnaBooks(), "משנה: ", {4167, false},
-               {StartDate, StartMasechet, StartPerek, StartMishna, MishnayotPDay, EndMasechet,
-                TimeStr, During, WeekDays});
+void HishuvMishnaNEW(CalcContext& ctx, const StudySchedule& when, int StartMasechet, int StartPerek,
+                     int StartMishna, int MishnayotPDay, int EndMasechet) {
+    walkVerses(ctx, mishnaBooks(), "משנה: ", {progress::kMishnayot, false}, when,
+               {StartMasechet, StartPerek, StartMishna, MishnayotPDay, EndMasechet});
 }
 
 } // namespace darvona

@@ -1,7 +1,7 @@
 #include "cli/CommandLine.h"
 
+#include "generation/Generation.h"
 #include "plan/DefinitionsFile.h"
-#include "plan/Generation.h"
 #include "plan/PlanError.h"
 #include "plan/ScheduleWriter.h"
 
@@ -50,13 +50,13 @@ void Generate(const cli::GenerateCommand& command) {
     OutputOptions options;
     StudyList list;
     OpenDefinations(command.plan, options, list);
-    LineStore store;
+    std::optional<LineStore> store;
     try {
-        GenerateLines(list, options, store, RunContext{});
+        store = GenerateLines(list, options, RunContext{});
     } catch (const std::exception& e) {
         throw FileFailure{command.plan.string(), e.what()};
     }
-    WriteOutput(command.output, store, options);
+    WriteOutput(command.output, *store, options);
 }
 
 } // namespace

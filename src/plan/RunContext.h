@@ -1,12 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 namespace darvona {
 
-// The seam between a schedule run and whoever watches it. The window passes callbacks that let
-// it process pending input (so its stop button is seen); the headless tool passes none.
+// The seam between a run (generating a schedule, writing it) and whoever watches it. The window
+// passes callbacks that let it process pending input (so its stop button is seen); the headless
+// tool passes none.
 struct RunContext {
+    // The progress label is full at this many "I"s.
+    static constexpr int kFullProgress = 60;
+
     // Polled at the checkpoints of every walk and after every entry; true ends the run.
     std::function<bool()> stopRequested;
     // The progress label: n >= 0 shows n copies of "I", n < 0 hides the label.
@@ -18,5 +23,9 @@ struct RunContext {
             progress(n);
     }
 };
+
+// The number of "I"s for `done` of `total`: kFullProgress × done ÷ total, rounded to the
+// nearest whole number, halves to even; 0 for a total of 0 or less.
+int ProgressBars(std::int64_t done, std::int64_t total);
 
 } // namespace darvona

@@ -22,16 +22,6 @@ int Minutes(std::string_view digits) {
     return value;
 }
 
-// 60 × done ÷ total, rounded to the nearest integer, ties to even.
-int ProgressCount(std::size_t done, std::size_t total) {
-    const std::size_t scaled = 60 * done;
-    std::size_t n = scaled / total;
-    const std::size_t twiceRest = 2 * (scaled % total);
-    if (twiceRest > total || (twiceRest == total && n % 2 == 1))
-        ++n;
-    return static_cast<int>(n);
-}
-
 // Lines join a group while they share its first line's day and start time.
 bool SameGroup(const DayLineFields& head, const DayLineFields& line) {
     return line.dayNumber == head.dayNumber && line.startMinutes == head.startMinutes;
@@ -81,7 +71,7 @@ std::string ToCodePage(const std::string& line) {
 } // namespace
 
 void WriteSchedule(std::ostream& out, LineStore& store, const OutputOptions& options,
-                   const std::function<void(int)>& progress) {
+                   const RunContext& run) {
     const bool personal = options.OptOutlookPersonal;
     if (!personal)
         out << ToCodePage(std::string(kCalendarHeader)) << kLineEnd;
@@ -113,8 +103,8 @@ void WriteSchedule(std::ostream& out, LineStore& store, const OutputOptions& opt
             BuildCalendarLine(line, head, subject);
             out << ToCodePage(line) << kLineEnd;
         }
-        if (progress)
-            progress(ProgressCount(next - 1, lines.size()));
+        run.showProgress(ProgressBars(static_cast<std::int64_t>(next - 1),
+                                      static_cast<std::int64_t>(lines.size())));
         head = following;
         first = next;
     }

@@ -2,8 +2,8 @@
 
 #include "plan/LineStore.h"
 #include "plan/OutputOptions.h"
+#include "plan/RunContext.h"
 
-#include <functional>
 #include <ostream>
 #include <string>
 
@@ -11,10 +11,10 @@ namespace darvona {
 
 // Writes the store as the schedule file, CR LF after every line: the personal format in UTF-8,
 // the calendar-import CSV (header "נושא,תאריך התחלה,שעת התחלה") in Windows-1255. After each
-// line written, progress(n) gets the label's number of "I" characters. Throws PlanError for a
+// line written, the run's progress label shows how much is written. Throws PlanError for a
 // text the CSV's code page cannot hold.
 void WriteSchedule(std::ostream& out, LineStore& store, const OutputOptions& options,
-                   const std::function<void(int)>& progress = {});
+                   const RunContext& run = {});
 
 // ".txt" for the personal format, ".csv" for the calendar-import format.
 std::string ScheduleExtension(const OutputOptions& options);

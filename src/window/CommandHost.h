@@ -1,6 +1,5 @@
 #pragma once
 
-#include "plan/LineStore.h"
 #include "plan/OutputOptions.h"
 #include "plan/StudyList.h"
 #include "window/UserDialogs.h"
@@ -19,7 +18,6 @@ class CommandHost {
     virtual ~CommandHost() = default;
 
     virtual StudyList& studyList() = 0;
-    virtual LineStore& lineStore() = 0;
     virtual OutputOptions outputOptions() const = 0;
     // Applies the options with the same enabling effects as the user's clicks.
     virtual void setOutputOptions(const OutputOptions& options) = 0;

@@ -73,7 +73,6 @@ void CmdOpen_Click(CommandHost& host) {
         return;
     }
     host.setOutputOptions(options);
-    host.lineStore().Clear();
     host.studyList() = std::move(list);
     host.studyListChanged();
 }

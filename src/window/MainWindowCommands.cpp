@@ -42,8 +42,6 @@ void MainWindowCommands::connectCommands() {
     const auto open = [this] { CmdOpen_Click(*this); };
     connect(w.CmdOpen, &QPushButton::clicked, this, open);
     connect(w.MnuOpen, &QAction::triggered, this, open);
-    // The lines of the last run go with the list they came from.
-    connect(w.CmdClear, &QPushButton::clicked, this, [this] { m_lineStore.Clear(); });
     connect(w.CmdEndDate, &QPushButton::clicked, this, [this] { CmdEndDate_Click(m_window); });
     connect(w.MnuOpenHelp, &QAction::triggered, this, &MainWindowCommands::showHelp);
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), &w);

@@ -37,7 +37,6 @@ class MainWindowCommands : public QObject, public CommandHost {
     ScheduleRun& scheduleRun() { return m_run; }
 
     StudyList& studyList() override;
-    LineStore& lineStore() override { return m_lineStore; }
     OutputOptions outputOptions() const override;
     void setOutputOptions(const OutputOptions& options) override;
     void studyListChanged() override;
@@ -63,7 +62,6 @@ class MainWindowCommands : public QObject, public CommandHost {
     void setHelpUnderline(bool underline);
 
     MainWindow& m_window;
-    LineStore m_lineStore;
     ScheduleRun m_run;
     QPointer<HelpWindow> m_help;
     std::unique_ptr<EndDateInputs> m_toleranceGuard;

@@ -1,7 +1,7 @@
 #include "window/ScheduleRun.h"
 
+#include "generation/Generation.h"
 #include "plan/Books.h"
-#include "plan/Generation.h"
 #include "plan/MessageCatalogue.h"
 #include "plan/PlanError.h"
 #include "plan/ScheduleWriter.h"
@@ -67,16 +67,17 @@ void ScheduleRun::CmdDo_Click() {
 
 void ScheduleRun::run() {
     m_StopRequested = false;
-    if (!generate())
+    std::optional<LineStore> store = generate();
+    if (!store)
         return;
     const QString path = chooseFile();
     if (path.isEmpty())
         return;
-    write(path);
+    write(path, *store);
     confirm(path);
 }
 
-bool ScheduleRun::generate() {
+std::optional<LineStore> ScheduleRun::generate() {
     RunContext context;
     context.stopRequested = [this] {
         QCoreApplication::processEvents();
@@ -89,10 +90,9 @@ bool ScheduleRun::generate() {
         // The Kitzur Shulchan Aruch is short enough to run without the busy pointer.
         m_host.setBusy(BookFromName(list.List(row, 4)) != Book::Kitzur);
     };
-    const bool finished =
-        GenerateLines(list, m_host.outputOptions(), m_host.lineStore(), context, onEntry);
+    std::optional<LineStore> store = GenerateLines(list, m_host.outputOptions(), context, onEntry);
     m_host.setBusy(false);
-    return finished;
+    return store;
 }
 
 QString ScheduleRun::chooseFile() {
@@ -119,12 +119,13 @@ QString ScheduleRun::chooseFile() {
     }
 }
 
-void ScheduleRun::write(const QString& path) {
+void ScheduleRun::write(const QString& path, LineStore& store) {
     std::ofstream out(ToFsPath(path), std::ios::binary | std::ios::trunc);
     if (!out)
         throw FileFailure{errno};
-    WriteSchedule(out, m_host.lineStore(), m_host.outputOptions(),
-                  [this](int n) { m_host.setProgress(n); });
+    RunContext context;
+    context.progress = [this](int n) { m_host.setProgress(n); };
+    WriteSchedule(out, store, m_host.outputOptions(), context);
     out.close();
     if (out.fail())
         throw FileFailure{errno};

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "plan/LineStore.h"
+
 #include <QString>
+
+#include <optional>
 
 namespace darvona {
 
@@ -24,10 +28,11 @@ class ScheduleRun {
   private:
     // The run proper; returns normally for every ending but a failure, which throws.
     void run();
-    bool generate();
+    // The run's lines; none when the user stopped the run.
+    std::optional<LineStore> generate();
     // The settled output path, or empty when the user gave up.
     QString chooseFile();
-    void write(const QString& path);
+    void write(const QString& path, LineStore& store);
     void confirm(const QString& path);
     void fail(const QString& detail, bool permissionDenied);
 

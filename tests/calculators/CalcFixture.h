@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Schedules.h"
 #include "calculators/Calculators.h"
 #include "plan/DayLine.h"
 

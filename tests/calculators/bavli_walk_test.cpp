@@ -24,15 +24,14 @@ std::vector<std::string> folios(const char* name, int position, int perDay, bool
     CalcRun r;
     r.options.ChkSeferName = seferName;
     const int t = tractate(name);
-    HishuvBavli(r.ctx, "1/1/2005", t, position, perDay, limited ? t : 0, "08:00", "00:30", allDays);
+    HishuvBavli(r.ctx, when("1/1/2005"), t, position, perDay, limited ? t : 0);
     return r.texts();
 }
 
 std::vector<std::string> sides(const char* name, int position, int perDay, bool limited = false) {
     CalcRun r;
     const int t = tractate(name);
-    HishuvBavliAmud(r.ctx, "1/1/2005", t, position, perDay, limited ? t : 0, "08:00", "00:30",
-                    allDays);
+    HishuvBavliAmud(r.ctx, when("1/1/2005"), t, position, perDay, limited ? t : 0);
     return r.texts();
 }
 
@@ -139,7 +138,7 @@ TEST(BavliWalk, PortionLongerThanATractateRunsOnThroughTheNextOnes) {
 
 TEST(BavliWalk, DafYomiEndsWithItsCycle) {
     CalcRun r;
-    HishuvBavli(r.ctx, "2/3/2005", 1, 1, 1, 0, "08:00", "00:30", allDays);
+    HishuvBavli(r.ctx, when("2/3/2005"), 1, 1, 1, 0);
     const auto& lines = r.store.lines();
     ASSERT_EQ(lines.size(), 2711u);
     EXPECT_EQ(SplitDayLine(lines.back()).dayNumber, std::to_string(DateToDayNumber(2, 8, 2012)));

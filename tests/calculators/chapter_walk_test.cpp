@@ -9,7 +9,7 @@ std::vector<std::string> torahChapters(int sefer, int perek, int perDay, int end
                                        bool seferName = false) {
     CalcRun r;
     r.options.ChkSeferName = seferName;
-    HishuvPerekTora(r.ctx, "1/1/2005", sefer, perek, perDay, endSefer, "08:00", "00:30", allDays);
+    HishuvPerekTora(r.ctx, when("1/1/2005"), sefer, perek, perDay, endSefer);
     return r.texts();
 }
 
@@ -44,7 +44,7 @@ TEST(ChapterWalk, NamesEveryBookPassedOverEntirely) {
 
 TEST(ChapterWalk, ProphetsWritingsAndMishna) {
     CalcRun psalms;
-    HishuvPerekKtuvim(psalms.ctx, "1/1/2005", 1, 1, 1, 1, "08:00", "00:30", allDays);
+    HishuvPerekKtuvim(psalms.ctx, when("1/1/2005"), 1, 1, 1, 1);
     const auto texts = psalms.texts();
     ASSERT_EQ(texts.size(), 150u);
     EXPECT_EQ(texts[1], "תהילים ב'");
@@ -52,15 +52,15 @@ TEST(ChapterWalk, ProphetsWritingsAndMishna) {
 
     CalcRun mishna;
     mishna.options.ChkSeferName = true;
-    HishuvPerekMishnaiot(mishna.ctx, "1/1/2005", 1, 1, 2, 0, "08:00", "00:30", allDays);
+    HishuvPerekMishnaiot(mishna.ctx, when("1/1/2005"), 1, 1, 2, 0);
     EXPECT_EQ(mishna.texts()[0], "משנה: ברכות א' - ב'");
 
     CalcRun terumot; // תרומות, the sixth tractate, has 11 chapters
-    HishuvPerekMishnaiot(terumot.ctx, "1/1/2005", 6, 11, 2, 0, "08:00", "00:30", allDays);
+    HishuvPerekMishnaiot(terumot.ctx, when("1/1/2005"), 6, 11, 2, 0);
     EXPECT_EQ(terumot.texts()[0], "תרומות י\"א - מעשרות א'");
 
     CalcRun kings; // from the last chapter of מלכים ב into ישעיה
-    HishuvPerekNavi(kings.ctx, "1/1/2005", 6, 25, 2, 0, "08:00", "00:30", allDays);
+    HishuvPerekNavi(kings.ctx, when("1/1/2005"), 6, 25, 2, 0);
     EXPECT_EQ(kings.texts()[0], "מלכים ב  כ\"ה - ישעיה א'");
 }
 

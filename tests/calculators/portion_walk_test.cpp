@@ -12,7 +12,7 @@ namespace darvona::test {
 namespace {
 
 void genesis(CalcContext& ctx, const char* startDate, const char* weekDays, int perDay = 5) {
-    HishuvTora(ctx, startDate, 1, 1, 1, perDay, 1, 0, 0, 0, "08:00", "00:30", weekDays);
+    HishuvTora(ctx, when(startDate, weekDays), 1, 1, 1, perDay, 1, 0, 0, 0);
 }
 
 TEST(PortionWalk, WritesWholeDayLines) {
@@ -70,40 +70,18 @@ struct Calculator {
 const std::vector<Calculator>& everyCalculator() {
     static const std::vector<Calculator> calculators = {
         {"Tora", [](CalcContext& c) { genesis(c, "1/1/2005", allDays); }, 0},
-        {"Neviim",
-         [](CalcContext& c) {
-             HishuvNeviim(c, "1/1/2005", 1, 1, 1, 5, 0, "08:00", "00:30", allDays);
-         },
+        {"Neviim", [](CalcContext& c) { HishuvNeviim(c, when("1/1/2005"), 1, 1, 1, 5, 0); }, 0},
+        {"PerekKtuvim", [](CalcContext& c) { HishuvPerekKtuvim(c, when("1/1/2005"), 1, 1, 1, 0); },
          0},
-        {"PerekKtuvim",
-         [](CalcContext& c) {
-             HishuvPerekKtuvim(c, "1/1/2005", 1, 1, 1, 0, "08:00", "00:30", allDays);
-         },
+        {"MishnaNEW", [](CalcContext& c) { HishuvMishnaNEW(c, when("1/1/2005"), 1, 1, 1, 2, 0); },
          0},
-        {"MishnaNEW",
-         [](CalcContext& c) {
-             HishuvMishnaNEW(c, "1/1/2005", 1, 1, 1, 2, 0, "08:00", "00:30", allDays);
-         },
-         0},
-        {"Bavli",
-         [](CalcContext& c) { HishuvBavli(c, "1/1/2005", 1, 1, 1, 0, "08:00", "00:30", allDays); },
-         -1},
-        {"BavliAmud",
-         [](CalcContext& c) {
-             HishuvBavliAmud(c, "1/1/2005", 1, 1, 1, 0, "08:00", "00:30", allDays);
-         },
-         0},
+        {"Bavli", [](CalcContext& c) { HishuvBavli(c, when("1/1/2005"), 1, 1, 1, 0); }, -1},
+        {"BavliAmud", [](CalcContext& c) { HishuvBavliAmud(c, when("1/1/2005"), 1, 1, 1, 0); }, 0},
         {"MishnaBrura",
-         [](CalcContext& c) {
-             HishuvMishnaBrura(c, "1/1/2005", 0, 1, 1, 5, "08:00", "00:30", true, true, allDays);
-         },
+         [](CalcContext& c) { HishuvMishnaBrura(c, when("1/1/2005"), 0, 1, 1, 5, true, true); },
          -1},
-        {"MBAmudim",
-         [](CalcContext& c) { HishuvMBAmudim(c, "1/1/2005", 1, 1, 3, "08:00", "00:30", allDays); },
-         0},
-        {"KShAruch",
-         [](CalcContext& c) { HishuvKShAruch(c, "1/1/2005", 1, 1, 5, "08:00", "00:30", allDays); },
-         0},
+        {"MBAmudim", [](CalcContext& c) { HishuvMBAmudim(c, when("1/1/2005"), 1, 1, 3); }, 0},
+        {"KShAruch", [](CalcContext& c) { HishuvKShAruch(c, when("1/1/2005"), 1, 1, 5); }, 0},
     };
     return calculators;
 }
@@ -139,7 +117,7 @@ TEST(PortionWalk, ProgressRunsFromEmptyToHidden) {
     CalcRun r;
     std::vector<int> shown;
     r.run.progress = [&shown](int n) { shown.push_back(n); };
-    HishuvTora(r.ctx, "1/1/2005", 1, 1, 1, 50, 0, 0, 0, 0, "08:00", "00:30", allDays);
+    HishuvTora(r.ctx, when("1/1/2005"), 1, 1, 1, 50, 0, 0, 0, 0);
     ASSERT_EQ(shown.size(), 1u + 187u + 1u); // shown, every chapter, hidden
     EXPECT_EQ(shown.front(), 0);
     EXPECT_EQ(shown[1], 0);                 // 60 × 31 ÷ 5853
@@ -155,7 +133,7 @@ TEST(PortionWalk, ProgressRoundsHalvesToEven) {
     };
     for (const auto& c : {Case{1, 120, 0}, Case{3, 120, 2}, Case{5, 120, 2}, Case{7, 120, 4},
                           Case{2711, 2711, 60}, Case{1, 2711, 0}, Case{23, 1000, 1}}) {
-        EXPECT_EQ(progressBars(c.count, c.scale), c.bars) << c.count << "/" << c.scale;
+        EXPECT_EQ(ProgressBars(c.count, c.scale), c.bars) << c.count << "/" << c.scale;
     }
 }
 

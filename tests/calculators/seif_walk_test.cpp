@@ -11,8 +11,7 @@ namespace {
 struct MishnaBeruraRun : CalcRun {
     std::vector<std::string> walk(int nose, int siman, int seif, int perDay, bool nosim,
                                   bool sfarim) {
-        HishuvMishnaBrura(ctx, "1/1/2005", nose, siman, seif, perDay, "08:00", "00:30", nosim,
-                          sfarim, allDays);
+        HishuvMishnaBrura(ctx, when("1/1/2005"), nose, siman, seif, perDay, nosim, sfarim);
         return texts();
     }
 };
@@ -20,7 +19,7 @@ struct MishnaBeruraRun : CalcRun {
 std::vector<std::string> kitzur(int siman, int seif, int perDay, bool seferName = false) {
     CalcRun r;
     r.options.ChkSeferName = seferName;
-    HishuvKShAruch(r.ctx, "1/1/2005", siman, seif, perDay, "08:00", "00:30", allDays);
+    HishuvKShAruch(r.ctx, when("1/1/2005"), siman, seif, perDay);
     return r.texts();
 }
 
@@ -79,18 +78,18 @@ TEST(MishnaBeruraWalk, TopicLimitsAndTheCutLastPortion) {
 
 TEST(MishnaBeruraPages, WalkTheVolumes) {
     CalcRun r;
-    HishuvMBAmudim(r.ctx, "1/1/2005", 1, 1, 3, "08:00", "00:30", allDays);
+    HishuvMBAmudim(r.ctx, when("1/1/2005"), 1, 1, 3);
     EXPECT_EQ(r.texts()[0], "ח\"א ד ע\"א - ה ע\"א");
 
     // Volume 2 ends at page 308; volume 3 begins at page 3.
     CalcRun open;
-    HishuvMBAmudim(open.ctx, "1/1/2005", 2, 306, 3, "08:00", "00:30", allDays);
+    HishuvMBAmudim(open.ctx, when("1/1/2005"), 2, 306, 3);
     const auto texts = open.texts();
     EXPECT_EQ(texts[0], "ח\"ב קנד ע\"ב - ח\"ג ב ע\"א");
     EXPECT_EQ(texts[1], "ח\"ג ב ע\"א - ג ע\"א");
 
     CalcRun onePage;
-    HishuvMBAmudim(onePage.ctx, "1/1/2005", 5, 1, 1, "08:00", "00:30", allDays);
+    HishuvMBAmudim(onePage.ctx, when("1/1/2005"), 5, 1, 1);
     const auto pages = onePage.texts();
     ASSERT_EQ(pages.size(), 304u + 324u);
     EXPECT_EQ(pages[0], "ח\"ה ב ע\"א");
@@ -98,7 +97,7 @@ TEST(MishnaBeruraPages, WalkTheVolumes) {
     EXPECT_EQ(pages.back(), "ח\"ו קסג ע\"ב");
 
     CalcRun cut; // the last page of volume 6 cuts the last portion
-    HishuvMBAmudim(cut.ctx, "1/1/2005", 6, 323, 3, "08:00", "00:30", allDays);
+    HishuvMBAmudim(cut.ctx, when("1/1/2005"), 6, 323, 3);
     EXPECT_EQ(cut.texts().back(), "ח\"ו קסג ע\"א - קסג ע\"ב");
 }
 

@@ -46,29 +46,27 @@ TEST_P(VerseWalks, GiveThePortionText) {
 auto tora(int sefer, int perek, int pasuk, int perDay, int endSefer = 0, int endPerek = 0,
           int endPasuk = 0, int parasha = 0) {
     return [=](CalcContext& ctx) {
-        HishuvTora(ctx, "1/1/2005", sefer, perek, pasuk, perDay, endSefer, endPerek, endPasuk,
-                   parasha, "08:00", "00:30", allDays);
+        HishuvTora(ctx, when("1/1/2005"), sefer, perek, pasuk, perDay, endSefer, endPerek, endPasuk,
+                   parasha);
     };
 }
 
 auto neviim(int sefer, int perek, int pasuk, int perDay, int endSefer = 0) {
     return [=](CalcContext& ctx) {
-        HishuvNeviim(ctx, "1/1/2005", sefer, perek, pasuk, perDay, endSefer, "08:00", "00:30",
-                     allDays);
+        HishuvNeviim(ctx, when("1/1/2005"), sefer, perek, pasuk, perDay, endSefer);
     };
 }
 
 auto ktuvim(int sefer, int perek, int pasuk, int perDay) {
     return [=](CalcContext& ctx) {
-        HishuvKtuvim(ctx, "1/1/2005", sefer, perek, pasuk, perDay, 0, "08:00", "00:30", allDays);
+        HishuvKtuvim(ctx, when("1/1/2005"), sefer, perek, pasuk, perDay, 0);
     };
 }
 
 auto mishna(const char* name, int perek, int mishnaNumber, int perDay, bool limited = false) {
     return [=](CalcContext& ctx) {
         const int t = tractate(name);
-        HishuvMishnaNEW(ctx, "1/1/2005", t, perek, mishnaNumber, perDay, limited ? t : 0, "08:00",
-                        "00:30", allDays);
+        HishuvMishnaNEW(ctx, when("1/1/2005"), t, perek, mishnaNumber, perDay, limited ? t : 0);
     };
 }
 
@@ -120,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(VerseWalk, OneVerseADayNeverWritesAnEndText) {
     CalcRun r;
-    HishuvTora(r.ctx, "1/1/2005", 1, 1, 1, 1, 1, 0, 0, 0, "08:00", "00:30", allDays);
+    HishuvTora(r.ctx, when("1/1/2005"), 1, 1, 1, 1, 1, 0, 0, 0);
     const auto texts = r.texts();
     EXPECT_EQ(texts.size(), 1533u); // the verses of Genesis
     for (const auto& text : texts)

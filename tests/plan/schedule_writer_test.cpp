@@ -142,8 +142,10 @@ TEST(ScheduleWriterTest, ProgressAfterEachLineRoundsTiesToEven) {
     for (int day = 10; day < 18; ++day)
         store.add("0000" + std::to_string(day) + "|0480|0030||א||x");
     std::vector<int> seen;
+    RunContext run;
+    run.progress = [&](int n) { seen.push_back(n); };
     std::ostringstream out;
-    WriteSchedule(out, store, Personal(), [&](int n) { seen.push_back(n); });
+    WriteSchedule(out, store, Personal(), run);
     // 60 × i ÷ 8: 7.5, 22.5, 37.5 and 52.5 go to the even neighbour.
     EXPECT_EQ(seen, (std::vector<int>{0, 8, 15, 22, 30, 38, 45, 52}));
 
@@ -152,7 +154,7 @@ TEST(ScheduleWriterTest, ProgressAfterEachLineRoundsTiesToEven) {
     LineStore pairs = Store({"000010|0480|0030||א||a", "000010|0480|0030||א||b",
                              "000011|0480|0030||ב||c", "000011|0480|0030||ב||d"});
     seen.clear();
-    WriteSchedule(out, pairs, grouped, [&](int n) { seen.push_back(n); });
+    WriteSchedule(out, pairs, grouped, run);
     EXPECT_EQ(seen, (std::vector<int>{15, 45}));
 }
 

@@ -22,7 +22,6 @@ class FakeCommandHost : public CommandHost {
     };
 
     StudyList list;
-    LineStore store;
     OutputOptions options;
     bool inEnglish = false;
 
@@ -38,7 +37,6 @@ class FakeCommandHost : public CommandHost {
     std::function<void(int)> onSelectRow;
 
     StudyList& studyList() override { return list; }
-    LineStore& lineStore() override { return store; }
     OutputOptions outputOptions() const override { return options; }
     void setOutputOptions(const OutputOptions& o) override { options = o; }
     void studyListChanged() override { ++listChanges; }

@@ -44,7 +44,6 @@ TEST(DefinitionsCommands, SaveThenLoadGivesBackTheListAndOptions) {
 
     FakeCommandHost loader;
     loader.list.append(kTorah);
-    loader.store.add("a stale line");
     loader.messageAnswers = {AnswerYes};
     loader.fileAnswers = {InDir(dir, "week")};
     CmdOpen_Click(loader);
@@ -54,7 +53,6 @@ TEST(DefinitionsCommands, SaveThenLoadGivesBackTheListAndOptions) {
     EXPECT_EQ(loader.dialogTitles, QStringList{"Darvona - הקש שם קובץ לפתיחה"});
     EXPECT_EQ(loader.list, saver.list);
     EXPECT_EQ(loader.options, saver.options);
-    EXPECT_TRUE(loader.store.empty());
     EXPECT_EQ(loader.listChanges, 1);
 }
 

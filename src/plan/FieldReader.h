@@ -3,46 +3,54 @@
 #include "plan/Books.h"
 #include "plan/StudyEntry.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace darvona {
 
-// Reads the fields of one study entry the way the generator needs them and refuses anything a
-// calculator could not walk: a number that is missing, a position outside its table, a date,
-// time or weekday mask that is not one. Such values only come from an edited or damaged
+// Reads the text fields of one study entry as numbers, positions, dates and times, and refuses
+// anything a calculator could not walk: a number that is missing, a position outside its table,
+// a date, time or weekday mask that is not one. Such values only come from an edited or damaged
 // definitions file, so every refusal is a PlanError that names the entry's row (from 1), its
 // book and the field.
-class EntryReader {
+class FieldReader {
   public:
-    // The largest value the generator passes on for a number field, and for the few fields the
-    // calculators take as single bytes.
+    // The largest value taken for a number field, and for the few fields the calculators take as
+    // single bytes.
     static constexpr int kMaxNumber = 32767;
     static constexpr int kMaxByte = 255;
 
-    EntryReader(const StudyEntry& entry, int row, Book book);
+    FieldReader(const StudyEntry& entry, int row, Book book);
+
+    Book book() const { return m_book; }
 
     // Field k read as a number; numberOrZero reads empty text as 0.
     int number(int field, int maxValue = kMaxNumber) const;
     int numberOrZero(int field) const;
-    // Part `part` (from 1) of a comma-separated field, read as a number.
+    // Part `part` (from 1) of a comma-separated field, read as a number; the OrZero form reads a
+    // missing or empty part as 0.
     int numberPart(int field, int part) const;
+    int numberPartOrZero(int field, int part) const;
 
     // A 1-based position in a list of `count` items; `what` names the list ("the book's 50
     // chapters").
     int position(int field, int count, const std::string& what) const;
     int positionPart(int field, int part, int count, const std::string& what) const;
     // A limit: 0 for none, otherwise a position.
-    int limitPart(int field, int part, int count, const std::string& what) const;
     int limit(int field, int count, const std::string& what) const;
+    int limitPart(int field, int part, int count, const std::string& what) const;
     // An amount per day: at least 1.
     int amount(int field, int maxValue = kMaxNumber) const;
+    // A yes/no field: "1" is yes, anything else no.
+    bool flag(int field) const { return text(field) == "1"; }
 
-    // The start date, start time, duration and weekday mask, checked; the texts themselves.
-    std::string_view startDate() const;
-    std::string_view startTime() const;
-    std::string_view duration() const;
-    std::string_view weekDays() const;
+    // The start date as a day number; a start time or a duration in minutes of the day.
+    std::int32_t dayNumber(int field) const;
+    int minutes(int field) const;
+    // A weekday mask: seven characters, the digit k or 0 at place k, at least one day. Bit k - 1
+    // of the result is weekday k (1 = Sunday).
+    std::uint8_t weekdayMask(int field) const;
 
     std::string_view text(int field) const;
 
@@ -51,7 +59,6 @@ class EntryReader {
   private:
     int parse(int field, std::string_view text, int maxValue, int part) const;
     int checkPosition(int field, int part, int value, int count, const std::string& what) const;
-    std::string_view checkedTime(int field) const;
 
     const StudyEntry& m_entry;
     int m_row;

@@ -1,5 +1,6 @@
-#include "plan/Generation.h"
+#include "generation/Generation.h"
 
+#include "Schedules.h"
 #include "calculators/Calculators.h"
 #include "plan/Books.h"
 #include "plan/PlanError.h"
@@ -14,6 +15,8 @@
 
 namespace darvona {
 namespace {
+
+using test::when;
 
 constexpr const char* kDate = "1/1/2005";
 constexpr const char* kTime = "08:00";
@@ -52,9 +55,9 @@ StudyList ListOf(std::initializer_list<StudyEntry> entries) {
 }
 
 std::vector<std::string> Generate(const StudyList& list) {
-    LineStore store;
-    EXPECT_TRUE(GenerateLines(list, OutputOptions{}, store, RunContext{}));
-    return store.lines();
+    std::optional<LineStore> store = GenerateLines(list, OutputOptions{}, RunContext{});
+    EXPECT_TRUE(store);
+    return store ? store->lines() : std::vector<std::string>{};
 }
 
 std::vector<std::string> Direct(const std::function<void(CalcContext&)>& call) {
@@ -89,53 +92,43 @@ TEST(GenerationTest, EntriesReachTheirCalculatorWithTheRightArguments) {
     const VersePoint secondLast = PortionStart(5, lastPortion - 1);
     const Case cases[] = {
         {"Torah verses, whole Torah", With(kTorah, 8, "40"),
-         [](CalcContext& c) {
-             HishuvTora(c, kDate, 1, 1, 1, 40, 0, 0, 0, 0, kTime, kDuring, kDays);
-         }},
+         [](CalcContext& c) { HishuvTora(c, when(kDate), 1, 1, 1, 40, 0, 0, 0, 0); }},
         {"Torah verses, limited to the book", With(With(kTorah, 9, "2"), 5, "3"),
-         [](CalcContext& c) {
-             HishuvTora(c, kDate, 3, 1, 1, 5, 3, 0, 0, 0, kTime, kDuring, kDays);
-         }},
+         [](CalcContext& c) { HishuvTora(c, when(kDate), 3, 1, 1, 5, 3, 0, 0, 0); }},
         {"Torah, the book's last portion ends at 99:99",
          With(kTorahPortion, 10, std::to_string(lastPortion)),
          [&](CalcContext& c) {
-             HishuvTora(c, kDate, 5, last.chapter, last.verse, 7, 5, 99, 99, lastPortion, kTime,
-                        kDuring, kDays);
+             HishuvTora(c, when(kDate), 5, last.chapter, last.verse, 7, 5, 99, 99, lastPortion);
          }},
         {"Torah, the second-to-last portion ends where the last begins",
          With(kTorahPortion, 10, std::to_string(lastPortion - 1)),
          [&](CalcContext& c) {
-             HishuvTora(c, kDate, 5, secondLast.chapter, secondLast.verse, 7, 5, last.chapter,
-                        last.verse, lastPortion - 1, kTime, kDuring, kDays);
+             HishuvTora(c, when(kDate), 5, secondLast.chapter, secondLast.verse, 7, 5, last.chapter,
+                        last.verse, lastPortion - 1);
          }},
         {"Torah chapters limited to the portion's book", With(kTorahPortion, 11, "2"),
-         [](CalcContext& c) { HishuvPerekTora(c, kDate, 5, 1, 7, 5, kTime, kDuring, kDays); }},
+         [](CalcContext& c) { HishuvPerekTora(c, when(kDate), 5, 1, 7, 5); }},
         {"Torah chapters, whole Torah", With(kTorah, 11, "2"),
-         [](CalcContext& c) { HishuvPerekTora(c, kDate, 1, 1, 5, 0, kTime, kDuring, kDays); }},
+         [](CalcContext& c) { HishuvPerekTora(c, when(kDate), 1, 1, 5, 0); }},
         {"Nevi'im limited to the book", With(With(kNeviim, 9, "2"), 5, "4"),
-         [](CalcContext& c) { HishuvNeviim(c, kDate, 4, 1, 1, 10, 4, kTime, kDuring, kDays); }},
+         [](CalcContext& c) { HishuvNeviim(c, when(kDate), 4, 1, 1, 10, 4); }},
         {"Ketuvim chapters", Entry(Book::Ketuvim, {"2", "3", "", "4", "1", "", "2"}),
-         [](CalcContext& c) { HishuvPerekKtuvim(c, kDate, 2, 3, 4, 0, kTime, kDuring, kDays); }},
+         [](CalcContext& c) { HishuvPerekKtuvim(c, when(kDate), 2, 3, 4, 0); }},
         {"Mishnayot from 3,4 without a limit", kMishnayot,
-         [](CalcContext& c) { HishuvMishnaNEW(c, kDate, 1, 3, 4, 2, 0, kTime, kDuring, kDays); }},
+         [](CalcContext& c) { HishuvMishnaNEW(c, when(kDate), 1, 3, 4, 2, 0); }},
         {"Mishnayot chapters limited to the tractate", With(With(kMishnayot, 6, "2,1,5"), 8, "2"),
-         [](CalcContext& c) { HishuvPerekMishnaiot(c, kDate, 1, 2, 2, 5, kTime, kDuring, kDays); }},
+         [](CalcContext& c) { HishuvPerekMishnaiot(c, when(kDate), 1, 2, 2, 5); }},
         {"Bavli folios", With(kBavli, 6, "5"),
-         [](CalcContext& c) { HishuvBavli(c, kDate, 1, 5, 1, 0, kTime, kDuring, kDays); }},
+         [](CalcContext& c) { HishuvBavli(c, when(kDate), 1, 5, 1, 0); }},
         {"Bavli page sides with an empty unit, limited", With(With(kBavliSides, 10, ""), 8, "1"),
-         [](CalcContext& c) { HishuvBavliAmud(c, kDate, 1, 1, 1, 1, kTime, kDuring, kDays); }},
+         [](CalcContext& c) { HishuvBavliAmud(c, when(kDate), 1, 1, 1, 1); }},
         {"Mishna Berura limited to a topic", kMishnaBerura,
-         [](CalcContext& c) {
-             HishuvMishnaBrura(c, kDate, 1, 1, 1, 5, kTime, kDuring, true, true, kDays);
-         }},
+         [](CalcContext& c) { HishuvMishnaBrura(c, when(kDate), 1, 1, 1, 5, true, true); }},
         {"Mishna Berura by simanim", With(With(kMishnaBerura, 11, "2"), 13, "0"),
-         [](CalcContext& c) {
-             HishuvMishnaBrura(c, kDate, 0, 1, 1, 5, kTime, kDuring, false, true, kDays);
-         }},
+         [](CalcContext& c) { HishuvMishnaBrura(c, when(kDate), 0, 1, 1, 5, false, true); }},
         {"Mishna Berura by pages", kMBPages,
-         [](CalcContext& c) { HishuvMBAmudim(c, kDate, 1, 1, 1, kTime, kDuring, kDays); }},
-        {"Kitzur", kKitzur,
-         [](CalcContext& c) { HishuvKShAruch(c, kDate, 1, 1, 3, kTime, kDuring, kDays); }},
+         [](CalcContext& c) { HishuvMBAmudim(c, when(kDate), 1, 1, 1); }},
+        {"Kitzur", kKitzur, [](CalcContext& c) { HishuvKShAruch(c, when(kDate), 1, 1, 3); }},
     };
     for (const Case& c : cases) {
         const std::vector<std::string> lines = Generate(ListOf({c.entry}));
@@ -158,16 +151,15 @@ TEST(GenerationTest, EntriesWithoutCalculatorAddNothing) {
     EXPECT_TRUE(Generate(list).empty());
 }
 
-TEST(GenerationTest, StoreIsEmptiedAndEntriesAddUp) {
-    LineStore store;
-    store.add("000001|0000|0000|||א|stale");
+TEST(GenerationTest, EntriesAddUp) {
     const StudyList list = ListOf({kKitzur, kChinuch, With(kTorah, 8, "99")});
     std::vector<int> rows;
-    EXPECT_TRUE(GenerateLines(list, OutputOptions{}, store, RunContext{},
-                              [&](int row) { rows.push_back(row); }));
+    const std::optional<LineStore> store =
+        GenerateLines(list, OutputOptions{}, RunContext{}, [&](int row) { rows.push_back(row); });
+    ASSERT_TRUE(store);
     EXPECT_EQ(rows, (std::vector<int>{0, 1, 2}));
-    EXPECT_EQ(store.size(), Generate(ListOf({kKitzur})).size() +
-                                Generate(ListOf({With(kTorah, 8, "99")})).size());
+    EXPECT_EQ(store->size(), Generate(ListOf({kKitzur})).size() +
+                                 Generate(ListOf({With(kTorah, 8, "99")})).size());
 }
 
 TEST(GenerationTest, StopEndsTheRunAfterTheCurrentEntry) {
@@ -176,13 +168,11 @@ TEST(GenerationTest, StopEndsTheRunAfterTheCurrentEntry) {
     RunContext run;
     run.stopRequested = [&] { return stop; };
     std::vector<int> rows;
-    LineStore store;
-    EXPECT_FALSE(GenerateLines(list, OutputOptions{}, store, run, [&](int row) {
+    EXPECT_FALSE(GenerateLines(list, OutputOptions{}, run, [&](int row) {
         rows.push_back(row);
         stop = row == 1;
     }));
     EXPECT_EQ(rows, (std::vector<int>{0, 1}));
-    EXPECT_EQ(store.size(), Generate(ListOf({kKitzur})).size());
 }
 
 TEST(GenerationTest, BadEntryFailsNamingRowBookAndField) {
@@ -238,9 +228,8 @@ TEST(GenerationTest, BadEntryFailsNamingRowBookAndField) {
         {With(kKitzur, 6, "8"), "field 6 (start seif) is 8, past the 7 seifim of siman 1"},
     };
     for (const Case& c : cases) {
-        LineStore store;
         try {
-            GenerateLines(ListOf({kChinuch, c.entry}), OutputOptions{}, store, RunContext{});
+            GenerateLines(ListOf({kChinuch, c.entry}), OutputOptions{}, RunContext{});
             ADD_FAILURE() << "no error for: " << c.message;
         } catch (const PlanError& e) {
             const std::string message = e.what();

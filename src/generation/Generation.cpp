@@ -1,0 +1,105 @@
+#include "generation/Generation.h"
+
+#include "calculators/Calculators.h"
+#include "tables/TorahPortions.h"
+
+namespace darvona {
+namespace {
+
+// Hands each book's values to the calculator of its unit.
+class Dispatch {
+  public:
+    Dispatch(CalcContext& ctx, const StudySchedule& when) : m_ctx(ctx), m_when(when) {}
+
+    void operator()(const TorahEntry& e) const {
+        if (!e.schedules())
+            return;
+        if (e.byPortion()) {
+            const VersePoint start = PortionStart(e.book, e.portion);
+            const VersePoint end = PortionEnd(e.book, e.portion);
+            HishuvTora(m_ctx, m_when, e.book, start.chapter, start.verse, e.amount, e.book,
+                       end.chapter, end.verse, e.portion);
+        } else if (e.unit == TorahEntry::kVerses) {
+            const int endSefer = e.option == TorahEntry::kStartAt ? 0 : e.book;
+            HishuvTora(m_ctx, m_when, e.book, e.chapter, e.verse, e.amount, endSefer, 0, 0, 0);
+        } else {
+            const bool limited =
+                e.option == TorahEntry::kLimitToBook || e.option == TorahEntry::kLimitToPortion;
+            HishuvPerekTora(m_ctx, m_when, e.book, e.chapter, e.amount, limited ? e.book : 0);
+        }
+    }
+
+    void operator()(const ProphetsEntry& e) const {
+        if (!e.schedules())
+            return;
+        const bool neviim = e.collection == Book::Neviim;
+        const int endSefer = e.option == ProphetsEntry::kLimitToBook ? e.book : 0;
+        if (e.unit == ProphetsEntry::kVerses)
+            (neviim ? HishuvNeviim : HishuvKtuvim)(m_ctx, m_when, e.book, e.chapter, e.verse,
+                                                   e.amount, endSefer);
+        else
+            (neviim ? HishuvPerekNavi : HishuvPerekKtuvim)(m_ctx, m_when, e.book, e.chapter,
+                                                           e.amount, endSefer);
+    }
+
+    void operator()(const MishnayotEntry& e) const {
+        if (e.unit == MishnayotEntry::kByMishna)
+            HishuvMishnaNEW(m_ctx, m_when, e.tractate, e.chapter, e.mishna, e.amount, e.limit);
+        else if (e.unit == MishnayotEntry::kByChapter)
+            HishuvPerekMishnaiot(m_ctx, m_when, e.tractate, e.chapter, e.amount, e.limit);
+    }
+
+    void operator()(const BavliEntry& e) const {
+        if (!e.schedules())
+            return;
+        if (e.folios)
+            HishuvBavli(m_ctx, m_when, e.tractate, e.position, e.amount, e.limit);
+        else
+            HishuvBavliAmud(m_ctx, m_when, e.tractate, e.position, e.amount, e.limit);
+    }
+
+    void operator()(const MishnaBeruraEntry& e) const {
+        if (e.byPages()) {
+            HishuvMBAmudim(m_ctx, m_when, e.volume, e.page, e.pagesPerDay);
+            return;
+        }
+        const int topic = e.mode == MishnaBeruraEntry::kByTopic ? e.topic : 0;
+        HishuvMishnaBrura(m_ctx, m_when, topic, e.siman, e.seif, e.seifimPerDay, e.topicNames,
+                          e.partNames);
+    }
+
+    void operator()(const KitzurEntry& e) const {
+        HishuvKShAruch(m_ctx, m_when, e.siman, e.seif, e.amount);
+    }
+
+    // Listed in the chooser, but nothing computes it yet.
+    void operator()(const ChinuchEntry&) const {}
+
+  private:
+    CalcContext& m_ctx;
+    const StudySchedule& m_when;
+};
+
+} // namespace
+
+void GenerateEntry(CalcContext& ctx, const TypedEntry& entry) {
+    std::visit(Dispatch(ctx, entry.schedule), entry.values);
+}
+
+std::optional<LineStore> GenerateLines(const StudyList& list, const OutputOptions& options,
+                                       const RunContext& run,
+                                       const std::function<void(int)>& onEntry) {
+    LineStore store;
+    CalcContext ctx{options, store, run};
+    for (int row = 0; row < list.ListCount(); ++row) {
+        if (onEntry)
+            onEntry(row);
+        if (const std::optional<TypedEntry> entry = TypedEntry::fromFields(list.entry(row), row))
+            GenerateEntry(ctx, *entry);
+        if (run.stop())
+            return std::nullopt;
+    }
+    return store;
+}
+
+} // namespace darvona

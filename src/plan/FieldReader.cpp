@@ -1,0 +1,144 @@
+#include "plan/FieldReader.h"
+
+#include "calendar/GregorianCalendar.h"
+#include "plan/EntryError.h"
+#include "text/NewFunction.h"
+#include "text/NumberText.h"
+
+namespace darvona {
+namespace {
+
+constexpr std::size_t kWeekdayCount = 7;
+
+bool IsWeekdayMask(std::string_view mask) {
+    if (mask.size() != kWeekdayCount)
+        return false;
+    bool anyDay = false;
+    for (std::size_t k = 0; k < kWeekdayCount; ++k) {
+        const char day = static_cast<char>('1' + k);
+        if (mask[k] == day)
+            anyDay = true;
+        else if (mask[k] != '0')
+            return false;
+    }
+    return anyDay;
+}
+
+std::string Quoted(std::string_view text) {
+    std::string quoted(1, '"');
+    quoted += text;
+    quoted += '"';
+    return quoted;
+}
+
+} // namespace
+
+FieldReader::FieldReader(const StudyEntry& entry, int row, Book book)
+    : m_entry(entry), m_row(row), m_book(book) {}
+
+void FieldReader::fail(int field, std::string_view problem, int part) const {
+    ThrowEntryError(m_row, m_book, field, part, problem);
+}
+
+std::string_view FieldReader::text(int field) const {
+    return m_entry.field(field);
+}
+
+int FieldReader::parse(int field, std::string_view text, int maxValue, int part) const {
+    if (text.empty())
+        fail(field, "is empty", part);
+    const std::optional<int> value = ParseNumber(text);
+    if (!value)
+        fail(field, "is " + Quoted(text) + ", not a number", part);
+    if (*value > maxValue)
+        fail(field, "is " + std::to_string(*value) + ", more than " + std::to_string(maxValue),
+             part);
+    return *value;
+}
+
+int FieldReader::number(int field, int maxValue) const {
+    return parse(field, text(field), maxValue, 0);
+}
+
+int FieldReader::numberOrZero(int field) const {
+    return text(field).empty() ? 0 : number(field);
+}
+
+int FieldReader::numberPart(int field, int part) const {
+    // A part past the last comma comes back as a single blank: the part is missing.
+    const std::optional<std::string> piece = PosStr(text(field), ',', part);
+    if (!piece || *piece == " ")
+        fail(field, "is missing", part);
+    return parse(field, *piece, kMaxNumber, part);
+}
+
+int FieldReader::numberPartOrZero(int field, int part) const {
+    const std::optional<std::string> piece = PosStr(text(field), ',', part);
+    if (!piece || *piece == " " || piece->empty())
+        return 0;
+    return parse(field, *piece, kMaxNumber, part);
+}
+
+int FieldReader::checkPosition(int field, int part, int value, int count,
+                               const std::string& what) const {
+    if (value < 1)
+        fail(field, "is " + std::to_string(value) + "; positions count from 1", part);
+    if (value > count)
+        fail(field, "is " + std::to_string(value) + ", past " + what, part);
+    return value;
+}
+
+int FieldReader::position(int field, int count, const std::string& what) const {
+    return checkPosition(field, 0, number(field), count, what);
+}
+
+int FieldReader::positionPart(int field, int part, int count, const std::string& what) const {
+    return checkPosition(field, part, numberPart(field, part), count, what);
+}
+
+int FieldReader::limit(int field, int count, const std::string& what) const {
+    const int value = number(field);
+    return value == 0 ? 0 : checkPosition(field, 0, value, count, what);
+}
+
+int FieldReader::limitPart(int field, int part, int count, const std::string& what) const {
+    const int value = numberPart(field, part);
+    return value == 0 ? 0 : checkPosition(field, part, value, count, what);
+}
+
+int FieldReader::amount(int field, int maxValue) const {
+    const int value = number(field, maxValue);
+    if (value < 1)
+        fail(field, "is " + std::to_string(value) + "; it must be at least 1");
+    return value;
+}
+
+std::int32_t FieldReader::dayNumber(int field) const {
+    const auto date = ParseDateText(text(field));
+    if (!date)
+        fail(field, "is " + Quoted(text(field)) + ", not a date (day/month/year)");
+    return DateToDayNumber(*date);
+}
+
+int FieldReader::minutes(int field) const {
+    try {
+        return Time2Minutes(text(field));
+    } catch (const TimeFormatError&) {
+        fail(field, "is " + Quoted(text(field)) + ", not a time (HH:MM)");
+    }
+}
+
+std::uint8_t FieldReader::weekdayMask(int field) const {
+    const std::string_view mask = text(field);
+    if (!IsWeekdayMask(mask))
+        fail(field, "is " + Quoted(mask) +
+                        ", not a weekday mask (seven characters, the digit k or 0 at place k, "
+                        "at least one day)");
+    std::uint8_t bits = 0;
+    for (std::size_t k = 0; k < kWeekdayCount; ++k)
+        if (mask[k] != '0')
+            bits = static_cast<std::uint8_t>(bits | (1u << k));
+    return bits;
+}
+
+} // namespace darvona

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace darvona {
+
+// When an entry is studied, as every book shares it: the first day, the daily start time and
+// duration, and the weekdays of study.
+struct StudySchedule {
+    std::int32_t startDay = 0;         // a day number
+    int startMinutes = 0;              // [0, 1439]
+    int durationMinutes = 0;           // [0, 1439]
+    std::uint8_t weekdays = kEveryDay; // bit k - 1 for weekday k (1 = Sunday ... 7 = Sabbath)
+
+    static constexpr std::uint8_t kEveryDay = 0x7f;
+
+    bool studiesOn(int weekday) const { return (weekdays >> (weekday - 1) & 1u) != 0; }
+    int studyDaysPerWeek() const;
+
+    // The texts the entry stores: "DD/MM/YYYY", "HH:MM", "HH:MM" and the mask of seven
+    // characters (the digit k or 0 at place k).
+    std::string startDateText() const;
+    std::string startTimeText() const;
+    std::string durationText() const;
+    std::string weekdaysText() const;
+
+    friend bool operator==(const StudySchedule&, const StudySchedule&) = default;
+};
+
+} // namespace darvona

@@ -1,0 +1,157 @@
+#pragma once
+
+#include "plan/Books.h"
+#include "plan/StudyEntry.h"
+#include "plan/StudySchedule.h"
+
+#include <optional>
+#include <variant>
+
+// A study entry read once into typed values: the schedule every book shares and one view per
+// book. StudyEntry, the 15 text fields, stays the stored and saved form; fromFields reads and
+// checks it, toFields writes it back. Positions count from 1 in the book's tables. A field the
+// entry's unit or option does not use is kept as a plain number (0 when empty), so that a round
+// trip keeps what the window wrote.
+namespace darvona {
+
+struct BavliEntry {
+    // option
+    static constexpr int kStartAt = 1;
+    static constexpr int kLimitToTractate = 2;
+    static constexpr int kDailyCycle = 3;
+
+    int tractate = 1;
+    // A folio position (position p is folio p + 1: every tractate starts at folio 2) or a page
+    // side (side s is folio (s + 1) / 2 + 1, side א when s is odd), by `folios`.
+    int position = 1;
+    bool folios = true;
+    int amount = 1;
+    int limit = 0; // the last tractate, 0 for none
+    int option = kStartAt;
+
+    // The daily cycle by page sides is kept in a plan but studies nothing.
+    bool schedules() const { return folios || option != kDailyCycle; }
+    friend bool operator==(const BavliEntry&, const BavliEntry&) = default;
+};
+
+struct MishnayotEntry {
+    // unit
+    static constexpr int kByMishna = 1;
+    static constexpr int kByChapter = 2;
+    // option: whether the window limited the entry to its tractate; `limit` holds the limit.
+    static constexpr int kLimitToTractate = 1;
+    static constexpr int kStartAt = 2;
+
+    int tractate = 1;
+    int chapter = 1;
+    int mishna = 1;
+    int limit = 0; // the last tractate, 0 for none
+    int amount = 1;
+    int unit = kByMishna;
+    int option = kStartAt;
+
+    bool schedules() const { return unit == kByMishna || unit == kByChapter; }
+    friend bool operator==(const MishnayotEntry&, const MishnayotEntry&) = default;
+};
+
+struct MishnaBeruraEntry {
+    // mode; any other mode walks by simanim without a topic.
+    static constexpr int kByTopic = 1;
+    static constexpr int kBySimanim = 2;
+    static constexpr int kByPages = 3;
+
+    int volume = 1;
+    int siman = 1;
+    int seif = 1;
+    int page = 1; // the page's position in its volume
+    int topic = 1;
+    int pagesPerDay = 1;
+    int mode = kBySimanim;
+    int seifimPerDay = 1;
+    bool topicNames = true; // heading lines for the topics
+    bool partNames = true;  // heading lines for the book's parts
+
+    bool byPages() const { return mode == kByPages; }
+    // The amount of the entry's unit per day.
+    int amount() const { return byPages() ? pagesPerDay : seifimPerDay; }
+    friend bool operator==(const MishnaBeruraEntry&, const MishnaBeruraEntry&) = default;
+};
+
+struct TorahEntry {
+    // option
+    static constexpr int kStartAt = 1;
+    static constexpr int kLimitToBook = 2;
+    static constexpr int kLimitToPortion = 3;
+    // unit; the third unit, aliyot, has no calculator.
+    static constexpr int kVerses = 1;
+    static constexpr int kChapters = 2;
+
+    int book = 1;
+    int chapter = 1;
+    int verse = 1;
+    int amount = 1;
+    int option = kStartAt;
+    int portion = 1; // the weekly portion's position in its book
+    int unit = kVerses;
+
+    bool schedules() const { return unit == kVerses || unit == kChapters; }
+    // Verses of one weekly portion, from its first verse.
+    bool byPortion() const { return option == kLimitToPortion && unit == kVerses; }
+    friend bool operator==(const TorahEntry&, const TorahEntry&) = default;
+};
+
+// Nevi'im or Ketuvim, by `collection`.
+struct ProphetsEntry {
+    static constexpr int kStartAt = 1;
+    static constexpr int kLimitToBook = 2;
+    static constexpr int kVerses = 1;
+    static constexpr int kChapters = 2;
+
+    Book collection = Book::Neviim;
+    int book = 1;
+    int chapter = 1;
+    int verse = 1;
+    int amount = 1;
+    int option = kStartAt;
+    int unit = kVerses;
+
+    bool schedules() const { return unit == kVerses || unit == kChapters; }
+    friend bool operator==(const ProphetsEntry&, const ProphetsEntry&) = default;
+};
+
+struct KitzurEntry {
+    int siman = 1;
+    int seif = 1;
+    int amount = 1;
+    friend bool operator==(const KitzurEntry&, const KitzurEntry&) = default;
+};
+
+// Listed in the book chooser and kept in plans; nothing computes it yet, so its values are
+// only read as numbers.
+struct ChinuchEntry {
+    int portion = 1;
+    int mitzva = 1; // the mitzva's position in its portion
+    int amount = 1;
+    bool portionNames = false;
+    friend bool operator==(const ChinuchEntry&, const ChinuchEntry&) = default;
+};
+
+using BookEntry = std::variant<BavliEntry, MishnayotEntry, MishnaBeruraEntry, TorahEntry,
+                               ProphetsEntry, KitzurEntry, ChinuchEntry>;
+
+struct TypedEntry {
+    StudySchedule schedule;
+    BookEntry values;
+
+    Book book() const;
+
+    // Reads and checks every field the entry uses; a bad field throws PlanError naming the row
+    // (from 0, shown from 1), the book and the field. No value when field 4 names none of the
+    // books: such an entry has nothing to read.
+    static std::optional<TypedEntry> fromFields(const StudyEntry& entry, int row);
+    StudyEntry toFields() const;
+
+    friend bool operator==(const TypedEntry&, const TypedEntry&) = default;
+};
+
+} // namespace darvona
