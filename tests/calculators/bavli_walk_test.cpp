@@ -104,7 +104,7 @@ TEST(BavliWalk, StoredPageSidePositionsKeepTheirPages) {
 // day, through the whole Talmud.
 TEST(BavliWalk, DailyPageSideCycleFollowsThePagination) {
     CalcRun r;
-    HishuvBavliAmud(r.ctx, "16/10/2023", 1, 1, 1, 0, "08:00", "00:30", allDays);
+    HishuvBavliAmud(r.ctx, when("16/10/2023"), 1, 1, 1, 0);
     const auto& lines = r.store.lines();
     ASSERT_EQ(lines.size(), 5406u);
     const std::int32_t first = DateToDayNumber(16, 10, 2023);

@@ -137,11 +137,5 @@ TEST(PortionWalk, ProgressRoundsHalvesToEven) {
     }
 }
 
-TEST(PortionWalk, StartDateMustBeADate) {
-    CalcRun r;
-    EXPECT_THROW(genesis(r.ctx, "31/2/2005", allDays), std::invalid_argument);
-    EXPECT_THROW(genesis(r.ctx, "", allDays), std::invalid_argument);
-}
-
 } // namespace
 } // namespace darvona::test
