@@ -1,4 +1,5 @@
 #include "MyDatePrinter.h"
+#include "calendar/FestivalDays.h"
 #include "calendar/GregorianCalendar.h"
 #include "calendar/HebrewCalendar.h"
 #include "calendar/Holidays.h"
@@ -106,6 +107,39 @@ TEST(LibhdateCrossCheck, FestivalsOfACenturyAgree) {
                     << MyDateToText(date) << (outside ? " outside Israel: " : " in Israel: ")
                     << name;
             }
+        }
+    }
+}
+
+// libhdate's own kinds: 1 a festival day (Yom Kippur too), 3 an intermediate day; 22 is its 9 Av.
+FestivalDay libhdateFestivalDay(int holyday) {
+    constexpr int festivalType = 1;
+    constexpr int intermediateType = 3;
+    constexpr int tishaBeAv = 22;
+    if (holyday == tishaBeAv) {
+        return FestivalDay::tishaBeAv;
+    }
+    switch (hdate_get_holyday_type(holyday)) {
+    case festivalType:
+        return FestivalDay::yomTov;
+    case intermediateType:
+        return FestivalDay::cholHamoed;
+    default:
+        return FestivalDay::ordinary;
+    }
+}
+
+TEST(LibhdateCrossCheck, NoStudyDaysOfACenturyAgree) {
+    const std::int32_t first = DateToDayNumber(YomL(5700));
+    const std::int32_t last = DateToDayNumber(YomL(5801));
+    const int julianOffset = hdate_gdate_to_jd(1, 1, 1800) - DateToDayNumber(1, 1, 1800);
+    for (std::int32_t n = first; n < last; ++n) {
+        hdate_struct h{};
+        hdate_set_jd(&h, n + julianOffset);
+        for (bool outside : {false, true}) {
+            ASSERT_EQ(festivalDayOf(n, outside),
+                      libhdateFestivalDay(hdate_get_holyday(&h, outside ? 1 : 0)))
+                << MyDateToText(DayNumberToDate(n)) << (outside ? " outside Israel" : "");
         }
     }
 }
