@@ -46,6 +46,12 @@ void HishuvMBAmudim(CalcContext& ctx, const StudySchedule& when, int StartSefer,
 void HishuvKShAruch(CalcContext& ctx, const StudySchedule& when, int StartSiman, int StartSeif,
                     int SeifimPDay);
 
+// OnlyParasha: the whole of the start portion only; else from the start mitzva to the end of the
+// book. WithParashot: name each portion a day's span enters.
+void HishuvChinuch(CalcContext& ctx, std::string_view StartDate, int StartParasha, int StartMitsva,
+                   int MitsvotPDay, bool OnlyParasha, bool WithParashot, std::string_view TimeStr,
+                   std::string_view During, std::string_view WeekDays);
+
 // The Hebrew overview of the whole Mishna (orders, tractates, chapters, mishnayot).
 std::string SikumKlaliMishnayot();
 

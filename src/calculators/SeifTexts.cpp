@@ -18,13 +18,23 @@ void SeifTexts::startText(std::string& line, UnitPos first) {
 }
 
 void SeifTexts::endText(std::string& line, UnitPos first, UnitPos last, bool cut) {
+    appendEnd(line, first, last, cut, !cut);
+}
+
+void SeifTexts::reviewText(std::string& line, UnitPos first, UnitPos last) {
+    appendSimanAndSeif(line, first, false);
+    if (first != last)
+        appendEnd(line, first, last, false, false);
+}
+
+void SeifTexts::appendEnd(std::string& line, UnitPos first, UnitPos last, bool cut, bool tagged) {
     if (first.group == last.group) {
         line += '-';
         appendNumeral(line, last.unit);
         return;
     }
     line += cut ? " - סי' " : " - ";
-    appendSimanAndSeif(line, last, !cut);
+    appendSimanAndSeif(line, last, tagged);
 }
 
 void SeifTexts::appendSimanAndSeif(std::string& line, UnitPos pos, bool tagged) {

@@ -22,8 +22,10 @@ class SeifTexts : public UnitTexts {
     int groupSize(int group) const override;
     void startText(std::string& line, UnitPos first) override;
     void endText(std::string& line, UnitPos first, UnitPos last, bool cut) override;
+    void reviewText(std::string& line, UnitPos first, UnitPos last) override;
 
   private:
+    void appendEnd(std::string& line, UnitPos first, UnitPos last, bool cut, bool tagged);
     void appendSimanAndSeif(std::string& line, UnitPos pos, bool tagged);
 
     int m_firstSiman;

@@ -66,6 +66,12 @@ std::optional<Portion> takePortion(PortionWalk& walk, UnitTexts& texts, const Un
 
 } // namespace
 
+void UnitTexts::reviewText(std::string& line, UnitPos first, UnitPos last) {
+    startText(line, first);
+    if (first != last)
+        endText(line, first, last, false);
+}
+
 bool walkUnits(PortionWalk& walk, UnitTexts& texts, const UnitWalkPlan& plan) {
     checkPlan(texts, plan);
     walk.expectDays(expectedDays(texts, plan));

@@ -24,6 +24,9 @@ class UnitTexts {
     // Written only for a portion of more than one unit. cut: the walk ended before the portion
     // reached its amount.
     virtual void endText(std::string& line, UnitPos first, UnitPos last, bool cut) = 0;
+    // The span a review day recalls, told as one portion from first to last. Texts that mark
+    // something once (a volume, a portion name) override it so the review leaves no mark.
+    virtual void reviewText(std::string& line, UnitPos first, UnitPos last);
 
     // Before a study day is opened, e.g. for a heading line.
     virtual void beforeDay(PortionWalk&, UnitPos) {}
