@@ -16,6 +16,9 @@ struct OutputOptions {
     bool ChkSeferName = false;
     bool ChkGrouping = false;
     std::string TxtSplit = ","; // personal-format column separator: one character or empty
+    bool ChkFestivals = false;  // personal format: the day's festival name after the Hebrew date
+    // The plan is kept outside the Land of Israel: the second festival days count as festivals.
+    bool ChkOutsideIsrael = false;
 
     friend bool operator==(const OutputOptions&, const OutputOptions&) = default;
 };

@@ -1,5 +1,6 @@
 #include "plan/ScheduleWriter.h"
 
+#include "calendar/FestivalDays.h"
 #include "plan/DayLine.h"
 #include "plan/PlanError.h"
 #include "text/NewFunction.h"
@@ -16,7 +17,7 @@ constexpr std::string_view kCalendarHeader = "נושא,תאריך התחלה,ש�
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kGroupJoin = ". ";
 
-int Minutes(std::string_view digits) {
+int DigitsValue(std::string_view digits) {
     int value = 0;
     std::from_chars(digits.data(), digits.data() + digits.size(), value);
     return value;
@@ -27,8 +28,28 @@ bool SameGroup(const DayLineFields& head, const DayLineFields& line) {
     return line.dayNumber == head.dayNumber && line.startMinutes == head.startMinutes;
 }
 
+// The festival column names the day's festival; consecutive lines mostly share a day, so the
+// last day's name is kept.
+class FestivalColumn {
+  public:
+    explicit FestivalColumn(bool outsideIsrael) : m_outsideIsrael(outsideIsrael) {}
+
+    const std::string& nameOf(std::string_view dayNumber) {
+        if (dayNumber != m_dayNumber) {
+            m_dayNumber.assign(dayNumber);
+            m_name = festivalNameOf(DigitsValue(dayNumber), m_outsideIsrael);
+        }
+        return m_name;
+    }
+
+  private:
+    bool m_outsideIsrael;
+    std::string m_dayNumber;
+    std::string m_name;
+};
+
 void AppendPersonalColumns(std::string& out, const DayLineFields& head,
-                           const OutputOptions& options) {
+                           const OutputOptions& options, FestivalColumn& festivals) {
     const std::string& separator = options.TxtSplit;
     const auto column = [&](bool wanted, std::string_view text) {
         if (wanted) {
@@ -38,13 +59,15 @@ void AppendPersonalColumns(std::string& out, const DayLineFields& head,
     };
     column(options.ChkWeekDay, head.weekday);
     column(options.ChkHDate, head.hebrewDate);
+    if (options.ChkFestivals)
+        column(true, festivals.nameOf(head.dayNumber));
     column(options.ChkLDate, head.gregorianDate);
     if (options.ChkTime) {
-        out += Minutes2Time(Minutes(head.startMinutes));
+        out += Minutes2Time(DigitsValue(head.startMinutes));
         out += separator;
     }
     if (options.ChkDuring) {
-        out += Minutes2Time(Minutes(head.duration));
+        out += Minutes2Time(DigitsValue(head.duration));
         out += separator;
     }
 }
@@ -55,7 +78,7 @@ void BuildCalendarLine(std::string& out, const DayLineFields& head, std::string_
     out += ',';
     out += head.gregorianDate;
     out += ',';
-    out += Minutes2Time(Minutes(head.startMinutes));
+    out += Minutes2Time(DigitsValue(head.startMinutes));
 }
 
 std::string ToCodePage(const std::string& line) {
@@ -78,6 +101,7 @@ void WriteSchedule(std::ostream& out, LineStore& store, const OutputOptions& opt
     const std::vector<std::string>& lines = store.lines();
     std::string line, subject;
     DayLineFields head;
+    FestivalColumn festivals(options.ChkOutsideIsrael);
     if (!lines.empty())
         head = SplitDayLine(lines.front());
     // Every line is split once: the line that ends a group opens the next one.
@@ -94,7 +118,7 @@ void WriteSchedule(std::ostream& out, LineStore& store, const OutputOptions& opt
         }
         line.clear();
         if (personal) {
-            AppendPersonalColumns(line, head, options);
+            AppendPersonalColumns(line, head, options, festivals);
             line += subject;
             line += options.TxtSplit;
             line += kLineEnd;

@@ -1,6 +1,7 @@
 #include "plan/ScheduleWriter.h"
 
 #include "CsvReader.h"
+#include "calendar/GregorianCalendar.h"
 #include "plan/PlanError.h"
 #include "text/Windows1255.h"
 
@@ -64,6 +65,36 @@ TEST(ScheduleWriterTest, PersonalColumnsAndSeparator) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(Write(Store({kSat}), c.options), c.expected) << c.name;
+}
+
+// Pesach 5782 began on Saturday 16 April 2022; the 17th is its second festival day only outside
+// the Land of Israel, and the column follows that setting.
+TEST(ScheduleWriterTest, FestivalColumnFollowsTheHebrewDateOrTakesItsPlace) {
+    const auto line = [](int day, const char* hebrew) {
+        return std::to_string(DateToDayNumber(day, 4, 2022)) + "|0480|0030|" + std::to_string(day) +
+               "/4/2022||" + hebrew + "|משנה";
+    };
+    const std::string first = line(16, "ט\"ו ניסן"), second = line(17, "ט\"ז ניסן"),
+                      ordinary = line(25, "כ\"ד ניסן");
+    const auto write = [&](const OutputOptions& options) {
+        LineStore store;
+        for (const std::string& day : {first, first, second, ordinary})
+            store.add(day);
+        return Write(std::move(store), options);
+    };
+    OutputOptions options = Personal();
+    options.ChkWeekDay = false;
+    options.ChkFestivals = true;
+    EXPECT_EQ(write(options), "א' פסח,16/4/2022,משנה,\r\n"
+                              "א' פסח,16/4/2022,משנה,\r\n"
+                              "א' חוהמ\"פ,17/4/2022,משנה,\r\n"
+                              ",25/4/2022,משנה,\r\n");
+    options.ChkHDate = options.ChkOutsideIsrael = true;
+    options.ChkLDate = false;
+    EXPECT_EQ(write(options), "ט\"ו ניסן,א' פסח,משנה,\r\n"
+                              "ט\"ו ניסן,א' פסח,משנה,\r\n"
+                              "ט\"ז ניסן,ב' פסח(יו\"ט שני),משנה,\r\n"
+                              "כ\"ד ניסן,,משנה,\r\n");
 }
 
 TEST(ScheduleWriterTest, GroupingJoinsOneDayAndStartTime) {
