@@ -48,9 +48,8 @@ void HishuvKShAruch(CalcContext& ctx, const StudySchedule& when, int StartSiman,
 
 // OnlyParasha: the whole of the start portion only; else from the start mitzva to the end of the
 // book. WithParashot: name each portion a day's span enters.
-void HishuvChinuch(CalcContext& ctx, std::string_view StartDate, int StartParasha, int StartMitsva,
-                   int MitsvotPDay, bool OnlyParasha, bool WithParashot, std::string_view TimeStr,
-                   std::string_view During, std::string_view WeekDays);
+void HishuvChinuch(CalcContext& ctx, const StudySchedule& when, int StartParasha, int StartMitsva,
+                   int MitsvotPDay, bool OnlyParasha, bool WithParashot);
 
 // The Hebrew overview of the whole Mishna (orders, tractates, chapters, mishnayot).
 std::string SikumKlaliMishnayot();

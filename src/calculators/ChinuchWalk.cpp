@@ -12,7 +12,6 @@ namespace {
 
 constexpr std::string_view kChinuchLabel = "חינוך: ";
 constexpr std::string_view kMitzvaWord = "מצוה ";
-constexpr int kMitzvaCount = 613;
 
 class ChinuchTexts : public UnitTexts {
   public:
@@ -62,7 +61,8 @@ class ChinuchTexts : public UnitTexts {
     }
 
     bool groupLeft(PortionWalk& walk, int group) override {
-        return walk.checkpoint(progressBars(ChinuchMitzvot(portion(group)).last, kMitzvaCount));
+        const int lastMitzva = ChinuchMitzvot(ChinuchPortionCount()).last;
+        return walk.checkpoint(ProgressBars(ChinuchMitzvot(portion(group)).last, lastMitzva));
     }
 
   private:
@@ -88,10 +88,9 @@ class ChinuchTexts : public UnitTexts {
 
 } // namespace
 
-void HishuvChinuch(CalcContext& ctx, std::string_view StartDate, int StartParasha, int StartMitsva,
-                   int MitsvotPDay, bool OnlyParasha, bool WithParashot, std::string_view TimeStr,
-                   std::string_view During, std::string_view WeekDays) {
-    PortionWalk walk(ctx, StartDate, TimeStr, During, WeekDays, kChinuchLabel);
+void HishuvChinuch(CalcContext& ctx, const StudySchedule& when, int StartParasha, int StartMitsva,
+                   int MitsvotPDay, bool OnlyParasha, bool WithParashot) {
+    PortionWalk walk(ctx, when, kChinuchLabel);
     ChinuchTexts texts(StartParasha, WithParashot);
     // Limited to one portion, the walk takes the whole portion, as the other books' limits do.
     const int lastGroup = OnlyParasha ? 0 : ChinuchPortionCount() - StartParasha;

@@ -8,8 +8,7 @@ namespace {
 struct ChinuchRun : CalcRun {
     std::vector<std::string> walk(int portion, int mitzva, int perDay, bool onlyPortion,
                                   bool withNames) {
-        HishuvChinuch(ctx, "1/1/2005", portion, mitzva, perDay, onlyPortion, withNames, "08:00",
-                      "00:30", allDays);
+        HishuvChinuch(ctx, when("1/1/2005"), portion, mitzva, perDay, onlyPortion, withNames);
         return texts();
     }
 };
@@ -52,7 +51,7 @@ TEST(ChinuchWalk, StartsInsideAPortionAndNamesEachPortionItEnters) {
 TEST(ChinuchWalk, BookLabelAndDays) {
     ChinuchRun r;
     r.options.ChkSeferName = true;
-    HishuvChinuch(r.ctx, "2/1/2005", 38, 1, 1, false, false, "08:00", "00:30", "0200000");
+    HishuvChinuch(r.ctx, when("2/1/2005", "0200000"), 38, 1, 1, false, false);
     const auto texts = r.texts();
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0], "חינוך: מצוה תרי\"ב");
