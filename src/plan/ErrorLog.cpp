@@ -1,5 +1,6 @@
 #include "plan/ErrorLog.h"
 
+#include "text/Utf8.h"
 #include "text/Windows1255.h"
 
 #include <cstdio>
@@ -27,16 +28,7 @@ std::string TwoDigits(unsigned value) {
 
 // "<U+65E5>" for a character the code page lacks, so the log still says what was there.
 std::string CodePointText(std::string_view utf8Character) {
-    const auto lead = static_cast<unsigned char>(utf8Character[0]);
-    unsigned codePoint = utf8Character.size() == 1   ? lead
-                         : utf8Character.size() == 2 ? lead & 0x1Fu
-                         : utf8Character.size() == 3 ? lead & 0x0Fu
-                                                     : lead & 0x07u;
-    for (std::size_t i = 1; i < utf8Character.size(); ++i)
-        codePoint = (codePoint << 6) | (static_cast<unsigned char>(utf8Character[i]) & 0x3Fu);
-    char text[16];
-    std::snprintf(text, sizeof text, "<U+%04X>", codePoint);
-    return text;
+    return "<" + CodePointName(utf8Character) + ">";
 }
 
 // Encodes character by character so that one foreign character costs only itself.

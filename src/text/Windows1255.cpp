@@ -95,12 +95,16 @@ char32_t readUtf8(std::string_view text, std::size_t& at) {
     return code;
 }
 
+const CodeToByte* findCodePoint(char32_t code) {
+    const auto found =
+        std::lower_bound(kByCodePoint.begin(), kByCodePoint.end(), CodeToByte{code, 0});
+    return found != kByCodePoint.end() && found->first == code ? &*found : nullptr;
+}
+
 unsigned char encodeCodePoint(char32_t code) {
     if (code < 0x80)
         return static_cast<unsigned char>(code);
-    const auto found =
-        std::lower_bound(kByCodePoint.begin(), kByCodePoint.end(), CodeToByte{code, 0});
-    if (found != kByCodePoint.end() && found->first == code)
+    if (const CodeToByte* found = findCodePoint(code))
         return found->second;
     std::string character;
     appendUtf8(character, code);
@@ -117,6 +121,21 @@ std::string Utf8ToWindows1255(std::string_view utf8) {
     while (at < utf8.size())
         bytes += static_cast<char>(encodeCodePoint(readUtf8(utf8, at)));
     return bytes;
+}
+
+std::string_view FirstOutsideWindows1255(std::string_view utf8) {
+    std::size_t at = 0;
+    while (at < utf8.size()) {
+        const std::size_t start = at;
+        try {
+            const char32_t code = readUtf8(utf8, at);
+            if (code >= 0x80 && !findCodePoint(code))
+                return utf8.substr(start, at - start);
+        } catch (const EncodingError&) {
+            return utf8.substr(start, 1);
+        }
+    }
+    return {};
 }
 
 std::string Windows1255ToUtf8(std::string_view bytes) {

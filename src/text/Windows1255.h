@@ -18,4 +18,8 @@ class EncodingError : public std::runtime_error {
 std::string Utf8ToWindows1255(std::string_view utf8);
 std::string Windows1255ToUtf8(std::string_view bytes);
 
+// The first character of the UTF-8 text that the code page cannot hold, or the first byte that
+// is not UTF-8; empty when the whole text can be encoded.
+std::string_view FirstOutsideWindows1255(std::string_view utf8);
+
 } // namespace darvona

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace darvona {
+
+// The length in bytes of the UTF-8 character that starts at text[at] (1 for ASCII), or 0 when
+// the bytes there are not one: a stray continuation byte, a cut or overlong sequence, a
+// surrogate or a value past U+10FFFF.
+std::size_t Utf8CharacterLength(std::string_view text, std::size_t at);
+
+// True when the whole text is well-formed UTF-8.
+bool IsUtf8(std::string_view text);
+
+// The number of characters; a byte that is not UTF-8 counts as one.
+std::size_t Utf8CharacterCount(std::string_view text);
+
+// "U+05D0" for the UTF-8 character "א".
+std::string CodePointName(std::string_view character);
+
+} // namespace darvona
