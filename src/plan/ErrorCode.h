@@ -1,0 +1,44 @@
+#pragma once
+
+namespace darvona {
+
+// What went wrong, one code per message text. {n} names value n of the error (from 1); a
+// "reason" is the text of the failed call's errno.
+enum class ErrorCode {
+    Text,        // {1} is the whole message, in English only
+    OutOfMemory, // the program ran out of memory
+
+    // Reading a file.
+    OpenFailed,   // reason
+    OpenedFolder, // the path names a folder
+    ReadFailed,   // reason
+
+    // Writing a file.
+    CreateFailed,   // reason
+    WriteFailed,    // reason
+    ReadOnlyTarget, // the target's permissions allow nobody to write it
+    FolderTarget,   // the path names a folder or ends in "/"
+    TargetIsInput,  // {1} the file being read, which the output would replace
+
+    // The definitions file.
+    EmptyDefinitions,
+    ByteOrderMark,      // {1} the encoding the mark belongs to
+    Utf8Line,           // a line that is UTF-8 text
+    NotCodePage,        // {1} the byte in hex, {2} its column (from 1)
+    OptionsFieldCount,  // {1} the fields found
+    OptionNotNumber,    // {1} the field (from 1), {2} its text
+    SeparatorTooLong,   // {1} the separator
+    EmptyLine,          //
+    EntryFieldCount,    // {1} the fields found
+    UnknownBook,        // {1} the entry (from 1), {2} the book text
+    UnknownBookUtf8,    // as UnknownBook, {3} the same bytes read as UTF-8
+    SeparatorNotStored, // {1} the separator, which holds "|" or a line break
+    FieldNotStored,     // {1} the entry, {2} the field, {3} its text
+    SeparatorNotCoded,  // {1} the character outside Windows-1255, {2} its code point
+    EntryNotCoded,      // {1} the entry, {2} the character, {3} its code point
+
+    // The calendar-import schedule.
+    CsvNotCoded, // {1} the line, {2} the character outside Windows-1255, {3} its code point
+};
+
+} // namespace darvona
