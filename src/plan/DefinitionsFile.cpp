@@ -1,13 +1,18 @@
 #include "plan/DefinitionsFile.h"
 
+#include "plan/Books.h"
 #include "plan/PlanError.h"
+#include "plan/SafeFile.h"
 #include "text/NewFunction.h"
 #include "text/NumberText.h"
+#include "text/Utf8.h"
 #include "text/Windows1255.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
-#include <cstring>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string_view>
 #include <system_error>
@@ -19,10 +24,7 @@ namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr int kOptionFields = 9;
 constexpr std::string_view kAllWeekdays = "1234567";
-
-std::string FileLabel(const std::filesystem::path& file) {
-    return file.string();
-}
+constexpr int kBookField = 4;
 
 std::vector<std::string> SplitFields(std::string_view line) {
     std::vector<std::string> fields;
@@ -38,25 +40,21 @@ std::vector<std::string> SplitFields(std::string_view line) {
 
 // A text that holds the field separator or a line end would come back as other fields or
 // lines, so it is refused rather than saved in a form that loads differently.
-void CheckStorable(const std::filesystem::path& file, std::string_view text,
-                   const std::string& where) {
-    if (text.find_first_of("|\r\n") != std::string_view::npos)
-        throw PlanError("cannot save " + FileLabel(file) + ": " + where + " holds \"" +
-                        std::string(text) + "\", and \"|\" or a line break cannot be stored");
+bool Storable(std::string_view text) {
+    return text.find_first_of("|\r\n") == std::string_view::npos;
 }
 
-std::string EncodeLine(const std::filesystem::path& file, const std::string& line,
-                       const std::string& where) {
-    try {
-        return Utf8ToWindows1255(line);
-    } catch (const EncodingError& e) {
-        throw PlanError("cannot save " + FileLabel(file) + ": " + where +
-                        " cannot be written in Windows-1255: " + e.what());
-    }
+// The line in the file's code page; `refuse` builds the error for a character it lacks.
+template <typename Refusal> std::string EncodeLine(const std::string& line, const Refusal& refuse) {
+    const std::string_view outside = FirstOutsideWindows1255(line);
+    if (!outside.empty())
+        throw refuse(std::string(outside), CodePointName(outside));
+    return Utf8ToWindows1255(line);
 }
 
-std::string OptionsLine(const std::filesystem::path& file, const OutputOptions& o) {
-    CheckStorable(file, o.TxtSplit, "the separator");
+std::string OptionsLine(const OutputOptions& o) {
+    if (!Storable(o.TxtSplit))
+        throw PlanError(ErrorCode::SeparatorNotStored, {o.TxtSplit});
     const auto digit = [](bool on) { return on ? "1" : "0"; };
     std::string line;
     for (const bool value : {o.OptOutlookPersonal, o.ChkWeekDay, o.ChkHDate, o.ChkLDate, o.ChkTime,
@@ -67,12 +65,12 @@ std::string OptionsLine(const std::filesystem::path& file, const OutputOptions& 
     return line + o.TxtSplit;
 }
 
-std::string EntryLine(const std::filesystem::path& file, const StudyEntry& entry, int row) {
+std::string EntryLine(const StudyEntry& entry, int row) {
     std::string line;
     for (int k = 1; k <= StudyEntry::kFieldCount; ++k) {
-        const std::string where =
-            "entry " + std::to_string(row + 1) + " field " + std::to_string(k);
-        CheckStorable(file, entry.field(k), where);
+        if (!Storable(entry.field(k)))
+            throw PlanError(ErrorCode::FieldNotStored,
+                            {std::to_string(row + 1), std::to_string(k), entry.field(k)});
         if (k > 1)
             line += '|';
         line += entry.field(k);
@@ -80,48 +78,57 @@ std::string EntryLine(const std::filesystem::path& file, const StudyEntry& entry
     return line;
 }
 
-std::string FileText(const std::filesystem::path& file, const OutputOptions& options,
-                     const StudyList& list) {
-    std::string text = EncodeLine(file, OptionsLine(file, options), "the separator");
+std::string FileText(const OutputOptions& options, const StudyList& list) {
+    std::string text = EncodeLine(OptionsLine(options), [](std::string c, std::string name) {
+        return PlanError(ErrorCode::SeparatorNotCoded, {std::move(c), std::move(name)});
+    });
     text += kLineEnd;
     for (int row = 0; row < list.ListCount(); ++row) {
-        text += EncodeLine(file, EntryLine(file, list.entry(row), row),
-                           "entry " + std::to_string(row + 1));
+        text += EncodeLine(EntryLine(list.entry(row), row), [row](std::string c, std::string name) {
+            return PlanError(ErrorCode::EntryNotCoded,
+                             {std::to_string(row + 1), std::move(c), std::move(name)});
+        });
         text += kLineEnd;
     }
     return text;
 }
 
-[[noreturn]] void SaveFailed(const std::filesystem::path& file, const std::string& reason) {
-    throw PlanError("cannot save " + FileLabel(file) + ": " + reason);
+// The marks a Unicode editor puts in front of its text, longest first.
+struct ByteOrderMark {
+    std::string_view bytes;
+    std::string_view encoding;
+};
+constexpr std::array<ByteOrderMark, 5> kByteOrderMarks = {{
+    {"\xEF\xBB\xBF", "UTF-8"},
+    {std::string_view("\xFF\xFE\0\0", 4), "UTF-32"},
+    {std::string_view("\0\0\xFE\xFF", 4), "UTF-32"},
+    {"\xFF\xFE", "UTF-16"},
+    {"\xFE\xFF", "UTF-16"},
+}};
+
+std::string HexByte(unsigned char byte) {
+    constexpr std::string_view kDigits = "0123456789ABCDEF";
+    return {kDigits[byte >> 4], kDigits[byte & 0x0F]};
 }
 
-// The new text goes to a file beside the target first, so a failure at any point leaves the
-// previous definitions file whole; the rename then replaces it in one step.
-void WriteAtomically(const std::filesystem::path& file, const std::string& bytes) {
-    std::filesystem::path temporary = file;
-    temporary += ".saving";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out)
-            SaveFailed(file, std::strerror(errno));
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            const std::string reason = std::strerror(errno);
-            out.close();
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            SaveFailed(file, reason);
-        }
+bool Decodes(char byte) {
+    try {
+        Windows1255ToUtf8(std::string_view(&byte, 1));
+        return true;
+    } catch (const EncodingError&) {
+        return false;
     }
-    std::error_code error;
-    std::filesystem::rename(temporary, file, error);
-    if (error) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        SaveFailed(file, error.message());
-    }
+}
+
+// A UTF-8 file read as Windows-1255 gives letters that name nothing; the same bytes read as
+// UTF-8 tell the user what happened.
+std::optional<std::string> Utf8Reading(const std::string& text) {
+    const std::string bytes = Utf8ToWindows1255(text);
+    const bool nonAscii = std::any_of(bytes.begin(), bytes.end(),
+                                      [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    if (nonAscii && IsUtf8(bytes))
+        return bytes;
+    return std::nullopt;
 }
 
 // Reading: every failure names the file and the line (from 1).
@@ -129,39 +136,43 @@ class Reader {
   public:
     explicit Reader(const std::filesystem::path& file) : m_file(file) {}
 
-    [[noreturn]] void fail(int line, const std::string& problem) const {
-        std::string message = FileLabel(m_file) + ": ";
-        if (line > 0)
-            message += "line " + std::to_string(line) + ": ";
-        throw PlanError(message + problem);
+    [[noreturn]] void fail(int line, ErrorCode code, std::vector<std::string> values = {},
+                           int error = 0) const {
+        throw PlanError(code, std::move(values), error).at(m_file.string(), line);
     }
 
     std::string readAll() const {
         std::error_code ignored;
         if (std::filesystem::is_directory(m_file, ignored))
-            fail(0, "cannot open the file: it is a folder");
+            fail(0, ErrorCode::OpenedFolder);
         std::ifstream in(m_file, std::ios::binary);
         if (!in)
-            fail(0, std::string("cannot open the file: ") + std::strerror(errno));
+            fail(0, ErrorCode::OpenFailed, {}, errno);
         std::ostringstream bytes;
         bytes << in.rdbuf();
         if (in.bad())
-            fail(0, std::string("cannot read the file: ") + std::strerror(errno));
+            fail(0, ErrorCode::ReadFailed, {}, errno);
         return std::move(bytes).str();
     }
 
-    // The file's lines without their ends; CR LF, LF alone and a last line without an end
-    // are all accepted.
-    std::vector<std::string> lines(const std::string& bytes) const {
+    void refuseByteOrderMark(std::string_view bytes) const {
+        for (const ByteOrderMark& mark : kByteOrderMarks)
+            if (bytes.substr(0, mark.bytes.size()) == mark.bytes)
+                fail(1, ErrorCode::ByteOrderMark, {std::string(mark.encoding)});
+    }
+
+    // The file's lines without their ends. CR LF, LF and CR alone all end a line (old editors
+    // write CR alone), and the last line may have no end.
+    std::vector<std::string> lines(std::string_view bytes) const {
         std::vector<std::string> result;
         std::size_t start = 0;
         while (start < bytes.size()) {
-            std::size_t end = bytes.find('\n', start);
-            const std::size_t next = end == std::string::npos ? bytes.size() : end + 1;
-            if (end == std::string::npos)
-                end = bytes.size();
-            if (end > start && bytes[end - 1] == '\r')
-                --end;
+            std::size_t end = bytes.find_first_of("\r\n", start);
+            std::size_t next = end + 1;
+            if (end == std::string_view::npos)
+                end = next = bytes.size();
+            else if (bytes[end] == '\r' && next < bytes.size() && bytes[next] == '\n')
+                ++next;
             result.push_back(decode(bytes.substr(start, end - start), result.size() + 1));
             start = next;
         }
@@ -171,13 +182,11 @@ class Reader {
     OutputOptions options(const std::string& line) const {
         const std::vector<std::string> fields = SplitFields(line);
         if (fields.size() < kOptionFields)
-            fail(1, "the options line has " + std::to_string(fields.size()) + " fields; it needs " +
-                        std::to_string(kOptionFields));
+            fail(1, ErrorCode::OptionsFieldCount, {std::to_string(fields.size())});
         const auto flag = [&](std::size_t k) {
             const std::optional<int> value = ParseNumber(fields[k - 1]);
             if (!value)
-                fail(1, "options field " + std::to_string(k) + " is \"" + fields[k - 1] +
-                            "\", not a number");
+                fail(1, ErrorCode::OptionNotNumber, {std::to_string(k), fields[k - 1]});
             return *value != 0;
         };
         OutputOptions o;
@@ -190,34 +199,56 @@ class Reader {
         o.ChkSeferName = flag(7);
         o.ChkGrouping = flag(8);
         o.TxtSplit = fields[8];
+        // The window takes one character; a longer one is a damaged file that would repeat
+        // itself in every column of every line.
+        if (Utf8CharacterCount(o.TxtSplit) > 1)
+            fail(1, ErrorCode::SeparatorTooLong, {o.TxtSplit});
         return o;
     }
 
     StudyEntry entry(std::string line, int lineNumber) const {
         if (line.empty())
-            fail(lineNumber, "the line is empty; an entry needs 15 fields");
+            fail(lineNumber, ErrorCode::EmptyLine);
         const int bars = StrCount(line, "|");
         if (bars == StudyEntry::kFieldCount - 2) {
             line += '|';
             line += kAllWeekdays; // entries from before the weekday mask studied every day
         } else if (bars < StudyEntry::kFieldCount - 2) {
-            fail(lineNumber, "the entry has " + std::to_string(bars + 1) +
-                                 " fields; it needs 15 (or 14 without the weekdays)");
+            fail(lineNumber, ErrorCode::EntryFieldCount, {std::to_string(bars + 1)});
         }
         const std::vector<std::string> fields = SplitFields(line);
         StudyEntry entry;
         for (int k = 1; k <= StudyEntry::kFieldCount; ++k)
             entry.setField(k, fields[k - 1]);
+        checkBook(entry.field(kBookField), lineNumber);
         return entry;
     }
 
   private:
-    std::string decode(const std::string& bytes, std::size_t lineNumber) const {
+    // An empty book field adds no lines on purpose; any other text must name a book.
+    void checkBook(const std::string& book, int lineNumber) const {
+        if (book.empty() || BookFromName(book))
+            return;
+        const std::string row = std::to_string(lineNumber - 1);
+        if (const std::optional<std::string> utf8 = Utf8Reading(book))
+            fail(lineNumber, ErrorCode::UnknownBookUtf8, {row, book, *utf8});
+        fail(lineNumber, ErrorCode::UnknownBook, {row, book});
+    }
+
+    std::string decode(std::string_view bytes, std::size_t lineNumber) const {
         try {
             return Windows1255ToUtf8(bytes);
-        } catch (const EncodingError& e) {
-            fail(static_cast<int>(lineNumber), std::string("not Windows-1255 text: ") + e.what());
+        } catch (const EncodingError&) {
         }
+        const int line = static_cast<int>(lineNumber);
+        if (IsUtf8(bytes))
+            fail(line, ErrorCode::Utf8Line);
+        // The first byte the code page leaves undefined; the whole line failed, so there is one.
+        std::size_t at = 0;
+        while (at + 1 < bytes.size() && Decodes(bytes[at]))
+            ++at;
+        fail(line, ErrorCode::NotCodePage,
+             {HexByte(static_cast<unsigned char>(bytes[at])), std::to_string(at + 1)});
     }
 
     const std::filesystem::path& m_file;
@@ -227,14 +258,25 @@ class Reader {
 
 void SaveDefinations(const std::filesystem::path& FName, const OutputOptions& options,
                      const StudyList& list) {
-    WriteAtomically(FName, FileText(FName, options, list));
+    std::string text;
+    try {
+        text = FileText(options, list);
+    } catch (PlanError& e) {
+        e.at(FName.string());
+        throw;
+    }
+    SafeFile file(FName);
+    file.stream() << text;
+    file.commit();
 }
 
 void OpenDefinations(const std::filesystem::path& FName, OutputOptions& options, StudyList& list) {
     const Reader reader(FName);
-    const std::vector<std::string> lines = reader.lines(reader.readAll());
+    const std::string bytes = reader.readAll();
+    reader.refuseByteOrderMark(bytes);
+    const std::vector<std::string> lines = reader.lines(bytes);
     if (lines.empty())
-        reader.fail(0, "the file is empty; it needs an options line");
+        reader.fail(0, ErrorCode::EmptyDefinitions);
     const OutputOptions newOptions = reader.options(lines.front());
     StudyList newList;
     for (std::size_t i = 1; i < lines.size(); ++i)

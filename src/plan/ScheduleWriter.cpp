@@ -4,6 +4,7 @@
 #include "plan/DayLine.h"
 #include "plan/PlanError.h"
 #include "text/NewFunction.h"
+#include "text/Utf8.h"
 #include "text/Windows1255.h"
 
 #include <charconv>
@@ -82,13 +83,11 @@ void BuildCalendarLine(std::string& out, const DayLineFields& head, std::string_
 }
 
 std::string ToCodePage(const std::string& line) {
-    try {
-        return Utf8ToWindows1255(line);
-    } catch (const EncodingError& e) {
-        throw PlanError("the calendar-import file is written in Windows-1255, which cannot "
-                        "hold the line \"" +
-                        line + "\": " + e.what());
-    }
+    const std::string_view outside = FirstOutsideWindows1255(line);
+    if (!outside.empty())
+        throw PlanError(ErrorCode::CsvNotCoded,
+                        {line, std::string(outside), CodePointName(outside)});
+    return Utf8ToWindows1255(line);
 }
 
 } // namespace

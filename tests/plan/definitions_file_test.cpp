@@ -99,6 +99,7 @@ TEST(DefinitionsFileTest, ReadsOlderAndLooserLayouts) {
         {"14 fields", options + "\r\n" + kitzur + "\r\n", "1234567", ""},
         {"more than 15", options + "\r\n" + kitzur + "|1000000|x|y\r\n", "1000000", ""},
         {"LF only, no last end", options + "\n" + kitzur + "|1200000", "1200000", ""},
+        {"CR only", options + "\r" + kitzur + "|1200000\r", "1200000", ""},
     };
     for (const Case& c : cases) {
         TempDir dir;
@@ -130,20 +131,41 @@ TEST(DefinitionsFileTest, DamagedFileChangesNothingAndSaysWhere) {
     struct Case {
         const char* name;
         std::string bytes; // "": no file, "-": an empty file, "/": a folder
-        const char* message;
+        std::string message;
     };
     const std::string options = "1|1|0|1|0|0|0|0|,\r\n";
     const std::string entry = "1/1/2005|08:00|00:30||1|1|1||||||||1234567\r\n";
+    const std::string longSeparator(1024, ';');
+    const std::string utf8Bavli = "1/1/2005|08:00|00:30|תלמוד בבלי|1|1|1|0|1|1|||||1234567\r\n";
+    const std::string utf8Torah = "1/1/2005|08:00|00:30|תורה|1|1|1|5|1|1|1||||1234567\r\n";
     const Case cases[] = {
-        {"missing file", "", "cannot open"},
+        {"missing file", "", "cannot open the file: No such file or directory"},
         {"a folder", "/", "it is a folder"},
         {"empty file", "-", "needs an options line"},
         {"short options line", "1|1|0|1\r\n" + entry, "line 1: the options line has 4 fields"},
         {"options not numbers", "1|x|0|1|0|0|0|0|,\r\n", "line 1: options field 2"},
+        {"NUL in an option", std::string("1|\0|0|1|0|0|0|0|,\r\n", 19),
+         "line 1: options field 2 is \"\\0\", not a number"},
+        {"long separator", "1|1|0|1|0|0|0|0|" + longSeparator + "\r\n",
+         "line 1: the separator is \"" + longSeparator.substr(0, 60) + "…\"; it must be one"},
         {"short entry", options + entry + "1/1/2005|08:00|00:30|x\r\n",
          "line 3: the entry has 4 fields"},
         {"empty line", options + "\r\n" + entry, "line 2: the line is empty"},
-        {"not Windows-1255", options + entry + "a|\xFF|b\r\n", "line 3: not Windows-1255"},
+        {"not Windows-1255", options + entry + "a|\xFF|b\r\n",
+         "line 3: not Windows-1255 text: byte 0xFF at column 3"},
+        {"unknown book", options + entry + "1/1/2005|08:00|00:30|Talmud|1|1|1||||||||1234567\r\n",
+         "line 3: entry 2: the book \"Talmud\" is none of the eight books"},
+        {"UTF-8 text the code page cannot read", options + utf8Bavli,
+         "line 2: the line is UTF-8 text"},
+        {"UTF-8 text the code page misreads", options + utf8Torah,
+         "line 2: entry 1: the book \"׳×׳•׳¨׳”\" is none of the eight books; read as UTF-8 it is "
+         "\"תורה\""},
+        {"UTF-8 byte-order mark", "\xEF\xBB\xBF" + options,
+         "line 1: the file starts with a UTF-8 byte-order mark"},
+        {"UTF-16 byte-order mark",
+         "\xFF\xFE"
+         "1\0|\0",
+         "line 1: the file starts with a UTF-16"},
     };
     for (const Case& c : cases) {
         TempDir dir;
