@@ -29,6 +29,8 @@ void PortionWalk::seekStudyDay() {
 void PortionWalk::startLine(DayLinePrefix& prefix) {
     seekStudyDay();
     m_line.clear();
+    if (pastLastDay())
+        return;
     prefix.appendTo(m_line, m_dayNumber);
     m_line += m_label;
 }
@@ -41,12 +43,15 @@ std::string& PortionWalk::openDay() {
 // The line is built in one reused buffer and stored as an exact-size copy, so a long plan
 // holds no spare capacity per line.
 void PortionWalk::closeDay() {
-    m_lines.emplace_back(m_line);
+    if (!pastLastDay())
+        m_lines.emplace_back(m_line);
     ++m_dayNumber;
 }
 
 void PortionWalk::writeHeading(std::string_view text) {
     startLine(m_headingPrefix);
+    if (pastLastDay())
+        return;
     m_line += text;
     m_lines.emplace_back(m_line);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calculators/CalcContext.h"
+#include "calendar/GregorianCalendar.h"
 #include "plan/DayLine.h"
 #include "plan/StudySchedule.h"
 
@@ -44,6 +45,8 @@ class PortionWalk {
     void finish();
 
   private:
+    // Dates past 31/12/9999 cannot be written: the walk's lines end before them.
+    bool pastLastDay() const { return m_dayNumber > kLastDayNumber; }
     void seekStudyDay();
     void startLine(DayLinePrefix& prefix);
 

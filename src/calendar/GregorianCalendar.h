@@ -11,6 +11,9 @@
 // are the only means of date arithmetic in the program and the sort key of schedule lines.
 namespace darvona {
 
+// 31 December 9999, the last day a four-digit year can name: no schedule goes past it.
+inline constexpr std::int32_t kLastDayNumber = 3652059;
+
 // A day past its month's end counts on (day 32 of January is 1 February); not validated.
 std::int32_t DateToDayNumber(int Day, int Month, int Year);
 inline std::int32_t DateToDayNumber(const MyDate& date) {

@@ -28,6 +28,16 @@ TEST(PortionWalk, WritesWholeDayLines) {
     EXPECT_EQ(hebrew.store.lines()[0], "731947|0480|0030|||כ' טבת ה'תשס\"ה|בראשית א';א'-ה'");
 }
 
+TEST(PortionWalk, EndsOnTheLastDayAFourDigitYearCanName) {
+    CalcRun r;
+    r.options.ChkHDate = true;
+    genesis(r.ctx, "25/12/9999", allDays);
+    const auto& lines = r.store.lines();
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(SplitDayLine(lines.back()).gregorianDate, "31/12/9999");
+    EXPECT_EQ(SplitDayLine(lines.back()).text, "בראשית א';ל\"א - ב';ד'");
+}
+
 TEST(PortionWalk, CalendarImportFillsTheDateAndLeavesTheHebrewDateOut) {
     CalcRun r;
     r.options.OptOutlookPersonal = false;
