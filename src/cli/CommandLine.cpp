@@ -1,5 +1,7 @@
 #include "cli/CommandLine.h"
 
+#include "plan/SafeFile.h"
+
 namespace darvona::cli {
 
 std::optional<CommandLine> ParseCommandLine(std::span<const std::string_view> args) {
@@ -35,13 +37,16 @@ std::string_view UsageText() {
            "Reads the definitions file PLAN.lst, generates its study schedule with the output\n"
            "options stored in the file's first line, and writes the schedule to OUTPUT. A path\n"
            "without any \".\" gets \".txt\" (personal format) or \".csv\" (calendar-import\n"
-           "format); an existing file is replaced; \"-o -\" writes to standard output.\n";
+           "format); an existing file is replaced, unless it is read-only or the plan itself;\n"
+           "a device or pipe (such as /dev/null) is written as named; \"-o -\" writes to\n"
+           "standard output. A plan that produces no lines is noted on standard error.\n";
 }
 
 std::filesystem::path CompleteOutputName(const std::string& output, std::string_view extension) {
     // The window's rule: a "." anywhere in the path, even in a folder name, means the user
-    // chose the name as it stands.
-    if (output.find('.') != std::string::npos)
+    // chose the name as it stands. A device or a pipe is written as named, and a folder keeps
+    // its name so that it is refused rather than turned into a file beside it.
+    if (output.find('.') != std::string::npos || NamesSpecialFileOrFolder(output))
         return output;
     return output + std::string(extension);
 }

@@ -3,47 +3,42 @@
 #include "generation/Generation.h"
 #include "plan/DefinitionsFile.h"
 #include "plan/PlanError.h"
+#include "plan/SafeFile.h"
 #include "plan/ScheduleWriter.h"
 
 #include <cerrno>
-#include <cstring>
 #include <exception>
-#include <fstream>
 #include <iostream>
+#include <new>
+#include <system_error>
 #include <vector>
 
 namespace {
 
 using namespace darvona;
 
-// Failures are reported with the file they concern in front of the message.
-struct FileFailure {
-    std::string file;
-    std::string message;
-};
-
-void WriteOutput(const std::string& output, LineStore& store, const OutputOptions& options) {
+void WriteOutput(const std::string& output, const std::filesystem::path& plan, LineStore& store,
+                 const OutputOptions& options) {
     if (output == "-") {
         WriteSchedule(std::cout, store, options);
         std::cout.flush();
         if (!std::cout)
-            throw FileFailure{"standard output", "cannot write"};
+            throw PlanError(ErrorCode::WriteFailed, {}, EIO).at("standard output");
         return;
     }
     const std::filesystem::path path = cli::CompleteOutputName(output, ScheduleExtension(options));
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out)
-        throw FileFailure{path.string(),
-                          std::string("cannot create the file: ") + std::strerror(errno)};
+    // Identity, not spelling: "./plan.lst", a link to it or a hard link all name the plan.
+    std::error_code ignored;
+    if (std::filesystem::equivalent(path, plan, ignored))
+        throw PlanError(ErrorCode::TargetIsInput, {plan.string()}).at(path.string());
+    SafeFile file(path);
     try {
-        WriteSchedule(out, store, options);
-    } catch (const PlanError& e) {
-        throw FileFailure{path.string(), e.what()};
+        WriteSchedule(file.stream(), store, options);
+    } catch (PlanError& e) {
+        e.at(path.string());
+        throw;
     }
-    out.close();
-    if (!out)
-        throw FileFailure{path.string(),
-                          std::string("cannot write the file: ") + std::strerror(errno)};
+    file.commit();
 }
 
 void Generate(const cli::GenerateCommand& command) {
@@ -53,10 +48,15 @@ void Generate(const cli::GenerateCommand& command) {
     std::optional<LineStore> store;
     try {
         store = GenerateLines(list, options, RunContext{});
-    } catch (const std::exception& e) {
-        throw FileFailure{command.plan.string(), e.what()};
+    } catch (PlanError& e) {
+        e.at(command.plan.string());
+        throw;
     }
-    WriteOutput(command.output, *store, options);
+    WriteOutput(command.output, command.plan, *store, options);
+    // Not a failure (a plan may hold only entries that add nothing), but worth knowing.
+    if (store->empty())
+        std::cerr << "darvona-cli: " << command.plan.string()
+                  << ": note: the plan produced no schedule lines\n";
 }
 
 } // namespace
@@ -75,8 +75,8 @@ int main(int argc, char* argv[]) {
     try {
         Generate(*line->generate);
         return 0;
-    } catch (const FileFailure& failure) {
-        std::cerr << "darvona-cli: " << failure.file << ": " << failure.message << '\n';
+    } catch (const std::bad_alloc&) {
+        std::cerr << "darvona-cli: " << PlanError(ErrorCode::OutOfMemory).what() << '\n';
     } catch (const std::exception& e) {
         std::cerr << "darvona-cli: " << e.what() << '\n';
     }

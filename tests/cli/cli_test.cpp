@@ -20,10 +20,11 @@ struct Result {
     std::string out, err;
 };
 
-// Runs the built tool in `dir` with the given arguments (already quoted for the shell).
-Result RunCli(const TempDir& dir, const std::string& args) {
-    const std::string command = "cd '" + dir.path().string() + "' && '" DARVONA_CLI "' " + args +
-                                " > stdout.txt 2> stderr.txt";
+// Runs the built tool in `dir` with the given arguments (already quoted for the shell), after
+// the shell commands of `setup`.
+Result RunCli(const TempDir& dir, const std::string& args, const std::string& setup = "true") {
+    const std::string command = "cd '" + dir.path().string() + "' && " + setup +
+                                " && '" DARVONA_CLI "' " + args + " > stdout.txt 2> stderr.txt";
     const int raw = std::system(command.c_str());
     Result result;
     result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -98,15 +99,20 @@ TEST(CliTest, ErrorsAreOneLineNamingTheFileAndPlace) {
         const char* name;
         std::string entry;
         const char* message;
+        std::string options = "1|1|0|1|0|0|0|0|,";
     };
     const Case cases[] = {
         {"short entry line", "1/1/2006|08:00", "plan.lst: line 2: the entry has 2 fields"},
         {"bad entry", "1/1/2006|08:00|00:30|קיצור שו\"ע|222|1|4||||||||1234567",
          "plan.lst: entry 1 (קיצור שו\"ע): field 5 (start siman) is 222"},
+        {"unknown book", "1/1/2006|08:00|00:30|Kitzur|221|1|4||||||||1234567",
+         "plan.lst: line 2: entry 1: the book \"Kitzur\" is none of the eight books"},
+        {"separator of two characters", kEntry, "plan.lst: line 1: the separator is \",,\"",
+         "1|1|0|1|0|0|0|0|,,"},
     };
     for (const Case& c : cases) {
         TempDir dir;
-        WritePlan(dir, "1|1|0|1|0|0|0|0|,", c.entry);
+        WritePlan(dir, c.options, c.entry);
         const Result result = RunCli(dir, "generate plan.lst -o out");
         EXPECT_EQ(result.status, 1) << c.name;
         EXPECT_EQ(result.err.rfind("darvona-cli: ", 0), 0u) << result.err;
@@ -124,6 +130,75 @@ TEST(CliTest, ErrorsAreOneLineNamingTheFileAndPlace) {
     EXPECT_NE(unwritable.err.find("darvona-cli: no folder/out.txt: cannot create"),
               std::string::npos)
         << unwritable.err;
+}
+
+std::size_t EntryCount(const std::filesystem::path& folder) {
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder),
+                                                  std::filesystem::directory_iterator{}));
+}
+
+TEST(CliTest, RefusesAnOutputItMustNotReplace) {
+    struct Case {
+        const char* output;
+        const char* message;
+    };
+    // The plan by another spelling or through a link is still the plan.
+    const Case cases[] = {
+        {"plan.lst", "darvona-cli: plan.lst: this is the definitions file being read (plan.lst)"},
+        {"./plan.lst", "darvona-cli: ./plan.lst: this is the definitions file being read"},
+        {"link.lst", "darvona-cli: link.lst: this is the definitions file being read"},
+        {"folder", "darvona-cli: folder: this names a folder, not a file"},
+        {"new/", "darvona-cli: new/: this names a folder, not a file"},
+        {"locked.txt", "darvona-cli: locked.txt: the file is read-only, so it was not replaced"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        WritePlan(dir, "1|1|0|1|0|0|0|0|,");
+        const std::string plan = readFile(dir.file("plan.lst"));
+        std::filesystem::create_symlink("plan.lst", dir.file("link.lst"));
+        std::filesystem::create_directory(dir.file("folder"));
+        writeFile(dir.file("locked.txt"), "keep");
+        std::filesystem::permissions(dir.file("locked.txt"), std::filesystem::perms::owner_read);
+        const Result result = RunCli(dir, std::string("generate plan.lst -o ") + c.output);
+        EXPECT_EQ(result.status, 1) << c.output;
+        EXPECT_EQ(result.err.rfind(c.message, 0), 0u) << result.err;
+        EXPECT_EQ(readFile(dir.file("plan.lst")), plan) << c.output;
+        EXPECT_EQ(readFile(dir.file("locked.txt")), "keep");
+        EXPECT_EQ(EntryCount(dir.file("folder")), 0u);
+        // plan, link, folder, locked file and the two captured streams
+        EXPECT_EQ(EntryCount(dir.path()), 6u) << c.output;
+    }
+}
+
+TEST(CliTest, WritesADeviceAsNamed) {
+    TempDir dir;
+    WritePlan(dir, "1|1|0|1|0|0|0|0|,");
+    const Result result = RunCli(dir, "generate plan.lst -o /dev/null");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_FALSE(std::filesystem::exists("/dev/null.txt"));
+}
+
+TEST(CliTest, FailedWriteKeepsThePreviousScheduleAndSaysWhy) {
+    TempDir dir;
+    // Kitzur from its first seif, one a day: far more than the 4 KiB the file may grow to.
+    WritePlan(dir, "1|1|0|1|0|0|0|0|,", "1/1/2006|08:00|00:30|קיצור שו\"ע|1|1|1||||||||1234567");
+    writeFile(dir.file("schedule.txt"), "previous");
+    const Result result =
+        RunCli(dir, "generate plan.lst -o schedule", "trap '' XFSZ && ulimit -f 4");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "darvona-cli: schedule.txt: cannot write the file: File too large\n");
+    EXPECT_EQ(readFile(dir.file("schedule.txt")), "previous");
+    EXPECT_EQ(EntryCount(dir.path()), 4u); // the plan, the schedule, the two captured streams
+}
+
+TEST(CliTest, APlanThatProducesNothingSaysSo) {
+    TempDir dir;
+    WritePlan(dir, "1|1|0|1|0|0|0|0|,", "1/1/2006|08:00|00:30|ספר החינוך|1|1|3|1|||||||1234567");
+    const Result result = RunCli(dir, "generate plan.lst -o out");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "darvona-cli: plan.lst: note: the plan produced no schedule lines\n");
+    EXPECT_EQ(readFile(dir.file("out.txt")), "");
 }
 
 } // namespace
