@@ -1,16 +1,20 @@
 #include "window/DefinitionsCommands.h"
 
 #include "plan/DefinitionsFile.h"
+#include "plan/ErrorMessages.h"
 #include "plan/PlanError.h"
 #include "window/CommandHost.h"
 #include "window/FileLocations.h"
+
+#include <new>
 
 namespace darvona {
 
 namespace {
 
 void ShowFailure(CommandHost& host, const PlanError& failure) {
-    host.messages(QString(), 0, StyleCritical, QString::fromStdString(failure.what()));
+    host.messages(QString(), 0, StyleCritical,
+                  QString::fromStdString(ErrorMessage(failure, host.english())));
 }
 
 } // namespace
@@ -50,6 +54,8 @@ void CmdSave_Click(CommandHost& host) {
         SaveDefinations(ToFsPath(path), host.outputOptions(), host.studyList());
     } catch (const PlanError& failure) {
         ShowFailure(host, failure);
+    } catch (const std::bad_alloc&) {
+        ShowFailure(host, PlanError(ErrorCode::OutOfMemory));
     }
 }
 
@@ -70,6 +76,9 @@ void CmdOpen_Click(CommandHost& host) {
         OpenDefinations(ToFsPath(path), options, list);
     } catch (const PlanError& failure) {
         ShowFailure(host, failure);
+        return;
+    } catch (const std::bad_alloc&) {
+        ShowFailure(host, PlanError(ErrorCode::OutOfMemory));
         return;
     }
     host.setOutputOptions(options);

@@ -2,8 +2,10 @@
 
 #include "generation/Generation.h"
 #include "plan/Books.h"
+#include "plan/ErrorMessages.h"
 #include "plan/MessageCatalogue.h"
 #include "plan/PlanError.h"
+#include "plan/SafeFile.h"
 #include "plan/ScheduleWriter.h"
 #include "window/CommandHost.h"
 #include "window/FileLocations.h"
@@ -13,19 +15,13 @@
 #include <QUrl>
 
 #include <cerrno>
-#include <cstring>
-#include <fstream>
+#include <new>
 
 namespace darvona {
 
 namespace {
 
 const QString kSubName = QStringLiteral("CmdDo_Click_Str");
-
-// A file that could not be created or written; errno tells a refused permission apart.
-struct FileFailure {
-    int error;
-};
 
 QString FromStd(const std::string& text) {
     return QString::fromStdString(text);
@@ -51,11 +47,11 @@ void ScheduleRun::CmdDo_Click() {
     m_host.setRunning(true);
     try {
         run();
-    } catch (const FileFailure& failure) {
-        fail(QString::fromLocal8Bit(std::strerror(failure.error)),
-             failure.error == EACCES || failure.error == EPERM);
     } catch (const PlanError& failure) {
-        fail(FromStd(failure.what()), false);
+        const int error = failure.systemError();
+        fail(FromStd(ErrorMessage(failure, m_host.english())), error == EACCES || error == EPERM);
+    } catch (const std::bad_alloc&) {
+        fail(FromStd(ErrorMessage(PlanError(ErrorCode::OutOfMemory), m_host.english())), false);
     } catch (const std::exception&) {
         fail(QString(), false);
     }
@@ -102,7 +98,7 @@ QString ScheduleRun::chooseFile() {
     for (;;) {
         QString path =
             m_host.saveFileName(title, DialogFolder(), ScheduleFilters(options)).trimmed();
-        if (path.isEmpty() || path.contains('.'))
+        if (path.isEmpty() || path.contains('.') || NamesSpecialFileOrFolder(ToFsPath(path)))
             return path;
         path += extension;
         if (!QFileInfo::exists(path))
@@ -120,15 +116,11 @@ QString ScheduleRun::chooseFile() {
 }
 
 void ScheduleRun::write(const QString& path, LineStore& store) {
-    std::ofstream out(ToFsPath(path), std::ios::binary | std::ios::trunc);
-    if (!out)
-        throw FileFailure{errno};
+    SafeFile file(ToFsPath(path));
     RunContext context;
     context.progress = [this](int n) { m_host.setProgress(n); };
-    WriteSchedule(out, store, m_host.outputOptions(), context);
-    out.close();
-    if (out.fail())
-        throw FileFailure{errno};
+    WriteSchedule(file.stream(), store, m_host.outputOptions(), context);
+    file.commit();
 }
 
 void ScheduleRun::confirm(const QString& path) {
@@ -141,16 +133,13 @@ void ScheduleRun::confirm(const QString& path) {
 
 void ScheduleRun::fail(const QString& detail, bool permissionDenied) {
     m_host.setBusy(false);
-    if (permissionDenied) {
-        m_host.messages(kSubName, 3, StyleCritical);
-        return;
-    }
+    const int number = permissionDenied ? 3 : 4;
     if (detail.isEmpty()) {
-        m_host.messages(kSubName, 4, StyleCritical);
+        m_host.messages(kSubName, number, StyleCritical);
         return;
     }
     // The catalogue's text, then what went wrong, so the user can mend the entry or the path.
-    const QString text = FromStd(MessageText(kSubName.toStdString(), 4, m_host.english()));
+    const QString text = FromStd(MessageText(kSubName.toStdString(), number, m_host.english()));
     m_host.messages(QString(), 0, StyleCritical, text, "\r\n" + detail);
 }
 

@@ -95,7 +95,8 @@ TEST(DefinitionsCommands, FailedLoadShowsTheReasonAndKeepsTheList) {
 
     ASSERT_EQ(host.shown.size(), 2u);
     EXPECT_EQ(host.shown[1].style, StyleCritical);
-    EXPECT_TRUE(host.shown[1].text.contains("broken.lst")) << host.shown[1].text.toStdString();
+    EXPECT_EQ(host.shown[1].text,
+              InDir(dir, "broken.lst") + ": שורה 1: בשורת האפשרויות 3 שדות; נדרשים 9.");
     EXPECT_EQ(host.list.ListCount(), 1);
     EXPECT_EQ(host.options, CustomOptions());
     EXPECT_EQ(host.listChanges, 0);

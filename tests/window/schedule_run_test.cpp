@@ -6,10 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 
 #include <filesystem>
-#include <unistd.h>
 
 namespace darvona {
 namespace {
@@ -144,28 +142,36 @@ TEST_F(ScheduleRunTest, StopDuringTheSecondOfThreeEntriesEndsAfterIt) {
     EXPECT_EQ(LineCount(dir.file("plan.txt")), 10);
 }
 
-// A target the process may not write: a read-only file, or for the superuser, who may write
-// those, a kernel file that refuses everyone.
-QString ReadOnlyTarget(const test::TempDir& dir) {
-    if (geteuid() != 0) {
-        test::writeFile(dir.file("plan.txt"), "old\r\n");
-        std::filesystem::permissions(dir.file("plan.txt"), std::filesystem::perms::owner_read);
-        return InDir(dir, "plan.txt");
-    }
-    return QFile::exists("/sys/kernel/notes") ? QString("/sys/kernel/notes") : QString();
-}
-
-TEST_F(ScheduleRunTest, ReadOnlyTargetShowsPermissionDenied) {
-    const QString target = ReadOnlyTarget(dir);
-    if (target.isEmpty())
-        GTEST_SKIP() << "no file here refuses the superuser";
-    host.fileAnswers = {target};
+TEST_F(ScheduleRunTest, ReadOnlyTargetIsKeptAndShowsPermissionDeniedWithTheReason) {
+    test::writeFile(dir.file("plan.txt"), "old\r\n");
+    std::filesystem::permissions(dir.file("plan.txt"), std::filesystem::perms::owner_read);
+    host.fileAnswers = {InDir(dir, "plan.txt")};
     run.CmdDo_Click();
 
-    EXPECT_EQ(host.shownKeys(), QStringList{"CmdDo_Click_Str3"});
+    ASSERT_EQ(host.shown.size(), 1u);
     EXPECT_EQ(host.shown[0].style, StyleCritical);
+    EXPECT_EQ(host.shown[0].text, "הגישה לקובץ נדחתה\r\n" + InDir(dir, "plan.txt") +
+                                      ": הקובץ מוגדר לקריאה בלבד, ולכן לא הוחלף.");
+    EXPECT_EQ(test::readFile(dir.file("plan.txt")), "old\r\n");
     EXPECT_EQ(host.runningStates.back(), false);
     EXPECT_EQ(host.busyStates.back(), false);
+}
+
+TEST_F(ScheduleRunTest, FailedWriteSaysWhyInTheInterfaceLanguage) {
+    // A bare device name keeps its name: no ".txt" is added to it.
+    for (const bool english : {false, true}) {
+        FakeCommandHost h;
+        h.inEnglish = english;
+        h.list.append(kDeuteronomy);
+        ScheduleRun r(h);
+        h.fileAnswers = {"/dev/full"};
+        r.CmdDo_Click();
+        ASSERT_EQ(h.shown.size(), 1u);
+        EXPECT_EQ(h.shown[0].text, english ? "Unable to create file\r\n/dev/full: cannot write the "
+                                             "file: No space left on device"
+                                           : "יצירת קובץ לא הצליחה\r\n/dev/full: לא ניתן לכתוב "
+                                             "את הקובץ: אין די מקום פנוי בדיסק");
+    }
 }
 
 TEST_F(ScheduleRunTest, MissingFolderShowsUnableToCreateWithTheReason) {
