@@ -10,21 +10,34 @@ constexpr int kFirstBookField = 5;
 constexpr int kLastBookField = 14;
 using Names = std::array<std::string_view, kLastBookField - kFirstBookField + 1>;
 
-constexpr Names kBavliNames = {"start tractate", "start folio or page side",
-                               "amount per day", "limit tractate",
-                               "option",         "unit"};
-constexpr Names kMishnayotNames = {"start tractate", "start point and limit", "amount per day",
-                                   "unit", "option"};
-constexpr Names kMishnaBeruraNames = {
-    "volume",        "start siman", "start seif",     "start page",  "topic",
-    "pages per day", "mode",        "seifim per day", "topic names", "book-part names"};
-constexpr Names kBibleNames = {"book",   "start chapter",  "start verse", "amount per day",
-                               "option", "weekly portion", "unit"};
-constexpr Names kKitzurNames = {"start siman", "start seif", "seifim per day"};
-constexpr Names kChinuchNames = {"start portion", "start mitzva", "mitzvot per day",
-                                 "portion names"};
+// The names of fields 5-14, by book, in English and in Hebrew.
+struct BookNames {
+    Names english;
+    Names hebrew;
+};
 
-const Names& BookFieldNames(Book book) {
+constexpr BookNames kBavliNames = {
+    {"start tractate", "start folio or page side", "amount per day", "limit tractate", "option",
+     "unit"},
+    {"מסכת התחלה", "דף או עמוד התחלה", "כמות ליום", "מסכת סיום", "אפשרות", "יחידה"}};
+constexpr BookNames kMishnayotNames = {
+    {"start tractate", "start point and limit", "amount per day", "unit", "option"},
+    {"מסכת התחלה", "נקודת התחלה וסיום", "כמות ליום", "יחידה", "אפשרות"}};
+constexpr BookNames kMishnaBeruraNames = {
+    {"volume", "start siman", "start seif", "start page", "topic", "pages per day", "mode",
+     "seifim per day", "topic names", "book-part names"},
+    {"כרך", "סימן התחלה", "סעיף התחלה", "עמוד התחלה", "נושא", "עמודים ליום", "אופן", "סעיפים ליום",
+     "שמות הנושאים", "שמות חלקי הספר"}};
+constexpr BookNames kBibleNames = {
+    {"book", "start chapter", "start verse", "amount per day", "option", "weekly portion", "unit"},
+    {"ספר", "פרק התחלה", "פסוק התחלה", "כמות ליום", "אפשרות", "פרשת השבוע", "יחידה"}};
+constexpr BookNames kKitzurNames = {{"start siman", "start seif", "seifim per day"},
+                                    {"סימן התחלה", "סעיף התחלה", "סעיפים ליום"}};
+constexpr BookNames kChinuchNames = {
+    {"start portion", "start mitzva", "mitzvot per day", "portion names"},
+    {"פרשת התחלה", "מצוות התחלה", "מצוות ליום", "שמות הפרשות"}};
+
+const BookNames& BookFieldNames(Book book) {
     switch (book) {
     case Book::Bavli:
         return kBavliNames;
@@ -46,36 +59,41 @@ const Names& BookFieldNames(Book book) {
 
 } // namespace
 
-std::string_view FieldName(Book book, int field) {
+std::string_view FieldName(Book book, int field, bool english) {
+    const auto name = [english](std::string_view inEnglish, std::string_view inHebrew) {
+        return english ? inEnglish : inHebrew;
+    };
     switch (field) {
     case kStartDate:
-        return "start date";
+        return name("start date", "תאריך התחלה");
     case kStartTime:
-        return "start time";
+        return name("start time", "שעת התחלה");
     case kDuration:
-        return "duration";
+        return name("duration", "משך");
     case kBook:
-        return "book";
+        return name("book", "ספר");
     case kWeekdays:
-        return "weekdays";
+        return name("weekdays", "ימי הלימוד");
     default:
         break;
     }
     if (field < kFirstBookField || field > kLastBookField)
         return {};
-    return BookFieldNames(book)[static_cast<std::size_t>(field - kFirstBookField)];
+    const BookNames& names = BookFieldNames(book);
+    return (english ? names.english
+                    : names.hebrew)[static_cast<std::size_t>(field - kFirstBookField)];
 }
 
-std::string_view FieldPartName(Book book, int field, int part) {
+std::string_view FieldPartName(Book book, int field, int part, bool english) {
     if (book != Book::Mishnayot || field != mishnayot::kPoint)
         return {};
     switch (part) {
     case mishnayot::kChapterPart:
-        return "start chapter";
+        return english ? "start chapter" : "פרק התחלה";
     case mishnayot::kMishnaPart:
-        return "start mishna";
+        return english ? "start mishna" : "משנת התחלה";
     case mishnayot::kLimitPart:
-        return "limit tractate";
+        return english ? "limit tractate" : "מסכת סיום";
     default:
         return {};
     }

@@ -73,9 +73,10 @@ inline constexpr int kAmount = 7;
 inline constexpr int kPortionNames = 8;
 } // namespace chinuch
 
-// What field k of an entry of `book` holds, in words for messages; empty for an unused field.
-std::string_view FieldName(Book book, int field);
+// What field k of an entry of `book` holds, in words for messages, in English or Hebrew; empty
+// for an unused field.
+std::string_view FieldName(Book book, int field, bool english = true);
 // What part `part` (from 1) of a field that packs several numbers holds; empty for other fields.
-std::string_view FieldPartName(Book book, int field, int part);
+std::string_view FieldPartName(Book book, int field, int part, bool english = true);
 
 } // namespace darvona::fields

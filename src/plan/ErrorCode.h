@@ -37,6 +37,20 @@ enum class ErrorCode {
     SeparatorNotCoded,  // {1} the character outside Windows-1255, {2} its code point
     EntryNotCoded,      // {1} the entry, {2} the character, {3} its code point
 
+    // A field of a study entry. Values 1-4 name the entry (from 1), its book, the field and the
+    // part of a field that packs several numbers (0 for the whole field); {1}, {2}… in the
+    // texts below are the values after them.
+    EntryFieldEmpty,       //
+    EntryFieldMissing,     // a part past the field's last comma
+    EntryNotNumber,        // {1} the text
+    EntryNumberTooLarge,   // {1} the number, {2} the largest allowed
+    EntryPositionBelowOne, // {1} the number
+    EntryPositionPast,     // {1} the number, {2} the count, {3} what is counted, in English
+    EntryAmountBelowOne,   // {1} the number
+    EntryNotDate,          // {1} the text
+    EntryNotTime,          // {1} the text
+    EntryNotWeekdays,      // {1} the text
+
     // The calendar-import schedule.
     CsvNotCoded, // {1} the line, {2} the character outside Windows-1255, {3} its code point
 };

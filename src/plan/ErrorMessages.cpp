@@ -1,11 +1,15 @@
 #include "plan/ErrorMessages.h"
 
+#include "plan/Books.h"
+#include "plan/EntryFields.h"
+#include "text/NumberText.h"
 #include "text/PrintableText.h"
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 static_assert(static_cast<unsigned char>("\u05D0"[0]) == 0xD7, "Hebrew literals must be UTF-8");
@@ -20,7 +24,7 @@ struct ErrorText {
     std::string_view english;
 };
 
-constexpr std::array<ErrorText, 27> kErrorTexts = {{
+constexpr std::array<ErrorText, 37> kErrorTexts = {{
     {ErrorCode::Text, "{1}", "{1}"},
     {ErrorCode::OutOfMemory, "אין די זיכרון להשלמת הפעולה.",
      "There is not enough memory to complete the operation."},
@@ -79,6 +83,22 @@ constexpr std::array<ErrorText, 27> kErrorTexts = {{
     {ErrorCode::EntryNotCoded,
      "לא ניתן לשמור את רשומה {1} בקידוד Windows-1255: התו \"{2}\" ({3}) אינו קיים בו.",
      "entry {1} cannot be written in Windows-1255: it has no character \"{2}\" ({3})"},
+    {ErrorCode::EntryFieldEmpty, "ריק.", "is empty"},
+    {ErrorCode::EntryFieldMissing, "חסר.", "is missing"},
+    {ErrorCode::EntryNotNumber, "הוא \"{1}\", ואינו מספר.", "is \"{1}\", not a number"},
+    {ErrorCode::EntryNumberTooLarge, "הוא {1}, יותר מ-{2}.", "is {1}, more than {2}"},
+    {ErrorCode::EntryPositionBelowOne, "הוא {1}; המיקומים נספרים מ-1.",
+     "is {1}; positions count from 1"},
+    {ErrorCode::EntryPositionPast, "הוא {1}, אך יש רק {2}.", "is {1}, past {3}"},
+    {ErrorCode::EntryAmountBelowOne, "הוא {1}; הכמות צריכה להיות 1 לפחות.",
+     "is {1}; it must be at least 1"},
+    {ErrorCode::EntryNotDate, "הוא \"{1}\", ואינו תאריך (יום/חודש/שנה).",
+     "is \"{1}\", not a date (day/month/year)"},
+    {ErrorCode::EntryNotTime, "הוא \"{1}\", ואינו שעה (HH:MM).", "is \"{1}\", not a time (HH:MM)"},
+    {ErrorCode::EntryNotWeekdays,
+     "הוא \"{1}\", ואינו רשימת ימי לימוד (שבעה תווים: במקום ה-k הספרה k או 0, ולפחות יום אחד).",
+     "is \"{1}\", not a weekday mask (seven characters, the digit k or 0 at place k, at least one "
+     "day)"},
     {ErrorCode::CsvNotCoded,
      "קובץ היצוא נכתב בקידוד Windows-1255, שאין בו את התו \"{2}\" ({3}) שבשורה \"{1}\".",
      "the calendar-import file is written in Windows-1255, which has no character \"{2}\" ({3}) "
@@ -121,8 +141,8 @@ std::string_view Template(ErrorCode code, bool english) {
     return english ? found->english : found->hebrew;
 }
 
-// Replaces {1}…{9} and {reason} in the template.
-std::string Fill(std::string_view text, const PlanError& error, bool english) {
+// Replaces {1}…{9} and {reason} in the template; {n} is value n + skipped.
+std::string Fill(std::string_view text, const PlanError& error, bool english, std::size_t skipped) {
     constexpr std::string_view kReason = "{reason}";
     std::string out;
     for (std::size_t at = 0; at < text.size();) {
@@ -137,7 +157,7 @@ std::string Fill(std::string_view text, const PlanError& error, bool english) {
             out += text[at++];
             continue;
         }
-        const auto index = static_cast<std::size_t>(text[at + 1] - '1');
+        const auto index = static_cast<std::size_t>(text[at + 1] - '1') + skipped;
         if (index < error.values().size()) {
             const std::size_t room =
                 error.code() == ErrorCode::Text ? error.values()[index].size() : kShownValueLength;
@@ -146,6 +166,34 @@ std::string Fill(std::string_view text, const PlanError& error, bool english) {
         at += 3;
     }
     return out;
+}
+
+// The values in front of every entry-field error: entry, book, field and part.
+constexpr std::size_t kEntryPlaceValues = 4;
+
+bool IsEntryFieldCode(ErrorCode code) {
+    return code >= ErrorCode::EntryFieldEmpty && code <= ErrorCode::EntryNotWeekdays;
+}
+
+// "entry 3 (משניות): field 6 part 2 (start mishna) ", the field named in the language.
+std::string EntryPlace(const std::vector<std::string>& values, bool english) {
+    const std::string& row = values[0];
+    const std::string& bookName = values[1];
+    const int field = ParseNumber(values[2]).value_or(0);
+    const int part = ParseNumber(values[3]).value_or(0);
+    std::string place = (english ? "entry " : "רשומה ") + row + " (" + bookName +
+                        "): " + (english ? "field " : "שדה ") + values[2];
+    const std::optional<Book> book = BookFromName(bookName);
+    if (!book)
+        return place + " ";
+    const std::string_view partName = fields::FieldPartName(*book, field, part, english);
+    const bool showPart = part > 0 && !partName.empty();
+    if (showPart)
+        place += (english ? " part " : " חלק ") + values[3];
+    const std::string_view name = showPart ? partName : fields::FieldName(*book, field, english);
+    if (!name.empty())
+        place += " (" + std::string(name) + ")";
+    return place + " ";
 }
 
 } // namespace
@@ -168,7 +216,12 @@ std::string ErrorMessage(const PlanError& error, bool english) {
         if (error.line() > 0)
             message += (english ? "line " : "שורה ") + std::to_string(error.line()) + ": ";
     }
-    return message + Fill(Template(error.code(), english), error, english);
+    std::size_t skipped = 0;
+    if (IsEntryFieldCode(error.code()) && error.values().size() >= kEntryPlaceValues) {
+        message += EntryPlace(error.values(), english);
+        skipped = kEntryPlaceValues;
+    }
+    return message + Fill(Template(error.code(), english), error, english, skipped);
 }
 
 } // namespace darvona

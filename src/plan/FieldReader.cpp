@@ -24,20 +24,14 @@ bool IsWeekdayMask(std::string_view mask) {
     return anyDay;
 }
 
-std::string Quoted(std::string_view text) {
-    std::string quoted(1, '"');
-    quoted += text;
-    quoted += '"';
-    return quoted;
-}
-
 } // namespace
 
 FieldReader::FieldReader(const StudyEntry& entry, int row, Book book)
     : m_entry(entry), m_row(row), m_book(book) {}
 
-void FieldReader::fail(int field, std::string_view problem, int part) const {
-    ThrowEntryError(m_row, m_book, field, part, problem);
+void FieldReader::fail(int field, ErrorCode problem, std::vector<std::string> values,
+                       int part) const {
+    ThrowEntryError(m_row, m_book, field, part, problem, std::move(values));
 }
 
 std::string_view FieldReader::text(int field) const {
@@ -46,13 +40,13 @@ std::string_view FieldReader::text(int field) const {
 
 int FieldReader::parse(int field, std::string_view text, int maxValue, int part) const {
     if (text.empty())
-        fail(field, "is empty", part);
+        fail(field, ErrorCode::EntryFieldEmpty, {}, part);
     const std::optional<int> value = ParseNumber(text);
     if (!value)
-        fail(field, "is " + Quoted(text) + ", not a number", part);
+        fail(field, ErrorCode::EntryNotNumber, {std::string(text)}, part);
     if (*value > maxValue)
-        fail(field, "is " + std::to_string(*value) + ", more than " + std::to_string(maxValue),
-             part);
+        fail(field, ErrorCode::EntryNumberTooLarge,
+             {std::to_string(*value), std::to_string(maxValue)}, part);
     return *value;
 }
 
@@ -68,7 +62,7 @@ int FieldReader::numberPart(int field, int part) const {
     // A part past the last comma comes back as a single blank: the part is missing.
     const std::optional<std::string> piece = PosStr(text(field), ',', part);
     if (!piece || *piece == " ")
-        fail(field, "is missing", part);
+        fail(field, ErrorCode::EntryFieldMissing, {}, part);
     return parse(field, *piece, kMaxNumber, part);
 }
 
@@ -82,9 +76,10 @@ int FieldReader::numberPartOrZero(int field, int part) const {
 int FieldReader::checkPosition(int field, int part, int value, int count,
                                const std::string& what) const {
     if (value < 1)
-        fail(field, "is " + std::to_string(value) + "; positions count from 1", part);
+        fail(field, ErrorCode::EntryPositionBelowOne, {std::to_string(value)}, part);
     if (value > count)
-        fail(field, "is " + std::to_string(value) + ", past " + what, part);
+        fail(field, ErrorCode::EntryPositionPast,
+             {std::to_string(value), std::to_string(count), what}, part);
     return value;
 }
 
@@ -109,14 +104,14 @@ int FieldReader::limitPart(int field, int part, int count, const std::string& wh
 int FieldReader::amount(int field, int maxValue) const {
     const int value = number(field, maxValue);
     if (value < 1)
-        fail(field, "is " + std::to_string(value) + "; it must be at least 1");
+        fail(field, ErrorCode::EntryAmountBelowOne, {std::to_string(value)});
     return value;
 }
 
 std::int32_t FieldReader::dayNumber(int field) const {
     const auto date = ParseDateText(text(field));
     if (!date)
-        fail(field, "is " + Quoted(text(field)) + ", not a date (day/month/year)");
+        fail(field, ErrorCode::EntryNotDate, {std::string(text(field))});
     return DateToDayNumber(*date);
 }
 
@@ -124,16 +119,14 @@ int FieldReader::minutes(int field) const {
     try {
         return Time2Minutes(text(field));
     } catch (const TimeFormatError&) {
-        fail(field, "is " + Quoted(text(field)) + ", not a time (HH:MM)");
+        fail(field, ErrorCode::EntryNotTime, {std::string(text(field))});
     }
 }
 
 std::uint8_t FieldReader::weekdayMask(int field) const {
     const std::string_view mask = text(field);
     if (!IsWeekdayMask(mask))
-        fail(field, "is " + Quoted(mask) +
-                        ", not a weekday mask (seven characters, the digit k or 0 at place k, "
-                        "at least one day)");
+        fail(field, ErrorCode::EntryNotWeekdays, {std::string(mask)});
     std::uint8_t bits = 0;
     for (std::size_t k = 0; k < kWeekdayCount; ++k)
         if (mask[k] != '0')

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "plan/Books.h"
+#include "plan/ErrorCode.h"
 #include "plan/StudyEntry.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace darvona {
 
@@ -54,7 +56,8 @@ class FieldReader {
 
     std::string_view text(int field) const;
 
-    [[noreturn]] void fail(int field, std::string_view problem, int part = 0) const;
+    [[noreturn]] void fail(int field, ErrorCode problem, std::vector<std::string> values = {},
+                           int part = 0) const;
 
   private:
     int parse(int field, std::string_view text, int maxValue, int part) const;

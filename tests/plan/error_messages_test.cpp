@@ -25,6 +25,16 @@ TEST(ErrorMessages, PlaceCodeAndValuesInEitherLanguage) {
         {PlanError(ErrorCode::OptionNotNumber, {"2", "a\0b"s}).at("p.lst", 1),
          "p.lst: שורה 1: שדה 2 בשורת האפשרויות הוא \"a\\0b\", ואינו מספר.",
          "p.lst: line 1: options field 2 is \"a\\0b\", not a number"},
+        // An entry's field is named in the language, and a part only where a field packs several.
+        {PlanError(ErrorCode::EntryPositionPast,
+                   {"3", "משניות", "6", "2", "9", "8", "the 8 mishnayot of chapter 1"})
+             .at("p.lst", 4),
+         "p.lst: שורה 4: רשומה 3 (משניות): שדה 6 חלק 2 (משנת התחלה) הוא 9, אך יש רק 8.",
+         "p.lst: line 4: entry 3 (משניות): field 6 part 2 (start mishna) is 9, past the 8 "
+         "mishnayot of chapter 1"},
+        {PlanError(ErrorCode::EntryNotNumber, {"1", "תלמוד בבלי", "6", "1", "XX"}),
+         "רשומה 1 (תלמוד בבלי): שדה 6 (דף או עמוד התחלה) הוא \"XX\", ואינו מספר.",
+         "entry 1 (תלמוד בבלי): field 6 (start folio or page side) is \"XX\", not a number"},
         {PlanError(ErrorCode::OutOfMemory), "אין די זיכרון להשלמת הפעולה.",
          "There is not enough memory to complete the operation."},
         {PlanError("an English-only text"), "an English-only text", "an English-only text"},
@@ -44,7 +54,7 @@ TEST(ErrorMessages, AFileNamedLaterKeepsTheFirstPlace) {
 }
 
 TEST(ErrorMessages, EveryCodeHasItsOwnTextInBothLanguages) {
-    const std::vector<std::string> values = {"1", "2", "3"};
+    const std::vector<std::string> values = {"1", "תורה", "5", "0", "1", "2", "3"};
     for (int k = static_cast<int>(ErrorCode::OutOfMemory);
          k <= static_cast<int>(ErrorCode::CsvNotCoded); ++k) {
         const PlanError error(static_cast<ErrorCode>(k), values, EIO);
