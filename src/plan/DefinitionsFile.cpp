@@ -1,8 +1,10 @@
 #include "plan/DefinitionsFile.h"
 
 #include "plan/Books.h"
+#include "plan/EntryFields.h"
 #include "plan/PlanError.h"
 #include "plan/SafeFile.h"
+#include "plan/TypedEntry.h"
 #include "text/NewFunction.h"
 #include "text/NumberText.h"
 #include "text/Utf8.h"
@@ -24,7 +26,6 @@ namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr int kOptionFields = 9;
 constexpr std::string_view kAllWeekdays = "1234567";
-constexpr int kBookField = 4;
 
 std::vector<std::string> SplitFields(std::string_view line) {
     std::vector<std::string> fields;
@@ -220,7 +221,15 @@ class Reader {
         StudyEntry entry;
         for (int k = 1; k <= StudyEntry::kFieldCount; ++k)
             entry.setField(k, fields[k - 1]);
-        checkBook(entry.field(kBookField), lineNumber);
+        checkBook(entry.field(fields::kBook), lineNumber);
+        // The same reading as generation's, so a damaged entry is refused when the plan is
+        // opened, with its line, rather than when a schedule is made from it.
+        try {
+            TypedEntry::fromFields(entry, lineNumber - 2);
+        } catch (PlanError& e) {
+            e.at(m_file.string(), lineNumber);
+            throw;
+        }
         return entry;
     }
 

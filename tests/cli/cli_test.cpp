@@ -104,7 +104,7 @@ TEST(CliTest, ErrorsAreOneLineNamingTheFileAndPlace) {
     const Case cases[] = {
         {"short entry line", "1/1/2006|08:00", "plan.lst: line 2: the entry has 2 fields"},
         {"bad entry", "1/1/2006|08:00|00:30|קיצור שו\"ע|222|1|4||||||||1234567",
-         "plan.lst: entry 1 (קיצור שו\"ע): field 5 (start siman) is 222"},
+         "plan.lst: line 2: entry 1 (קיצור שו\"ע): field 5 (start siman) is 222"},
         {"unknown book", "1/1/2006|08:00|00:30|Kitzur|221|1|4||||||||1234567",
          "plan.lst: line 2: entry 1: the book \"Kitzur\" is none of the eight books"},
         {"separator of two characters", kEntry, "plan.lst: line 1: the separator is \",,\"",
@@ -194,7 +194,8 @@ TEST(CliTest, FailedWriteKeepsThePreviousScheduleAndSaysWhy) {
 
 TEST(CliTest, APlanThatProducesNothingSaysSo) {
     TempDir dir;
-    WritePlan(dir, "1|1|0|1|0|0|0|0|,", "1/1/2006|08:00|00:30|ספר החינוך|1|1|3|1|||||||1234567");
+    // Torah by aliyot has no calculator: the entry is kept but adds nothing.
+    WritePlan(dir, "1|1|0|1|0|0|0|0|,", "1/1/2006|08:00|00:30|תורה|1|1|1|5|1|1|3||||1234567");
     const Result result = RunCli(dir, "generate plan.lst -o out");
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.err, "darvona-cli: plan.lst: note: the plan produced no schedule lines\n");

@@ -160,6 +160,17 @@ TEST(DefinitionsFileTest, DamagedFileChangesNothingAndSaysWhere) {
         {"UTF-8 text the code page misreads", options + utf8Torah,
          "line 2: entry 1: the book \"׳×׳•׳¨׳”\" is none of the eight books; read as UTF-8 it is "
          "\"תורה\""},
+        // Every entry is read as generation reads it, so a damaged one is refused on opening.
+        {"not a number",
+         options +
+             Utf8ToWindows1255("1/1/2005|08:00|00:30|תלמוד בבלי|1|XX|1|0|1|1|||||1234567\r\n"),
+         "line 2: entry 1 (תלמוד בבלי): field 6 (start folio or page side) is \"XX\", not a "
+         "number"},
+        {"folio past the tractate",
+         options + entry +
+             Utf8ToWindows1255("1/1/2005|08:00|00:30|תלמוד בבלי|1|99|1|0|1|1|||||1234567\r\n"),
+         "line 3: entry 2 (תלמוד בבלי): field 6 (start folio or page side) is 99, past the "
+         "tractate's"},
         {"UTF-8 byte-order mark", "\xEF\xBB\xBF" + options,
          "line 1: the file starts with a UTF-8 byte-order mark"},
         {"UTF-16 byte-order mark",

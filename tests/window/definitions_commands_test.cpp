@@ -2,6 +2,7 @@
 
 #include "FakeCommandHost.h"
 #include "TempDir.h"
+#include "text/Windows1255.h"
 
 #include <gtest/gtest.h>
 
@@ -83,23 +84,38 @@ TEST(DefinitionsCommands, CancelledDialogsSayTheOperationWasCancelled) {
     EXPECT_EQ(host.dialogFilters.front(), "Definations Files (*.lst);;All Files (*.*)");
 }
 
-TEST(DefinitionsCommands, FailedLoadShowsTheReasonAndKeepsTheList) {
-    test::TempDir dir;
-    test::writeFile(dir.file("broken.lst"), "1|1|0\r\n");
-    FakeCommandHost host;
-    host.list.append(kTorah);
-    host.options = CustomOptions();
-    host.messageAnswers = {AnswerYes};
-    host.fileAnswers = {InDir(dir, "broken.lst")};
-    CmdOpen_Click(host);
+TEST(DefinitionsCommands, FailedLoadShowsTheReasonInTheLanguageAndKeepsTheList) {
+    struct Case {
+        std::string bytes;
+        bool english;
+        QString message; // after the file's path
+    };
+    const std::string entry = "1/1/2005|08:00|00:30|תורה|1|1|XX|5|1|1|1||||1234567\r\n";
+    const Case cases[] = {
+        {"1|1|0\r\n", false, ": שורה 1: בשורת האפשרויות 3 שדות; נדרשים 9."},
+        {"1|1|0|1|0|0|0|0|,\r\n" + Utf8ToWindows1255(entry), false,
+         ": שורה 2: רשומה 1 (תורה): שדה 7 (פסוק התחלה) הוא \"XX\", ואינו מספר."},
+        {"1|1|0|1|0|0|0|0|,\r\n" + Utf8ToWindows1255(entry), true,
+         ": line 2: entry 1 (תורה): field 7 (start verse) is \"XX\", not a number"},
+    };
+    for (const Case& c : cases) {
+        test::TempDir dir;
+        test::writeFile(dir.file("broken.lst"), c.bytes);
+        FakeCommandHost host;
+        host.inEnglish = c.english;
+        host.list.append(kTorah);
+        host.options = CustomOptions();
+        host.messageAnswers = {AnswerYes};
+        host.fileAnswers = {InDir(dir, "broken.lst")};
+        CmdOpen_Click(host);
 
-    ASSERT_EQ(host.shown.size(), 2u);
-    EXPECT_EQ(host.shown[1].style, StyleCritical);
-    EXPECT_EQ(host.shown[1].text,
-              InDir(dir, "broken.lst") + ": שורה 1: בשורת האפשרויות 3 שדות; נדרשים 9.");
-    EXPECT_EQ(host.list.ListCount(), 1);
-    EXPECT_EQ(host.options, CustomOptions());
-    EXPECT_EQ(host.listChanges, 0);
+        ASSERT_EQ(host.shown.size(), 2u);
+        EXPECT_EQ(host.shown[1].style, StyleCritical);
+        EXPECT_EQ(host.shown[1].text, InDir(dir, "broken.lst") + c.message);
+        EXPECT_EQ(host.list.ListCount(), 1);
+        EXPECT_EQ(host.options, CustomOptions());
+        EXPECT_EQ(host.listChanges, 0);
+    }
 }
 
 TEST(DefinitionsCommands, FailedSaveKeepsThePreviousFileAndSaysWhy) {
