@@ -175,8 +175,11 @@ void SafeFile::commit() {
     m_stream.flush();
     if (m_buffer->error() != 0 || !m_stream)
         fail(m_buffer->error() != 0 ? m_buffer->error() : EIO);
-    // A device or a pipe is not synced: many refuse it, and there is nothing to put in place.
-    if (!m_temporary.empty() && fsync(m_buffer->fd()) != 0)
+    // The text is on the disk before its name is: after a crash the target holds either the old
+    // text or the new one, whole. (The folder is not synced too: that would only make the new
+    // name itself durable, at the cost of a second wait.) A device or a pipe is not synced: many
+    // refuse it, and there is nothing to put in place.
+    if (!m_temporary.empty() && fdatasync(m_buffer->fd()) != 0)
         fail(errno);
     if (!m_buffer->close())
         fail(m_buffer->error());
@@ -187,14 +190,6 @@ void SafeFile::commit() {
         const int error = errno;
         unlink(m_temporary.c_str());
         Refuse(m_target, ErrorCode::WriteFailed, error);
-    }
-    // The rename itself reaches the disk with the folder; a failure here loses nothing.
-    const std::filesystem::path folder =
-        m_final.parent_path().empty() ? "." : m_final.parent_path();
-    const int folderFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderFd >= 0) {
-        fsync(folderFd);
-        ::close(folderFd);
     }
 }
 
