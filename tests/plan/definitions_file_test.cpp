@@ -115,6 +115,25 @@ TEST(DefinitionsFileTest, ReadsOlderAndLooserLayouts) {
     }
 }
 
+// Entries that add no lines on purpose are not damage: they load as they are.
+TEST(DefinitionsFileTest, EntriesThatStudyNothingStillLoad) {
+    const std::string lines[] = {
+        "1/1/2005|08:00|00:30||x|y|z||||||||1234567",               // no book
+        "1/1/2005|08:00|00:30|תורה|1|1|1|5|1|1|3||||1234567",       // Torah by aliyot
+        "1/1/2005|08:00|00:30|תלמוד בבלי|99|99|1|0|3||||||1234567", // the page-side cycle
+    };
+    std::string text = "1|1|0|1|0|0|0|0|,\r\n";
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    TempDir dir;
+    writeFile(dir.file("p.lst"), Utf8ToWindows1255(text));
+    OutputOptions options;
+    StudyList list;
+    OpenDefinations(dir.file("p.lst"), options, list);
+    ASSERT_EQ(list.ListCount(), 3);
+    EXPECT_EQ(list.List(2, 5), "99");
+}
+
 TEST(DefinitionsFileTest, OptionsOnlyFileEmptiesTheList) {
     TempDir dir;
     writeFile(dir.file("p.lst"), "1|0|0|0|0|0|0|1|;\r\n");
