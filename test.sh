@@ -1,6 +1,6 @@
 #!/bin/bash
 # Installs what is missing, builds, and runs every test: once in a release build and once more
-# under AddressSanitizer and UndefinedBehaviorSanitizer.
+# under AddressSanitizer and UndefinedBehaviorSanitizer; then fuzzes the definitions reader.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
@@ -19,3 +19,13 @@ cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DDARVONA_WERROR=ON -DDARV
 cmake --build build/sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$PWD/scripts/lsan.supp" \
     ctest --test-dir build/sanitize --output-on-failure
+
+# About a minute of libFuzzer on the definitions reader and what a loaded plan goes through,
+# seeded with the sample plans. The inputs it finds are kept in build/fuzz/corpus for the next
+# run, and a failing input is saved in build/fuzz/.
+cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+      -DDARVONA_FUZZ=ON -DDARVONA_GUI=OFF -DDARVONA_BENCH=OFF -DDARVONA_WERROR=ON
+cmake --build build/fuzz -j"$jobs" --target definitions_file_fuzz
+mkdir -p build/fuzz/corpus
+build/fuzz/fuzz/definitions_file_fuzz -max_total_time=60 -print_final_stats=1 \
+    -artifact_prefix=build/fuzz/ build/fuzz/corpus examples

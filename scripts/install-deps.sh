@@ -2,7 +2,8 @@
 # Installs the Debian 12 packages the build, the tests and the window need, when missing.
 set -euo pipefail
 packages=(g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
-          libhdate-dev fonts-dejavu-core culmus clang-format)
+          libhdate-dev fonts-dejavu-core culmus clang-format
+          clang libclang-rt-14-dev) # clang and its libFuzzer runtime: the fuzz build
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

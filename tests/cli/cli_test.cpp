@@ -1,12 +1,10 @@
-#include "TempDir.h"
+#include "CliRun.h"
 #include "text/Windows1255.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
-#include <sys/wait.h>
 
 namespace darvona {
 namespace {
@@ -14,24 +12,8 @@ namespace {
 using test::readFile;
 using test::TempDir;
 using test::writeFile;
-
-struct Result {
-    int status = -1;
-    std::string out, err;
-};
-
-// Runs the built tool in `dir` with the given arguments (already quoted for the shell), after
-// the shell commands of `setup`.
-Result RunCli(const TempDir& dir, const std::string& args, const std::string& setup = "true") {
-    const std::string command = "cd '" + dir.path().string() + "' && " + setup +
-                                " && '" DARVONA_CLI "' " + args + " > stdout.txt 2> stderr.txt";
-    const int raw = std::system(command.c_str());
-    Result result;
-    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    result.out = readFile(dir.file("stdout.txt"));
-    result.err = readFile(dir.file("stderr.txt"));
-    return result;
-}
+using Result = test::CliResult;
+using test::RunCli;
 
 // Kitzur from siman 221 (eight seifim), four a day, starting Sunday 1 January 2006.
 const std::string kEntry = "1/1/2006|08:00|00:30|קיצור שו\"ע|221|1|4||||||||1234567";

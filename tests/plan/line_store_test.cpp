@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <random>
+#include <string_view>
+#include <tuple>
+
 namespace darvona::test {
 namespace {
 
@@ -101,6 +108,116 @@ TEST(LineStore, MergesBatchesStablyAndKeepsOrderAcrossReads) {
               (std::vector<std::string>{"0|0|0||||first", "1|0|0||||b", "2|0|0||||a",
                                         "2|0|0||||Alef", "2|0|0||||alef", "2|0|0||||ALEF",
                                         "3|0|0||||x", "4|0|0||||y", "5|0|0||||z"}));
+}
+
+// The plain order the store promises, written out independently of its merge: the three leading
+// numbers, then the rest of the line byte by byte with ASCII letters folded.
+struct PlainKey {
+    std::uint64_t day, start, duration;
+    std::string_view rest;
+};
+
+PlainKey plainKey(std::string_view line) {
+    std::array<std::uint64_t, 3> numbers{};
+    for (auto& number : numbers) {
+        const auto bar = line.find('|');
+        for (const char digit : line.substr(0, bar))
+            number = number * 10 + static_cast<std::uint64_t>(digit - '0');
+        line.remove_prefix(bar + 1);
+    }
+    return {numbers[0], numbers[1], numbers[2], line};
+}
+
+bool plainLess(const std::string& a, const std::string& b) {
+    const PlainKey x = plainKey(a);
+    const PlainKey y = plainKey(b);
+    if (x.day != y.day || x.start != y.start || x.duration != y.duration)
+        return std::tie(x.day, x.start, x.duration) < std::tie(y.day, y.start, y.duration);
+    const auto fold = [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : int{byte};
+    };
+    return std::lexicographical_compare(x.rest.begin(), x.rest.end(), y.rest.begin(), y.rest.end(),
+                                        [&](char p, char q) { return fold(p) < fold(q); });
+}
+
+// Day lines crowded onto a few days and times, with texts that share long prefixes, differ in
+// case only, are shorter or longer than 8 bytes, or hold zero bytes, bars and Hebrew.
+class RandomLines {
+  public:
+    explicit RandomLines(std::uint32_t seed) : m_random(seed) {}
+
+    std::string line() {
+        std::string line = pick(kDays) + "|" + pick(kStarts) + "|" + pick(kDurations) + "|";
+        if (chance(10))
+            return line + text(); // fewer fields than a day line
+        line += pick(kDates) + "|" + pick(kWeekdays) + "|" + pick(kHebrewDates) + "|";
+        if (chance(2))
+            line += pick(kPrefixes);
+        return line + text();
+    }
+
+    std::size_t below(std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(m_random);
+    }
+    bool chance(std::size_t oneIn) { return below(oneIn) == 0; }
+    std::mt19937& engine() { return m_random; }
+
+  private:
+    template <std::size_t N> std::string pick(const std::array<std::string_view, N>& items) {
+        return std::string(items[below(N)]);
+    }
+
+    std::string text() {
+        std::string result;
+        for (std::size_t n = below(12); n > 0; --n)
+            result += pick(kPieces);
+        return result;
+    }
+
+    static constexpr std::array<std::string_view, 5> kDays = {"739000", "739000", "0739000",
+                                                              "739001", "99999"};
+    static constexpr std::array<std::string_view, 4> kStarts = {"0480", "0480", "480", "0000"};
+    static constexpr std::array<std::string_view, 3> kDurations = {"0030", "30", "0000"};
+    static constexpr std::array<std::string_view, 3> kDates = {"26/3/2032", "26/3/2032",
+                                                               "27/3/2032"};
+    static constexpr std::array<std::string_view, 2> kWeekdays = {"ה", "ו"};
+    static constexpr std::array<std::string_view, 2> kHebrewDates = {"י\"ד ניסן", ""};
+    static constexpr std::array<std::string_view, 4> kPrefixes = {
+        "Talmud Bavli: ", "TALMUD bavli: ", "תורה: בראשית ", "abcdefg"};
+    static constexpr std::array<std::string_view, 12> kPieces = {
+        "a", "A", "b", "B", "z", "Z", " ", "|", "א", "ת", "\x7f", std::string_view("\0", 1)};
+
+    std::mt19937 m_random;
+};
+
+// Whatever batches the lines come in, and however often they are read in between, the store
+// gives what a stable sort of all lines in arrival order gives.
+TEST(LineStore, MergeAgreesWithAStableSortOfRandomLines) {
+    RandomLines random(20231016); // fixed, so that a failure can be replayed
+    for (int round = 0; round < 300; ++round) {
+        LineStore store;
+        std::vector<std::string> arrived;
+        for (std::size_t batch = random.below(8); batch > 0; --batch) {
+            std::vector<std::string> lines(random.below(40));
+            for (auto& line : lines)
+                line = random.line();
+            // Calculators hand over lines mostly in order already.
+            if (random.chance(2))
+                std::stable_sort(lines.begin(), lines.end(), plainLess);
+            arrived.insert(arrived.end(), lines.begin(), lines.end());
+            if (random.chance(2)) {
+                store.addLines(std::move(lines));
+            } else {
+                for (auto& line : lines)
+                    store.add(std::move(line));
+            }
+            if (random.chance(4))
+                store.lines();
+        }
+        std::stable_sort(arrived.begin(), arrived.end(), plainLess);
+        ASSERT_EQ(store.lines(), arrived) << "round " << round;
+    }
 }
 
 TEST(Split2List, AddsEveryPieceAsALine) {

@@ -1,0 +1,137 @@
+#include "generation/Generation.h"
+#include "plan/DefinitionsFile.h"
+#include "plan/PlanError.h"
+#include "plan/ScheduleWriter.h"
+#include "plan/TypedEntry.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+// Arbitrary bytes as a definitions file. A plan that loads must save and load back unchanged,
+// and its entries are then generated and written in both schedule formats. A PlanError is the
+// expected answer to a bad file; any other exception, a crash or a sanitizer report is a
+// finding.
+namespace {
+
+using namespace darvona;
+
+// An entry's walk is stopped at its first checkpoint past this many, so that a plan that walks
+// a whole library cannot make one input take seconds; every walk passes a checkpoint at least
+// once per tractate, chapter or siman. Entries stop being generated once the lines reach the
+// cap.
+constexpr int kCheckpointBudget = 16;
+constexpr std::size_t kLineCap = 20'000;
+
+// One folder per fuzzing process for the files the reader and the saver need.
+class Scratch {
+  public:
+    Scratch()
+        : m_folder(std::filesystem::temp_directory_path() /
+                   ("darvona-fuzz-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(m_folder);
+    }
+    ~Scratch() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+
+    std::filesystem::path file(const char* name) const { return m_folder / name; }
+
+  private:
+    std::filesystem::path m_folder;
+};
+
+const Scratch& scratch() {
+    static const Scratch folder;
+    return folder;
+}
+
+[[noreturn]] void finding(const char* what) {
+    std::fprintf(stderr, "definitions_file_fuzz: %s\n", what);
+    std::abort();
+}
+
+void checkSavedPlanLoadsBack(const OutputOptions& options, const StudyList& list) {
+    const std::filesystem::path saved = scratch().file("saved.lst");
+    try {
+        SaveDefinations(saved, options, list);
+    } catch (const PlanError&) {
+        return; // a text the file cannot hold is refused, which is correct
+    }
+    OutputOptions reloadedOptions;
+    StudyList reloaded;
+    try {
+        OpenDefinations(saved, reloadedOptions, reloaded);
+    } catch (const PlanError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        finding("a saved plan does not load");
+    }
+    if (!(reloadedOptions == options) || !(reloaded == list))
+        finding("a saved plan loads as a different plan");
+}
+
+// Entry by entry, so that a stopped walk loses only its own lines and the writers still get
+// the rest; a whole run drops every line when it is stopped.
+LineStore generate(const OutputOptions& options, const StudyList& list) {
+    LineStore store;
+    int checkpoints = 0;
+    RunContext run;
+    run.stopRequested = [&checkpoints] { return ++checkpoints > kCheckpointBudget; };
+    CalcContext ctx{options, store, run};
+    for (int row = 0; row < list.ListCount() && store.size() < kLineCap; ++row) {
+        checkpoints = 0;
+        if (const std::optional<TypedEntry> entry = TypedEntry::fromFields(list.entry(row), row))
+            GenerateEntry(ctx, *entry);
+    }
+    return store;
+}
+
+void generateAndWrite(const OutputOptions& options, const StudyList& list) {
+    LineStore store;
+    try {
+        store = generate(options, list);
+    } catch (const PlanError&) {
+        return;
+    }
+    for (const bool personal : {true, false}) {
+        OutputOptions format = options;
+        format.OptOutlookPersonal = personal;
+        std::ostringstream out;
+        try {
+            WriteSchedule(out, store, format);
+        } catch (const PlanError&) {
+        }
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::filesystem::path plan = scratch().file("plan.lst");
+    {
+        std::ofstream out(plan, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+        if (!out.flush())
+            finding("cannot write the input file");
+    }
+    OutputOptions options;
+    StudyList list;
+    try {
+        OpenDefinations(plan, options, list);
+    } catch (const PlanError&) {
+        return 0;
+    }
+    checkSavedPlanLoadsBack(options, list);
+    generateAndWrite(options, list);
+    return 0;
+}

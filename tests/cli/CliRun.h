@@ -1,0 +1,30 @@
+#pragma once
+
+#include "TempDir.h"
+
+#include <cstdlib>
+#include <string>
+#include <sys/wait.h>
+
+namespace darvona::test {
+
+struct CliResult {
+    int status = -1;
+    std::string out, err;
+};
+
+// Runs the built tool in `dir` with the given arguments (already quoted for the shell), after
+// the shell commands of `setup`.
+inline CliResult RunCli(const TempDir& dir, const std::string& args,
+                        const std::string& setup = "true") {
+    const std::string command = "cd '" + dir.path().string() + "' && " + setup +
+                                " && '" DARVONA_CLI "' " + args + " > stdout.txt 2> stderr.txt";
+    const int raw = std::system(command.c_str());
+    CliResult result;
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    result.out = readFile(dir.file("stdout.txt"));
+    result.err = readFile(dir.file("stderr.txt"));
+    return result;
+}
+
+} // namespace darvona::test
