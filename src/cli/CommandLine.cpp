@@ -10,6 +10,10 @@ std::optional<CommandLine> ParseCommandLine(std::span<const std::string_view> ar
         line.help = true;
         return line;
     }
+    if (args.size() == 1 && args[0] == "--version") {
+        line.version = true;
+        return line;
+    }
     if (args.empty() || args[0] != "generate")
         return std::nullopt;
     std::optional<std::string> plan, output;
@@ -33,6 +37,7 @@ std::optional<CommandLine> ParseCommandLine(std::span<const std::string_view> ar
 std::string_view UsageText() {
     return "usage: darvona-cli generate PLAN.lst -o OUTPUT\n"
            "       darvona-cli --help\n"
+           "       darvona-cli --version\n"
            "\n"
            "Reads the definitions file PLAN.lst, generates its study schedule with the output\n"
            "options stored in the file's first line, and writes the schedule to OUTPUT. A path\n"

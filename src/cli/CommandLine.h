@@ -15,6 +15,7 @@ struct GenerateCommand {
 
 struct CommandLine {
     bool help = false;
+    bool version = false;
     std::optional<GenerateCommand> generate;
 };
 

@@ -2,6 +2,7 @@
 
 #include "generation/Generation.h"
 #include "plan/DefinitionsFile.h"
+#include "plan/ErrorLog.h"
 #include "plan/PlanError.h"
 #include "plan/SafeFile.h"
 #include "plan/ScheduleWriter.h"
@@ -70,6 +71,10 @@ int main(int argc, char* argv[]) {
     }
     if (line->help) {
         std::cout << cli::UsageText();
+        return 0;
+    }
+    if (line->version) {
+        std::cout << "Darvona " << ProgramVersion() << '\n';
         return 0;
     }
     try {

@@ -62,10 +62,11 @@ TEST(CliTest, KeepsANameThatHasADot) {
     EXPECT_TRUE(std::filesystem::exists(dir.file("v1.2") / "out"));
 }
 
-TEST(CliTest, WrongUsagePrintsUsage) {
+TEST(CliTest, UsageHelpAndVersion) {
     TempDir dir;
-    for (const char* args : {"", "plan.lst", "generate plan.lst", "generate -o x",
-                             "generate a.lst b.lst -o x", "generate plan.lst -o", "frobnicate"}) {
+    for (const char* args :
+         {"", "plan.lst", "generate plan.lst", "generate -o x", "generate a.lst b.lst -o x",
+          "generate plan.lst -o", "frobnicate", "--version generate"}) {
         const Result result = RunCli(dir, args);
         EXPECT_EQ(result.status, 2) << args;
         EXPECT_EQ(result.err.rfind("usage: darvona-cli generate PLAN.lst -o OUTPUT", 0), 0u)
@@ -74,6 +75,9 @@ TEST(CliTest, WrongUsagePrintsUsage) {
     const Result help = RunCli(dir, "--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("usage: ", 0), 0u);
+    const Result version = RunCli(dir, "--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "Darvona " DARVONA_VERSION "\n");
 }
 
 TEST(CliTest, ErrorsAreOneLineNamingTheFileAndPlace) {
