@@ -1,16 +1,11 @@
 #include "window/HelpWindow.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
 namespace darvona {
-
-QString HelpFilePath() {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Darvona.Hlp"));
-}
 
 HelpWindow::HelpWindow(QWidget* parent, const QString& helpFile)
     : QDialog(parent), m_helpFile(helpFile), m_browser(new QTextBrowser(this)) {

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "window/FileLocations.h"
+
 #include <QDialog>
 
 class QTextBrowser;
 
 namespace darvona {
-
-// The help file next to the program.
-QString HelpFilePath();
 
 // Shows the program's help file. A missing or unreadable file leaves a short note in the window
 // instead of failing: help is never needed for the program to work.

@@ -4,6 +4,8 @@
 #include "window/FileLocations.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 
 #include <system_error>
 
@@ -44,6 +46,8 @@ bool LoadSequence::run(const std::function<void(LoadSequence&)>& body) {
     } catch (...) {
         description = "unknown failure";
     }
+    // The user's data folder is made on the first failure, not on every start.
+    QDir().mkpath(QFileInfo(m_logFile).absolutePath());
     LogError(ToFsPath(m_logFile), m_module.toStdString(), ("Load-" + m_step).toStdString(), number,
              description, LocalNow());
     return false;
