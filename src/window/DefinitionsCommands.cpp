@@ -70,20 +70,28 @@ void CmdOpen_Click(CommandHost& host) {
         host.messages(QStringLiteral("CmdOpen_Click_Str"), 1, StyleOk);
         return;
     }
+    LoadDefinitionsFile(host, path);
+}
+
+bool LoadDefinitionsFile(CommandHost& host, const QString& path) {
     OutputOptions options = host.outputOptions();
     StudyList list;
     try {
         OpenDefinations(ToFsPath(path), options, list);
     } catch (const PlanError& failure) {
+        qCInfo(lcFiles).noquote() << "could not load the plan" << path;
         ShowFailure(host, failure);
-        return;
+        return false;
     } catch (const std::bad_alloc&) {
         ShowFailure(host, PlanError(ErrorCode::OutOfMemory));
-        return;
+        return false;
     }
     host.setOutputOptions(options);
     host.studyList() = std::move(list);
     host.studyListChanged();
+    qCInfo(lcFiles).noquote() << "loaded the plan" << path << "with" << host.studyList().ListCount()
+                              << "entries";
+    return true;
 }
 
 } // namespace darvona

@@ -20,4 +20,8 @@ QString SettleDefinitionsName(const QString& chosen);
 void CmdSave_Click(CommandHost& host);
 void CmdOpen_Click(CommandHost& host);
 
+// The load itself, once the path is known: the load command after its dialog, and the start-up
+// with a plan named on the command line. Returns false when the file could not be read.
+bool LoadDefinitionsFile(CommandHost& host, const QString& path);
+
 } // namespace darvona

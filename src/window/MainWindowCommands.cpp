@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,8 +24,11 @@
 namespace darvona {
 
 MainWindowCommands::MainWindowCommands(MainWindow& window)
-    : m_window(window), m_run(*this), m_toleranceGuard(std::make_unique<EndDateInputs>(window)) {
+    : m_window(window), m_run(*this), m_helpFile(HelpFilePath()),
+      m_toleranceGuard(std::make_unique<EndDateInputs>(window)) {
     setObjectName(QStringLiteral("MainWindowCommands"));
+    qCInfo(lcFiles).noquote() << "help file" << m_helpFile
+                              << (QFileInfo::exists(m_helpFile) ? "(found)" : "(missing)");
     connectCommands();
     connectHelpLabel();
     window.installEventFilter(this);
@@ -95,11 +99,15 @@ void MainWindowCommands::setHelpUnderline(bool underline) {
 
 void MainWindowCommands::showHelp() {
     if (!m_help)
-        m_help = new HelpWindow(&m_window);
+        m_help = new HelpWindow(&m_window, m_helpFile);
     m_help->showContents();
     m_help->show();
     m_help->raise();
     m_help->activateWindow();
+}
+
+void MainWindowCommands::openDefinitions(const QString& path) {
+    LoadDefinitionsFile(*this, path);
 }
 
 void MainWindowCommands::showAbout() {

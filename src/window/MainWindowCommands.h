@@ -34,6 +34,9 @@ class MainWindowCommands : public QObject, public CommandHost {
 
     void showHelp();
     void showAbout();
+    // Loads a plan as the load command does once its dialog is answered (the plan named on the
+    // command line at start-up).
+    void openDefinitions(const QString& path);
     ScheduleRun& scheduleRun() { return m_run; }
 
     StudyList& studyList() override;
@@ -63,6 +66,7 @@ class MainWindowCommands : public QObject, public CommandHost {
 
     MainWindow& m_window;
     ScheduleRun m_run;
+    QString m_helpFile;
     QPointer<HelpWindow> m_help;
     std::unique_ptr<EndDateInputs> m_toleranceGuard;
     bool m_busy = false;

@@ -122,6 +122,26 @@ TEST_F(MainWindowCommandsTest, FailedLoadKeepsTheListAndSaysWhy) {
     EXPECT_TRUE(dialogs.boxes[1].text.contains("bad.lst"));
 }
 
+TEST_F(MainWindowCommandsTest, PlanNamedAtStartLoadsAsTheLoadCommandDoes) {
+    // Personal format with the weekday, Hebrew-date, time and duration columns, three entries.
+    window->commands().openDefinitions(DARVONA_SOURCE_DIR "/examples/tanach-by-chapters.lst");
+    EXPECT_TRUE(dialogs.boxes.empty()); // an empty list is replaced without a question
+    EXPECT_EQ(window->NLst->ListCount(), 3);
+    EXPECT_TRUE(window->OptOutlook[0]->isChecked());
+    EXPECT_TRUE(window->ChkHDate->isChecked() && window->ChkTime->isChecked());
+    EXPECT_FALSE(window->ChkLDate->isChecked());
+    EXPECT_TRUE(window->CmdDo->isEnabled() && window->CmdSave->isEnabled());
+}
+
+TEST_F(MainWindowCommandsTest, DamagedPlanAtStartSaysWhyAndLeavesTheListEmpty) {
+    test::writeFile(dir.file("damaged.lst"), "1|1|0\r\n");
+    window->commands().openDefinitions(inDir("damaged.lst"));
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_TRUE(dialogs.boxes[0].text.contains("damaged.lst"));
+    EXPECT_EQ(window->NLst->ListCount(), 0);
+    EXPECT_FALSE(window->CmdDo->isEnabled());
+}
+
 TEST(MainWindowPreferences, FirstStartShowsTheDefaultsAndClosingKeepsTheChoices) {
     OpenPreferenceStore()->clear();
     {
