@@ -12,6 +12,7 @@ git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DDARVONA_WERROR=ON
 cmake --build build/release -j"$jobs"
 ctest --test-dir build/release --output-on-failure
+scripts/check-install.sh build/release
 
 sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DDARVONA_WERROR=ON -DDARVONA_BENCH=OFF \

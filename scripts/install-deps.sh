@@ -3,7 +3,13 @@
 set -euo pipefail
 packages=(g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
           libhdate-dev fonts-dejavu-core culmus clang-format
-          clang libclang-rt-14-dev) # clang and its libFuzzer runtime: the fuzz build
+          # clang and its libFuzzer runtime: the fuzz build
+          clang libclang-rt-14-dev
+          # the icon's bitmaps, drawn at build time
+          librsvg2-bin
+          # checks of the installed tree and of the Debian package (scripts/check-install.sh)
+          desktop-file-utils appstream libxml2-utils man-db shared-mime-info libglib2.0-bin
+          dpkg-dev lintian)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
