@@ -2,6 +2,8 @@
 
 #include "calendar/GregorianCalendar.h"
 
+#include <algorithm>
+
 namespace darvona {
 
 PortionWalk::PortionWalk(CalcContext& ctx, const StudySchedule& when, std::string_view familyLabel)
@@ -16,14 +18,70 @@ PortionWalk::PortionWalk(CalcContext& ctx, const StudySchedule& when, std::strin
     m_ctx.run.showProgress(0);
 }
 
-// Moves to the next day of the weekday mask; a mask without any study day leaves the portion
-// on the seventh day after, so the walk still ends.
-void PortionWalk::seekStudyDay() {
-    for (int advance = 0; advance < 7; ++advance) {
-        if (m_when.studiesOn(WeekdayOf(m_dayNumber)))
-            return;
-        ++m_dayNumber;
+namespace {
+
+constexpr std::string_view kReviewWord = "חזרה: ";
+// Festival days in a row that an entry can keep free: at most nine (Sukkot with Shemini Atzeret
+// and Simchat Torah outside the Land of Israel), so this bound never cuts a real run short.
+constexpr int kLongestFreeRun = 31;
+// A review day is at most a week away, unless festivals take it; a year is ample.
+constexpr int kReviewSearchDays = 366;
+
+} // namespace
+
+bool PortionWalk::keptFree(std::int32_t day) const {
+    return m_when.noStudy.excludes(day, m_ctx.options.ChkOutsideIsrael);
+}
+
+bool PortionWalk::isReviewDay(std::int32_t day) const {
+    return m_when.reviewsOn(WeekdayOf(day)) && !keptFree(day);
+}
+
+// The next day of the weekday mask that is not kept free; a mask without any study day leaves
+// the portion on the seventh day after, so the walk still ends.
+std::int32_t PortionWalk::nextStudyDay(std::int32_t from) const {
+    std::int32_t day = from;
+    for (int freeDays = 0; freeDays < kLongestFreeRun; ++freeDays) {
+        for (int advance = 0; advance < 7 && !m_when.studiesOn(WeekdayOf(day)); ++advance)
+            ++day;
+        if (!m_when.noStudy.any() || !keptFree(day))
+            break;
+        ++day;
     }
+    return day;
+}
+
+void PortionWalk::seekStudyDay() {
+    m_dayNumber = nextStudyDay(m_dayNumber);
+}
+
+std::optional<std::int32_t> PortionWalk::reviewDayBeforeStudy() {
+    const std::int32_t study = nextStudyDay(m_dayNumber);
+    for (std::int32_t day = m_dayNumber; day < study && day <= kLastDayNumber; ++day) {
+        if (isReviewDay(day)) {
+            m_dayNumber = day + 1;
+            return day;
+        }
+    }
+    m_dayNumber = study;
+    return std::nullopt;
+}
+
+std::optional<std::int32_t> PortionWalk::reviewDayAfterStudy() const {
+    const std::int32_t last = std::min(m_dayNumber + kReviewSearchDays, kLastDayNumber + 1);
+    for (std::int32_t day = m_dayNumber; day < last; ++day) {
+        if (isReviewDay(day))
+            return day;
+    }
+    return std::nullopt;
+}
+
+std::string& PortionWalk::openReview(std::int32_t day) {
+    m_line.clear();
+    m_prefix.appendTo(m_line, day);
+    m_line += m_label;
+    m_line += kReviewWord;
+    return m_line;
 }
 
 void PortionWalk::startLine(DayLinePrefix& prefix) {

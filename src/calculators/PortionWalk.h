@@ -6,15 +6,17 @@
 #include "plan/StudySchedule.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace darvona {
 
-// What every calculator shares: the study days of an entry (start date, weekday mask, day-line
-// prefix and book label), the progress label, the stop checkpoints and the hand-over of the
-// entry's lines to the store. Constructing it shows the progress label.
+// What every calculator shares: the study days of an entry (start date, weekday mask, the festival
+// days it keeps free, day-line prefix and book label), its review days, the progress label, the
+// stop checkpoints and the hand-over of the entry's lines to the store. Constructing it shows the
+// progress label.
 class PortionWalk {
   public:
     PortionWalk(CalcContext& ctx, const StudySchedule& when, std::string_view familyLabel);
@@ -34,6 +36,17 @@ class PortionWalk {
     // and duration 0 so that it sorts before the portion.
     void writeHeading(std::string_view text);
 
+    bool hasReviewDays() const { return m_when.reviewDays != 0; }
+    // The next review day before the next study day, the walk moving past it; no value when the
+    // study day comes first. Review days kept free for a festival do not count.
+    std::optional<std::int32_t> reviewDayBeforeStudy();
+    // The first review day after the last study day, for what was studied since the last review.
+    std::optional<std::int32_t> reviewDayAfterStudy() const;
+    // Starts a review line dated `day`, at the entry's time: the book label and "חזרה: "; the
+    // caller appends the span, then closeReview stores the line.
+    std::string& openReview(std::int32_t day);
+    void closeReview() { m_lines.emplace_back(m_line); }
+
     // A checkpoint: false when a stop was requested (the walk must then end without finish).
     // The second form also shows the given number of "I"s when the walk goes on.
     bool checkpoint();
@@ -47,6 +60,9 @@ class PortionWalk {
   private:
     // Dates past 31/12/9999 cannot be written: the walk's lines end before them.
     bool pastLastDay() const { return m_dayNumber > kLastDayNumber; }
+    bool keptFree(std::int32_t day) const;
+    bool isReviewDay(std::int32_t day) const;
+    std::int32_t nextStudyDay(std::int32_t from) const;
     void seekStudyDay();
     void startLine(DayLinePrefix& prefix);
 

@@ -64,6 +64,28 @@ std::optional<Portion> takePortion(PortionWalk& walk, UnitTexts& texts, const Un
     return portion;
 }
 
+// What was studied since the last review day, told on the next one.
+class ReviewSpan {
+  public:
+    void studied(UnitPos first, UnitPos last) {
+        if (!m_first)
+            m_first = first;
+        m_last = last;
+    }
+
+    void writeOn(PortionWalk& walk, UnitTexts& texts, std::int32_t day) {
+        if (!m_first)
+            return;
+        texts.reviewText(walk.openReview(day), *m_first, m_last);
+        walk.closeReview();
+        m_first.reset();
+    }
+
+  private:
+    std::optional<UnitPos> m_first;
+    UnitPos m_last;
+};
+
 } // namespace
 
 void UnitTexts::reviewText(std::string& line, UnitPos first, UnitPos last) {
@@ -76,7 +98,12 @@ bool walkUnits(PortionWalk& walk, UnitTexts& texts, const UnitWalkPlan& plan) {
     checkPlan(texts, plan);
     walk.expectDays(expectedDays(texts, plan));
     UnitPos pos = plan.first;
+    ReviewSpan review;
     while (pos <= plan.last) {
+        if (walk.hasReviewDays()) {
+            while (const auto day = walk.reviewDayBeforeStudy())
+                review.writeOn(walk, texts, *day);
+        }
         texts.beforeDay(walk, pos);
         std::string& line = walk.openDay();
         texts.startText(line, pos);
@@ -89,8 +116,13 @@ bool walkUnits(PortionWalk& walk, UnitTexts& texts, const UnitWalkPlan& plan) {
             texts.endText(line, first, portion->last, cut);
         }
         walk.closeDay();
+        review.studied(first, portion->last);
         if (!texts.dayClosed(walk, portion->last))
             return false;
+    }
+    if (walk.hasReviewDays()) {
+        if (const auto day = walk.reviewDayAfterStudy())
+            review.writeOn(walk, texts, *day);
     }
     return true;
 }

@@ -72,8 +72,10 @@ class Dispatch {
         HishuvKShAruch(m_ctx, m_when, e.siman, e.seif, e.amount);
     }
 
-    // Listed in the chooser, but nothing computes it yet.
-    void operator()(const ChinuchEntry&) const {}
+    void operator()(const ChinuchEntry& e) const {
+        HishuvChinuch(m_ctx, m_when, e.portion, e.mitzva, e.amount, e.onlyPortion(),
+                      e.portionNames);
+    }
 
   private:
     CalcContext& m_ctx;

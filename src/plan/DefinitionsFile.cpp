@@ -68,7 +68,7 @@ std::string OptionsLine(const OutputOptions& o) {
 
 std::string EntryLine(const StudyEntry& entry, int row) {
     std::string line;
-    for (int k = 1; k <= StudyEntry::kFieldCount; ++k) {
+    for (int k = 1; k <= entry.storedFieldCount(); ++k) {
         if (!Storable(entry.field(k)))
             throw PlanError(ErrorCode::FieldNotStored,
                             {std::to_string(row + 1), std::to_string(k), entry.field(k)});
@@ -211,15 +211,17 @@ class Reader {
         if (line.empty())
             fail(lineNumber, ErrorCode::EmptyLine);
         const int bars = StrCount(line, "|");
-        if (bars == StudyEntry::kFieldCount - 2) {
+        if (bars == StudyEntry::kBaseFieldCount - 2) {
             line += '|';
             line += kAllWeekdays; // entries from before the weekday mask studied every day
-        } else if (bars < StudyEntry::kFieldCount - 2) {
+        } else if (bars < StudyEntry::kBaseFieldCount - 2) {
             fail(lineNumber, ErrorCode::EntryFieldCount, {std::to_string(bars + 1)});
         }
         const std::vector<std::string> fields = SplitFields(line);
         StudyEntry entry;
-        for (int k = 1; k <= StudyEntry::kFieldCount; ++k)
+        // Fields a later version may add after ours are left alone.
+        const int known = std::min(static_cast<int>(fields.size()), StudyEntry::kFieldCount);
+        for (int k = 1; k <= known; ++k)
             entry.setField(k, fields[k - 1]);
         checkBook(entry.field(fields::kBook), lineNumber);
         // The same reading as generation's, so a damaged entry is refused when the plan is

@@ -34,8 +34,8 @@ constexpr BookNames kBibleNames = {
 constexpr BookNames kKitzurNames = {{"start siman", "start seif", "seifim per day"},
                                     {"סימן התחלה", "סעיף התחלה", "סעיפים ליום"}};
 constexpr BookNames kChinuchNames = {
-    {"start portion", "start mitzva", "mitzvot per day", "portion names"},
-    {"פרשת התחלה", "מצוות התחלה", "מצוות ליום", "שמות הפרשות"}};
+    {"start portion", "start mitzva", "mitzvot per day", "portion names", "option"},
+    {"פרשת התחלה", "מצוות התחלה", "מצוות ליום", "שמות הפרשות", "אפשרות"}};
 
 const BookNames& BookFieldNames(Book book) {
     switch (book) {
@@ -74,6 +74,10 @@ std::string_view FieldName(Book book, int field, bool english) {
         return name("book", "ספר");
     case kWeekdays:
         return name("weekdays", "ימי הלימוד");
+    case kNoStudyDays:
+        return name("days without study", "ימים ללא לימוד");
+    case kReviewDays:
+        return name("review days", "ימי חזרה");
     default:
         break;
     }

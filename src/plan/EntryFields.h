@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-// Where each value of a study entry is stored: the field numbers (from 1) of the 15 text fields
-// a definitions file holds per entry. Fields 1-4 and 15 mean the same for every book; fields
+// Where each value of a study entry is stored: the field numbers (from 1) of the text fields a
+// definitions file holds per entry. Fields 1-4 and 15-17 mean the same for every book; fields
 // 5-14 depend on the book of field 4. Nothing else in the program spells out a field number.
 namespace darvona::fields {
 
@@ -14,6 +14,10 @@ inline constexpr int kStartTime = 2;
 inline constexpr int kDuration = 3;
 inline constexpr int kBook = 4;
 inline constexpr int kWeekdays = 15;
+// Three characters "0" or "1": no study on festival days, on intermediate days, on 9 Av.
+inline constexpr int kNoStudyDays = 16;
+// Review days, in the weekday mask's form.
+inline constexpr int kReviewDays = 17;
 
 namespace bavli {
 inline constexpr int kTractate = 5;
@@ -71,6 +75,7 @@ inline constexpr int kPortion = 5;
 inline constexpr int kMitzva = 6;
 inline constexpr int kAmount = 7;
 inline constexpr int kPortionNames = 8;
+inline constexpr int kOption = 9;
 } // namespace chinuch
 
 // What field k of an entry of `book` holds, in words for messages, in English or Hebrew; empty

@@ -50,6 +50,10 @@ enum class ErrorCode {
     EntryNotDate,          // {1} the text
     EntryNotTime,          // {1} the text
     EntryNotWeekdays,      // {1} the text
+    EntryNotNoStudyDays,   // {1} the text
+    EntryNotReviewDays,    // {1} the text
+    EntryReviewOnStudyDay, // {1} the mask
+    EntryNotChinuchOption, // {1} the number
 
     // The calendar-import schedule.
     CsvNotCoded, // {1} the line, {2} the character outside Windows-1255, {3} its code point

@@ -24,7 +24,7 @@ struct ErrorText {
     std::string_view english;
 };
 
-constexpr std::array<ErrorText, 37> kErrorTexts = {{
+constexpr std::array<ErrorText, 41> kErrorTexts = {{
     {ErrorCode::Text, "{1}", "{1}"},
     {ErrorCode::OutOfMemory, "אין די זיכרון להשלמת הפעולה.",
      "There is not enough memory to complete the operation."},
@@ -99,6 +99,17 @@ constexpr std::array<ErrorText, 37> kErrorTexts = {{
      "הוא \"{1}\", ואינו רשימת ימי לימוד (שבעה תווים: במקום ה-k הספרה k או 0, ולפחות יום אחד).",
      "is \"{1}\", not a weekday mask (seven characters, the digit k or 0 at place k, at least one "
      "day)"},
+    {ErrorCode::EntryNotNoStudyDays,
+     "הוא \"{1}\", ואינו שלושה תווים 0 או 1 (ימים טובים, חול המועד, תשעה באב).",
+     "is \"{1}\", not three characters 0 or 1 (festival days, intermediate days, 9 Av)"},
+    {ErrorCode::EntryNotReviewDays,
+     "הוא \"{1}\", ואינו רשימת ימי חזרה (ריק, או שבעה תווים: במקום ה-k הספרה k או 0).",
+     "is \"{1}\", not a mask of review days (empty, or seven characters, the digit k or 0 at "
+     "place k)"},
+    {ErrorCode::EntryReviewOnStudyDay, "הוא \"{1}\": יום חזרה אינו יכול להיות יום לימוד של הרשומה.",
+     "is \"{1}\", which names a study day of the entry as a review day"},
+    {ErrorCode::EntryNotChinuchOption, "הוא {1}; האפשרויות הן 1 (התחל ב) או 2 (הגבל לפרשה).",
+     "is {1}, neither 1 (start at) nor 2 (only the portion)"},
     {ErrorCode::CsvNotCoded,
      "קובץ היצוא נכתב בקידוד Windows-1255, שאין בו את התו \"{2}\" ({3}) שבשורה \"{1}\".",
      "the calendar-import file is written in Windows-1255, which has no character \"{2}\" ({3}) "
@@ -172,7 +183,7 @@ std::string Fill(std::string_view text, const PlanError& error, bool english, st
 constexpr std::size_t kEntryPlaceValues = 4;
 
 bool IsEntryFieldCode(ErrorCode code) {
-    return code >= ErrorCode::EntryFieldEmpty && code <= ErrorCode::EntryNotWeekdays;
+    return code >= ErrorCode::EntryFieldEmpty && code <= ErrorCode::EntryNotChinuchOption;
 }
 
 // "entry 3 (משניות): field 6 part 2 (start mishna) ", the field named in the language.

@@ -10,18 +10,18 @@ namespace {
 
 constexpr std::size_t kWeekdayCount = 7;
 
-bool IsWeekdayMask(std::string_view mask) {
+// Seven characters, the digit k or 0 at place k; no value otherwise.
+std::optional<std::uint8_t> MaskBits(std::string_view mask) {
     if (mask.size() != kWeekdayCount)
-        return false;
-    bool anyDay = false;
+        return std::nullopt;
+    std::uint8_t bits = 0;
     for (std::size_t k = 0; k < kWeekdayCount; ++k) {
-        const char day = static_cast<char>('1' + k);
-        if (mask[k] == day)
-            anyDay = true;
+        if (mask[k] == static_cast<char>('1' + k))
+            bits = static_cast<std::uint8_t>(bits | (1u << k));
         else if (mask[k] != '0')
-            return false;
+            return std::nullopt;
     }
-    return anyDay;
+    return bits;
 }
 
 } // namespace
@@ -125,13 +125,31 @@ int FieldReader::minutes(int field) const {
 
 std::uint8_t FieldReader::weekdayMask(int field) const {
     const std::string_view mask = text(field);
-    if (!IsWeekdayMask(mask))
+    const std::optional<std::uint8_t> bits = MaskBits(mask);
+    if (!bits || *bits == 0)
         fail(field, ErrorCode::EntryNotWeekdays, {std::string(mask)});
-    std::uint8_t bits = 0;
-    for (std::size_t k = 0; k < kWeekdayCount; ++k)
-        if (mask[k] != '0')
-            bits = static_cast<std::uint8_t>(bits | (1u << k));
-    return bits;
+    return *bits;
+}
+
+std::uint8_t FieldReader::reviewMask(int field, std::uint8_t studyDays) const {
+    const std::string_view mask = text(field);
+    if (mask.empty())
+        return 0;
+    const std::optional<std::uint8_t> bits = MaskBits(mask);
+    if (!bits)
+        fail(field, ErrorCode::EntryNotReviewDays, {std::string(mask)});
+    if ((*bits & studyDays) != 0)
+        fail(field, ErrorCode::EntryReviewOnStudyDay, {std::string(mask)});
+    return *bits;
+}
+
+NoStudyDays FieldReader::noStudyDays(int field) const {
+    const std::string_view flags = text(field);
+    if (flags.empty())
+        return {};
+    if (flags.size() != 3 || flags.find_first_not_of("01") != std::string_view::npos)
+        fail(field, ErrorCode::EntryNotNoStudyDays, {std::string(flags)});
+    return {flags[0] == '1', flags[1] == '1', flags[2] == '1'};
 }
 
 } // namespace darvona

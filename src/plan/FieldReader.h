@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calendar/FestivalDays.h"
 #include "plan/Books.h"
 #include "plan/ErrorCode.h"
 #include "plan/StudyEntry.h"
@@ -53,6 +54,12 @@ class FieldReader {
     // A weekday mask: seven characters, the digit k or 0 at place k, at least one day. Bit k - 1
     // of the result is weekday k (1 = Sunday).
     std::uint8_t weekdayMask(int field) const;
+    // Review days: empty for none, or a mask in the weekday mask's form that names none of the
+    // entry's study days.
+    std::uint8_t reviewMask(int field, std::uint8_t studyDays) const;
+    // The days kept free of study: empty for none, or "0"/"1" for festival days, intermediate
+    // days and 9 Av, in that order.
+    NoStudyDays noStudyDays(int field) const;
 
     std::string_view text(int field) const;
 

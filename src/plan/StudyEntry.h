@@ -5,15 +5,22 @@
 
 namespace darvona {
 
-// One planned line of study: 15 text fields, numbered from 1 (start date, time, duration, book,
-// book positions and options, weekday mask). Unused fields are empty.
+// One planned line of study: text fields numbered from 1 (start date, time, duration, book, book
+// positions and options, weekday mask; then the days kept free of study and the review days).
+// Unused fields are empty.
 class StudyEntry {
   public:
-    static constexpr int kFieldCount = 15;
+    // The fields every plan file holds; the later ones were added after them, so that older
+    // versions, which read only these, still load newer files.
+    static constexpr int kBaseFieldCount = 15;
+    static constexpr int kFieldCount = 17;
 
-    // Field k (1-15); a field out of range reads as empty text.
+    // Field k (1-kFieldCount); a field out of range reads as empty text.
     const std::string& field(int k) const;
-    // Field k (1-15); out of range throws std::out_of_range.
+    // The number of fields worth storing: the base fields, and the later ones up to the last
+    // that is not empty.
+    int storedFieldCount() const;
+    // Field k (1-kFieldCount); out of range throws std::out_of_range.
     void setField(int k, std::string text);
 
     friend bool operator==(const StudyEntry&, const StudyEntry&) = default;

@@ -23,11 +23,30 @@ std::string StudySchedule::durationText() const {
     return Minutes2Time(durationMinutes);
 }
 
-std::string StudySchedule::weekdaysText() const {
+namespace {
+
+std::string MaskText(std::uint8_t bits) {
     std::string mask;
     for (int day = 1; day <= 7; ++day)
-        mask += studiesOn(day) ? static_cast<char>('0' + day) : '0';
+        mask += (bits >> (day - 1) & 1u) != 0 ? static_cast<char>('0' + day) : '0';
     return mask;
+}
+
+} // namespace
+
+std::string StudySchedule::weekdaysText() const {
+    return MaskText(weekdays);
+}
+
+std::string StudySchedule::noStudyText() const {
+    if (!noStudy.any())
+        return {};
+    const auto flag = [](bool on) { return on ? '1' : '0'; };
+    return {flag(noStudy.yomTov), flag(noStudy.cholHamoed), flag(noStudy.tishaBeAv)};
+}
+
+std::string StudySchedule::reviewDaysText() const {
+    return reviewDays == 0 ? std::string{} : MaskText(reviewDays);
 }
 
 } // namespace darvona

@@ -1,21 +1,27 @@
 #pragma once
 
+#include "calendar/FestivalDays.h"
+
 #include <cstdint>
 #include <string>
 
 namespace darvona {
 
 // When an entry is studied, as every book shares it: the first day, the daily start time and
-// duration, and the weekdays of study.
+// duration, the weekdays of study, the festival days kept free of study, and the weekdays of
+// review.
 struct StudySchedule {
     std::int32_t startDay = 0;         // a day number
     int startMinutes = 0;              // [0, 1439]
     int durationMinutes = 0;           // [0, 1439]
     std::uint8_t weekdays = kEveryDay; // bit k - 1 for weekday k (1 = Sunday ... 7 = Sabbath)
+    NoStudyDays noStudy;
+    std::uint8_t reviewDays = 0; // as weekdays; never one of them
 
     static constexpr std::uint8_t kEveryDay = 0x7f;
 
     bool studiesOn(int weekday) const { return (weekdays >> (weekday - 1) & 1u) != 0; }
+    bool reviewsOn(int weekday) const { return (reviewDays >> (weekday - 1) & 1u) != 0; }
     int studyDaysPerWeek() const;
 
     // The texts the entry stores: "DD/MM/YYYY", "HH:MM", "HH:MM" and the mask of seven
@@ -24,6 +30,9 @@ struct StudySchedule {
     std::string startTimeText() const;
     std::string durationText() const;
     std::string weekdaysText() const;
+    // Empty when the entry has none, so that such an entry is stored as older versions stored it.
+    std::string noStudyText() const;
+    std::string reviewDaysText() const;
 
     friend bool operator==(const StudySchedule&, const StudySchedule&) = default;
 };

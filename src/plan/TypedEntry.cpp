@@ -221,8 +221,18 @@ KitzurEntry ReadKitzur(const FieldReader& r) {
 
 ChinuchEntry ReadChinuch(const FieldReader& r) {
     namespace f = fields::chinuch;
-    return {r.numberOrZero(f::kPortion), r.numberOrZero(f::kMitzva), r.numberOrZero(f::kAmount),
-            r.flag(f::kPortionNames)};
+    ChinuchEntry e;
+    e.option = r.text(f::kOption).empty() ? ChinuchEntry::kStartAt : r.number(f::kOption);
+    if (e.option != ChinuchEntry::kStartAt && e.option != ChinuchEntry::kOnlyPortion)
+        r.fail(f::kOption, ErrorCode::EntryNotChinuchOption, {std::to_string(e.option)});
+    const int portions = ChinuchPortionCount();
+    e.portion = r.position(f::kPortion, portions, "the " + Count(portions, "portions"));
+    const MitzvaRange range = ChinuchMitzvot(e.portion);
+    const int mitzvot = range.last - range.first + 1;
+    e.mitzva = r.position(f::kMitzva, mitzvot, "the portion's " + Count(mitzvot, "mitzvot"));
+    e.amount = r.amount(f::kAmount);
+    e.portionNames = r.flag(f::kPortionNames);
+    return e;
 }
 
 BookEntry ReadBook(const FieldReader& r) {
@@ -252,6 +262,8 @@ StudySchedule ReadSchedule(const FieldReader& r) {
     s.startMinutes = r.minutes(fields::kStartTime);
     s.durationMinutes = r.minutes(fields::kDuration);
     s.weekdays = r.weekdayMask(fields::kWeekdays);
+    s.noStudy = r.noStudyDays(fields::kNoStudyDays);
+    s.reviewDays = r.reviewMask(fields::kReviewDays, s.weekdays);
     return s;
 }
 
@@ -310,6 +322,7 @@ class FieldWriter {
         set(f::kMitzva, Number(e.mitzva));
         set(f::kAmount, Number(e.amount));
         set(f::kPortionNames, Flag(e.portionNames));
+        set(f::kOption, Number(e.option));
     }
 
   private:
@@ -363,6 +376,8 @@ StudyEntry TypedEntry::toFields() const {
     entry.setField(fields::kDuration, schedule.durationText());
     entry.setField(fields::kBook, std::string(BookName(book())));
     entry.setField(fields::kWeekdays, schedule.weekdaysText());
+    entry.setField(fields::kNoStudyDays, schedule.noStudyText());
+    entry.setField(fields::kReviewDays, schedule.reviewDaysText());
     std::visit(FieldWriter(entry), values);
     return entry;
 }

@@ -126,13 +126,18 @@ struct KitzurEntry {
     friend bool operator==(const KitzurEntry&, const KitzurEntry&) = default;
 };
 
-// Listed in the book chooser and kept in plans; nothing computes it yet, so its values are
-// only read as numbers.
 struct ChinuchEntry {
+    // option; older plans leave it empty, which starts at the mitzva.
+    static constexpr int kStartAt = 1;
+    static constexpr int kOnlyPortion = 2; // the whole portion, from its first mitzva
+
     int portion = 1;
     int mitzva = 1; // the mitzva's position in its portion
     int amount = 1;
     bool portionNames = false;
+    int option = kStartAt;
+
+    bool onlyPortion() const { return option == kOnlyPortion; }
     friend bool operator==(const ChinuchEntry&, const ChinuchEntry&) = default;
 };
 

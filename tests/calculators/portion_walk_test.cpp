@@ -1,7 +1,9 @@
 #include "CalcFixture.h"
 
+#include "calculators/Numerals.h"
 #include "calculators/PortionWalk.h"
 #include "calendar/GregorianCalendar.h"
+#include "tables/HalachaTables.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +73,153 @@ TEST(PortionWalk, StudiesOnlyOnTheWeekdaysOfTheMask) {
     EXPECT_EQ(SplitDayLine(none.store.lines()[1]).dayNumber, "731962");
 }
 
+// The dates (day/month) and texts of a walk's lines.
+std::vector<std::string> datedTexts(CalcRun& r) {
+    std::vector<std::string> result;
+    for (const auto& line : r.store.lines()) {
+        const auto fields = SplitDayLine(line);
+        result.push_back(std::string(fields.gregorianDate) + " " + std::string(fields.text));
+    }
+    return result;
+}
+
+// Pesach 5782 began on Saturday 16 April 2022 (its second day, the 17th, is a festival day only
+// outside the Land of Israel; the seventh and eighth days fell on the 22nd and 23rd). 9 Av was a
+// Sabbath, so the fast was kept on Sunday 7 August.
+TEST(PortionWalk, DaysKeptFreeMoveThePortionOnWithoutChangingTheAmount) {
+    struct Case {
+        const char* name;
+        NoStudyDays free;
+        bool outside;
+        const char* start;
+        std::vector<std::string> dates;
+    };
+    const Case cases[] = {
+        {"none", {}, false, "15/4/2022", {"15/4/2022", "16/4/2022", "17/4/2022", "18/4/2022"}},
+        {"festival days",
+         {.yomTov = true},
+         false,
+         "15/4/2022",
+         {"15/4/2022", "17/4/2022", "18/4/2022", "19/4/2022", "20/4/2022", "21/4/2022",
+          "23/4/2022"}},
+        {"festival days outside",
+         {.yomTov = true},
+         true,
+         "15/4/2022",
+         {"15/4/2022", "18/4/2022", "19/4/2022", "20/4/2022", "21/4/2022", "24/4/2022"}},
+        {"intermediate days",
+         {.cholHamoed = true},
+         false,
+         "15/4/2022",
+         {"15/4/2022", "16/4/2022", "22/4/2022", "23/4/2022"}},
+        {"intermediate days outside",
+         {.cholHamoed = true},
+         true,
+         "15/4/2022",
+         {"15/4/2022", "16/4/2022", "17/4/2022", "22/4/2022", "23/4/2022"}},
+        {"all of Pesach", {true, true, true}, true, "15/4/2022", {"15/4/2022", "24/4/2022"}},
+        {"9 Av deferred", {.tishaBeAv = true}, false, "6/8/2022", {"6/8/2022", "8/8/2022"}},
+        {"9 Av not kept",
+         {.yomTov = true, .cholHamoed = true},
+         false,
+         "6/8/2022",
+         {"6/8/2022", "7/8/2022"}},
+    };
+    for (const Case& c : cases) {
+        CalcRun r;
+        r.options.ChkOutsideIsrael = c.outside;
+        StudySchedule schedule = when(c.start);
+        schedule.noStudy = c.free;
+        HishuvKShAruch(r.ctx, schedule, 1, 1, 1);
+        const auto lines = datedTexts(r);
+        ASSERT_GE(lines.size(), c.dates.size()) << c.name;
+        for (std::size_t i = 0; i < c.dates.size(); ++i) {
+            // One seif a day whatever the days kept free: the i-th study day has seif i + 1.
+            std::string seif;
+            appendNumeral(seif, static_cast<int>(i) + 1);
+            EXPECT_EQ(lines[i], c.dates[i] + " א'," + seif) << c.name;
+        }
+    }
+}
+
+TEST(PortionWalk, ReviewDayRecallsWhatWasStudiedSinceTheLastOne) {
+    CalcRun r;
+    r.options.ChkSeferName = true;
+    r.options.ChkLDate = false;
+    r.options.ChkWeekDay = true;
+    StudySchedule schedule = when("4/4/2022", "1234000"); // a Monday; review on Fridays
+    schedule.reviewDays = 0b0100000;
+    schedule.noStudy.yomTov = true;
+    HishuvKShAruch(r.ctx, schedule, 1, 1, 3);
+    const std::vector<std::string> expected{
+        // Nothing was studied before the first Friday's week began on Monday.
+        "ב קיצוש\"ע: א',א'-ג'",
+        "ג קיצוש\"ע: א',ד'-ו'",
+        "ד קיצוש\"ע: א',ז' - ב',ב'",
+        "ו קיצוש\"ע: חזרה: א',א' - ב',ב'",
+        "א קיצוש\"ע: ב',ג'-ה'",
+        "ב קיצוש\"ע: ב',ו'-ח'",
+        "ג קיצוש\"ע: ב',ט' - ג',ב'",
+        "ד קיצוש\"ע: ג',ג'-ה'",
+        // Friday 15 April: an ordinary Friday (the eve of Pesach) gets its review.
+        "ו קיצוש\"ע: חזרה: ב',ג' - ג',ה'",
+        // Sunday 17 April, Pesach's second day in the Land of Israel, is studied.
+        "א קיצוש\"ע: ג',ו'-ח'",
+    };
+    std::vector<std::string> withWeekday;
+    for (const auto& line : r.store.lines()) {
+        const auto fields = SplitDayLine(line);
+        withWeekday.push_back(std::string(fields.weekday) + " " + std::string(fields.text));
+    }
+    withWeekday.resize(expected.size());
+    EXPECT_EQ(withWeekday, expected);
+    // Review lines keep the entry's time and duration.
+    const auto review = SplitDayLine(r.store.lines()[3]);
+    EXPECT_EQ(review.startMinutes, "0480");
+    EXPECT_EQ(review.duration, "0030");
+}
+
+TEST(PortionWalk, FestivalReviewDayIsSkippedAndTheSpanWaitsForTheNextOne) {
+    CalcRun r;
+    // Friday 22 April 2022 was the seventh day of Pesach; the walk ends the following week.
+    StudySchedule schedule = when("17/4/2022", "1234000");
+    schedule.reviewDays = 0b0100000;
+    schedule.noStudy = {true, true, false};
+    HishuvChinuch(r.ctx, schedule, 1, 1, 100, false, false);
+    const std::vector<std::string> expected{
+        "24/4/2022 מצוה א' - ק'",
+        "25/4/2022 מצוה ק\"א - ר'",
+        "26/4/2022 מצוה ר\"א - ש'",
+        "27/4/2022 מצוה ש\"א - ת'",
+        "29/4/2022 חזרה: מצוה א' - ת'",
+        "1/5/2022 מצוה ת\"א - ת\"ק",
+        "2/5/2022 מצוה תק\"א - ת\"ר",
+        "3/5/2022 מצוה תר\"א - תרי\"ג",
+        "6/5/2022 חזרה: מצוה ת\"א - תרי\"ג",
+    };
+    EXPECT_EQ(datedTexts(r), expected);
+}
+
+TEST(PortionWalk, ReviewLeavesTheVolumeTagsToTheStudyLines) {
+    CalcRun r;
+    StudySchedule schedule = when("3/1/2005", "1234560");
+    schedule.reviewDays = 0b1000000;
+    // Siman 127 ends volume 1; the review on Sabbath falls between the two volumes' days.
+    HishuvMishnaBrura(r.ctx, schedule, 0, 127, 1, MishnaBeruraSeifim(127), false, true);
+    const auto texts = r.texts();
+    ASSERT_GE(texts.size(), 7u);
+    EXPECT_EQ(
+        texts[0], "(ח\"א) קכ\"ז;א'-" + [] {
+            std::string last;
+            appendNumeral(last, MishnaBeruraSeifim(127));
+            return last;
+        }());
+    EXPECT_EQ(texts[1].rfind("(ח\"ב) קכ\"ח;א'", 0), 0u) << texts[1];
+    EXPECT_EQ(texts[5].rfind("חזרה: קכ\"ז;א' - ", 0), 0u) << texts[5];
+    EXPECT_EQ(texts[5].find("(ח"), std::string::npos) << texts[5];
+    EXPECT_EQ(texts[6].find("(ח"), std::string::npos) << texts[6];
+}
+
 struct Calculator {
     const char* name;
     std::function<void(CalcContext&)> run;
@@ -92,6 +241,8 @@ const std::vector<Calculator>& everyCalculator() {
          -1},
         {"MBAmudim", [](CalcContext& c) { HishuvMBAmudim(c, when("1/1/2005"), 1, 1, 3); }, 0},
         {"KShAruch", [](CalcContext& c) { HishuvKShAruch(c, when("1/1/2005"), 1, 1, 5); }, 0},
+        {"Chinuch",
+         [](CalcContext& c) { HishuvChinuch(c, when("1/1/2005"), 1, 1, 3, false, false); }, 0},
     };
     return calculators;
 }
