@@ -25,6 +25,10 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr int kOptionFields = 9;
+// Options fields added later, numbered from 1 like the first nine; older versions read only
+// those and ignore the rest of the line.
+constexpr int kOutsideIsraelField = 11;
+constexpr int kFestivalsField = 12;
 constexpr std::string_view kAllWeekdays = "1234567";
 
 std::vector<std::string> SplitFields(std::string_view line) {
@@ -63,7 +67,16 @@ std::string OptionsLine(const OutputOptions& o) {
         line += digit(value);
         line += '|';
     }
-    return line + o.TxtSplit;
+    line += o.TxtSplit;
+    // A plan that keeps to the Land of Israel and wants no festival column is saved as older
+    // versions saved it; otherwise the tenth field stays empty before the two flags.
+    if (o.ChkOutsideIsrael || o.ChkFestivals) {
+        line.append(kOutsideIsraelField - kOptionFields, '|');
+        line += digit(o.ChkOutsideIsrael);
+        line.append(kFestivalsField - kOutsideIsraelField, '|');
+        line += digit(o.ChkFestivals);
+    }
+    return line;
 }
 
 std::string EntryLine(const StudyEntry& entry, int row) {
@@ -204,6 +217,12 @@ class Reader {
         // itself in every column of every line.
         if (Utf8CharacterCount(o.TxtSplit) > 1)
             fail(1, ErrorCode::SeparatorTooLong, {o.TxtSplit});
+        // Fields older versions did not write: absent or empty is off.
+        const auto laterFlag = [&](std::size_t k) {
+            return k <= fields.size() && !fields[k - 1].empty() && flag(k);
+        };
+        o.ChkOutsideIsrael = laterFlag(kOutsideIsraelField);
+        o.ChkFestivals = laterFlag(kFestivalsField);
         return o;
     }
 

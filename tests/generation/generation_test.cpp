@@ -4,12 +4,14 @@
 #include "calculators/Calculators.h"
 #include "plan/Books.h"
 #include "plan/PlanError.h"
+#include "plan/ScheduleWriter.h"
 #include "tables/TorahPortions.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <initializer_list>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -79,7 +81,7 @@ const StudyEntry kMishnaBerura =
 const StudyEntry kMBPages = With(kMishnaBerura, 11, "3");
 const StudyEntry kNeviim = Entry(Book::Neviim, {"1", "1", "1", "10", "1", "", "1"});
 const StudyEntry kKitzur = Entry(Book::Kitzur, {"1", "1", "3"});
-const StudyEntry kChinuch = Entry(Book::Chinuch, {"1", "1", "3", "1"});
+const StudyEntry kChinuch = Entry(Book::Chinuch, {"1", "1", "3", "1", "1"});
 
 TEST(GenerationTest, EntriesReachTheirCalculatorWithTheRightArguments) {
     struct Case {
@@ -129,6 +131,12 @@ TEST(GenerationTest, EntriesReachTheirCalculatorWithTheRightArguments) {
         {"Mishna Berura by pages", kMBPages,
          [](CalcContext& c) { HishuvMBAmudim(c, when(kDate), 1, 1, 1); }},
         {"Kitzur", kKitzur, [](CalcContext& c) { HishuvKShAruch(c, when(kDate), 1, 1, 3); }},
+        {"Sefer HaChinuch from a mitzva", With(With(kChinuch, 5, "4"), 6, "5"),
+         [](CalcContext& c) { HishuvChinuch(c, when(kDate), 4, 5, 3, false, true); }},
+        {"Sefer HaChinuch, older plan without the option", With(With(kChinuch, 9, ""), 5, "4"),
+         [](CalcContext& c) { HishuvChinuch(c, when(kDate), 4, 1, 3, false, true); }},
+        {"Sefer HaChinuch, one portion", With(With(kChinuch, 9, "2"), 8, "0"),
+         [](CalcContext& c) { HishuvChinuch(c, when(kDate), 1, 1, 3, true, false); }},
     };
     for (const Case& c : cases) {
         const std::vector<std::string> lines = Generate(ListOf({c.entry}));
@@ -137,9 +145,49 @@ TEST(GenerationTest, EntriesReachTheirCalculatorWithTheRightArguments) {
     }
 }
 
+// The popular slower cycle: one page side a day from Sunday to Thursday, Friday for review.
+// December 2024 began on a Sunday.
+TEST(GenerationTest, PageSideADayWithFridayReviewOverAMonth) {
+    StudyEntry entry = With(With(kBavliSides, 15, "1234500"), 17, "0000060");
+    entry.setField(1, "1/12/2024");
+    const std::optional<LineStore> store = GenerateLines(ListOf({entry}), OutputOptions{}, {});
+    ASSERT_TRUE(store);
+    std::ostringstream out;
+    LineStore lines = *store;
+    WriteSchedule(out, lines, OutputOptions{});
+    const std::string month = "א,1/12/2024,ברכות ב' ע\"א,\r\n"
+                              "ב,2/12/2024,ברכות ב' ע\"ב,\r\n"
+                              "ג,3/12/2024,ברכות ג' ע\"א,\r\n"
+                              "ד,4/12/2024,ברכות ג' ע\"ב,\r\n"
+                              "ה,5/12/2024,ברכות ד' ע\"א,\r\n"
+                              "ו,6/12/2024,חזרה: ברכות ב' ע\"א - ד' ע\"א,\r\n"
+                              "א,8/12/2024,ברכות ד' ע\"ב,\r\n"
+                              "ב,9/12/2024,ברכות ה' ע\"א,\r\n"
+                              "ג,10/12/2024,ברכות ה' ע\"ב,\r\n"
+                              "ד,11/12/2024,ברכות ו' ע\"א,\r\n"
+                              "ה,12/12/2024,ברכות ו' ע\"ב,\r\n"
+                              "ו,13/12/2024,חזרה: ברכות ד' ע\"ב - ו' ע\"ב,\r\n"
+                              "א,15/12/2024,ברכות ז' ע\"א,\r\n"
+                              "ב,16/12/2024,ברכות ז' ע\"ב,\r\n"
+                              "ג,17/12/2024,ברכות ח' ע\"א,\r\n"
+                              "ד,18/12/2024,ברכות ח' ע\"ב,\r\n"
+                              "ה,19/12/2024,ברכות ט' ע\"א,\r\n"
+                              "ו,20/12/2024,חזרה: ברכות ז' ע\"א - ט' ע\"א,\r\n"
+                              "א,22/12/2024,ברכות ט' ע\"ב,\r\n"
+                              "ב,23/12/2024,ברכות י' ע\"א,\r\n"
+                              "ג,24/12/2024,ברכות י' ע\"ב,\r\n"
+                              "ד,25/12/2024,ברכות י\"א ע\"א,\r\n"
+                              "ה,26/12/2024,ברכות י\"א ע\"ב,\r\n"
+                              "ו,27/12/2024,חזרה: ברכות ט' ע\"ב - י\"א ע\"ב,\r\n"
+                              "א,29/12/2024,ברכות י\"ב ע\"א,\r\n"
+                              "ב,30/12/2024,ברכות י\"ב ע\"ב,\r\n"
+                              "ג,31/12/2024,ברכות י\"ג ע\"א,\r\n"
+                              "ד,1/1/2025,";
+    EXPECT_EQ(out.str().substr(0, month.size()), month);
+}
+
 TEST(GenerationTest, EntriesWithoutCalculatorAddNothing) {
     const StudyList list = ListOf({
-        kChinuch,
         Entry("", {"1", "1", "1"}),
         Entry("תלמוד", {"1", "1", "1"}),
         With(kTorah, 11, "3"),
@@ -152,7 +200,7 @@ TEST(GenerationTest, EntriesWithoutCalculatorAddNothing) {
 }
 
 TEST(GenerationTest, EntriesAddUp) {
-    const StudyList list = ListOf({kKitzur, kChinuch, With(kTorah, 8, "99")});
+    const StudyList list = ListOf({kKitzur, With(kTorah, 11, "3"), With(kTorah, 8, "99")});
     std::vector<int> rows;
     const std::optional<LineStore> store =
         GenerateLines(list, OutputOptions{}, RunContext{}, [&](int row) { rows.push_back(row); });
@@ -226,6 +274,18 @@ TEST(GenerationTest, BadEntryFailsNamingRowBookAndField) {
         {With(kMBPages, 8, "9999"), "field 8 (start page) is 9999, past the volume's"},
         {With(kKitzur, 5, "222"), "field 5 (start siman) is 222, past the 221 simanim"},
         {With(kKitzur, 6, "8"), "field 6 (start seif) is 8, past the 7 seifim of siman 1"},
+        {With(kChinuch, 5, "39"), "entry 2 (ספר החינוך): field 5 (start portion) is 39, past "
+                                  "the 38 portions"},
+        {With(With(kChinuch, 5, "4"), 6, "21"),
+         "field 6 (start mitzva) is 21, past the portion's 20 mitzvot"},
+        {With(kChinuch, 7, "0"), "field 7 (mitzvot per day) is 0"},
+        {With(kChinuch, 9, "3"), "field 9 (option) is 3, neither 1 (start at) nor 2"},
+        {With(kKitzur, 16, "1"), "field 16 (days without study) is \"1\", not three"},
+        {With(kKitzur, 16, "102"), "field 16 (days without study) is \"102\""},
+        {With(kKitzur, 17, "0000067"),
+         "field 17 (review days) is \"0000067\", which names a study day of the entry"},
+        {With(With(kKitzur, 15, "1234500"), 17, "0000076"), "field 17 (review days) is "
+                                                            "\"0000076\", not a mask"},
     };
     for (const Case& c : cases) {
         try {

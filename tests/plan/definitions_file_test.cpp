@@ -49,7 +49,12 @@ StudyList EveryBook() {
     add(Book::Neviim, {"2", "3", "1", "10", "1", "", "1"}, "0000007");
     add(Book::Ketuvim, {"1", "1", "1", "1", "2", "", "2"});
     add(Book::Kitzur, {"12", "3", "2"});
-    add(Book::Chinuch, {"1", "1", "3", "1"});
+    add(Book::Chinuch, {"4", "3", "3", "1", "2"});
+    StudyEntry year = Entry({when[0], when[1], when[2], Name(Book::Kitzur), "1", "1", "2", "", "",
+                             "", "", "", "", "", "1234500", "101", "0000060"});
+    list.append(year);
+    year.setField(16, "");
+    list.append(year); // review days without days kept free
     list.append(Entry(
         {"31/12/2026", "23:59", "00:00", "", "", "", "", "", "", "", "", "", "", "", "1000000"}));
     return list;
@@ -74,7 +79,11 @@ TEST(DefinitionsFileTest, EveryPlanLoadsBackFieldForField) {
     calendar.TxtSplit = "";
     OutputOptions tab;
     tab.TxtSplit = "\t";
-    for (const OutputOptions& options : {OutputOptions{}, calendar, tab}) {
+    OutputOptions outside;
+    outside.ChkOutsideIsrael = true;
+    OutputOptions festivals;
+    festivals.ChkFestivals = true;
+    for (const OutputOptions& options : {OutputOptions{}, calendar, tab, outside, festivals}) {
         TempDir dir;
         SaveDefinations(dir.file("plan.lst"), options, EveryBook());
         OutputOptions loadedOptions;
@@ -97,7 +106,7 @@ TEST(DefinitionsFileTest, ReadsOlderAndLooserLayouts) {
     const std::string kitzur = "1/1/2005|08:00|00:30|קיצור שו\"ע|1|1|1|||||||";
     const Case cases[] = {
         {"14 fields", options + "\r\n" + kitzur + "\r\n", "1234567", ""},
-        {"more than 15", options + "\r\n" + kitzur + "|1000000|x|y\r\n", "1000000", ""},
+        {"more than 17", options + "\r\n" + kitzur + "|1000000|||later\r\n", "1000000", ""},
         {"LF only, no last end", options + "\n" + kitzur + "|1200000", "1200000", ""},
         {"CR only", options + "\r" + kitzur + "|1200000\r", "1200000", ""},
     };
@@ -112,6 +121,8 @@ TEST(DefinitionsFileTest, ReadsOlderAndLooserLayouts) {
         EXPECT_EQ(list.List(0, 4), "קיצור שו\"ע") << c.name;
         EXPECT_EQ(list.List(0, 15), c.days) << c.name;
         EXPECT_EQ(list.List(0, 14), c.field14) << c.name;
+        EXPECT_EQ(list.List(0, 16) + list.List(0, 17), "") << c.name;
+        EXPECT_FALSE(loadedOptions.ChkOutsideIsrael || loadedOptions.ChkFestivals) << c.name;
     }
 }
 
@@ -132,6 +143,46 @@ TEST(DefinitionsFileTest, EntriesThatStudyNothingStillLoad) {
     OpenDefinations(dir.file("p.lst"), options, list);
     ASSERT_EQ(list.ListCount(), 3);
     EXPECT_EQ(list.List(2, 5), "99");
+}
+
+// What an older version reads: the first nine options fields and the first fifteen entry
+// fields. They must be those of the same plan without the later settings.
+TEST(DefinitionsFileTest, LaterFieldsFollowWhatOlderVersionsRead) {
+    const auto savedLines = [](const OutputOptions& options, const StudyList& list) {
+        TempDir dir;
+        SaveDefinations(dir.file("plan.lst"), options, list);
+        std::vector<std::string> lines;
+        std::string text = readFile(dir.file("plan.lst"));
+        for (std::size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos;
+             start = end + 2)
+            lines.push_back(text.substr(start, end - start));
+        return lines;
+    };
+    // The line up to its count-th "|".
+    const auto firstFields = [](const std::string& line, int count) {
+        std::size_t bar = std::string::npos;
+        for (int k = 0; k < count; ++k)
+            bar = line.find('|', bar + 1);
+        return line.substr(0, bar);
+    };
+    OutputOptions both;
+    both.ChkOutsideIsrael = both.ChkFestivals = true;
+    StudyList plain;
+    plain.append(Entry({"1/1/2005", "08:00", "00:30", "קיצור שו\"ע", "1", "1", "2", "", "", "", "",
+                        "", "", "", "1234500"}));
+    StudyList withYear = plain;
+    withYear.SetList(0, 16, "100");
+    withYear.SetList(0, 17, "0000060");
+    const auto older = savedLines(OutputOptions{}, plain);
+    const auto newer = savedLines(both, withYear);
+    ASSERT_EQ(newer.size(), 2u);
+    EXPECT_EQ(newer[0], older[0] + "||1|1");
+    EXPECT_EQ(firstFields(newer[0], 9), older[0]);
+    EXPECT_EQ(newer[1], older[1] + "|100|0000060");
+    EXPECT_EQ(firstFields(newer[1], 15), older[1]);
+    OutputOptions festivalsOnly;
+    festivalsOnly.ChkFestivals = true;
+    EXPECT_EQ(savedLines(festivalsOnly, plain)[0], older[0] + "||0|1");
 }
 
 TEST(DefinitionsFileTest, OptionsOnlyFileEmptiesTheList) {
@@ -167,6 +218,7 @@ TEST(DefinitionsFileTest, DamagedFileChangesNothingAndSaysWhere) {
          "line 1: options field 2 is \"\\0\", not a number"},
         {"long separator", "1|1|0|1|0|0|0|0|" + longSeparator + "\r\n",
          "line 1: the separator is \"" + longSeparator.substr(0, 60) + "…\"; it must be one"},
+        {"outside Israel not a number", "1|1|0|1|0|0|0|0|,||x\r\n", "line 1: options field 11"},
         {"short entry", options + entry + "1/1/2005|08:00|00:30|x\r\n",
          "line 3: the entry has 4 fields"},
         {"empty line", options + "\r\n" + entry, "line 2: the line is empty"},

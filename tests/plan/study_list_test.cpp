@@ -12,10 +12,10 @@ TEST(StudyList, OutOfRangeReadsAsEmptyText) {
     list.SetList(0, 4, "נביאים");
     EXPECT_EQ(list.List(0, 4), "נביאים");
     EXPECT_EQ(list.List(0, 10), "");
-    EXPECT_EQ(list.List(0, 16), "");
+    EXPECT_EQ(list.List(0, StudyEntry::kFieldCount + 1), "");
     EXPECT_EQ(list.List(1, 4), "");
     EXPECT_THROW(list.SetList(1, 1, "x"), std::out_of_range);
-    EXPECT_THROW(list.SetList(0, 16, "x"), std::out_of_range);
+    EXPECT_THROW(list.SetList(0, StudyEntry::kFieldCount + 1, "x"), std::out_of_range);
 }
 
 TEST(StudyList, RemoveKeepsOrderAndSelectionInsideTheList) {

@@ -25,6 +25,11 @@ StudyEntry Fields(Book book, std::initializer_list<std::string> from5,
     return entry;
 }
 
+StudyEntry With(StudyEntry entry, int field, std::string text) {
+    entry.setField(field, std::move(text));
+    return entry;
+}
+
 TEST(TypedEntryTest, RoundTripKeepsWhatTheWindowWrites) {
     const StudyEntry entries[] = {
         Fields(Book::Bavli, {"3", "5", "2", "3", "2", "1"}),
@@ -38,7 +43,11 @@ TEST(TypedEntryTest, RoundTripKeepsWhatTheWindowWrites) {
         Fields(Book::Neviim, {"1", "1", "1", "5", "1", "", "1"}),
         Fields(Book::Ketuvim, {"5", "2", "1", "2", "2", "", "2"}),
         Fields(Book::Kitzur, {"1", "3", "5"}),
-        Fields(Book::Chinuch, {"1", "1", "2", "0"}),
+        Fields(Book::Chinuch, {"1", "1", "2", "0", "1"}),
+        Fields(Book::Chinuch, {"4", "3", "5", "1", "2"}),
+        With(With(Fields(Book::Kitzur, {"1", "3", "5"}), 16, "101"), 17, "0000060"),
+        With(Fields(Book::Kitzur, {"1", "3", "5"}), 17, "0000067"),
+        With(Fields(Book::Kitzur, {"1", "3", "5"}), 16, "010"),
     };
     for (const StudyEntry& entry : entries) {
         const std::optional<TypedEntry> typed = TypedEntry::fromFields(entry, 0);
@@ -46,6 +55,21 @@ TEST(TypedEntryTest, RoundTripKeepsWhatTheWindowWrites) {
         EXPECT_EQ(typed->book(), BookFromName(entry.field(4)));
         EXPECT_EQ(typed->toFields(), entry) << entry.field(4) << " " << entry.field(5);
     }
+}
+
+// Plans saved before the days kept free, the review days and the Sefer HaChinuch option existed
+// leave those fields empty: nothing kept free, no review, start at the mitzva.
+TEST(TypedEntryTest, EmptyNewFieldsReadAsBefore) {
+    const TypedEntry chinuch =
+        *TypedEntry::fromFields(Fields(Book::Chinuch, {"2", "1", "3", "1"}), 0);
+    EXPECT_FALSE(chinuch.schedule.noStudy.any());
+    EXPECT_EQ(chinuch.schedule.reviewDays, 0);
+    EXPECT_FALSE(std::get<ChinuchEntry>(chinuch.values).onlyPortion());
+    const TypedEntry kitzur =
+        *TypedEntry::fromFields(With(Fields(Book::Kitzur, {"1", "1", "1"}), 16, "110"), 0);
+    EXPECT_EQ(kitzur.schedule.noStudy, (NoStudyDays{true, true, false}));
+    EXPECT_EQ(kitzur.toFields().storedFieldCount(), 16);
+    EXPECT_EQ(Fields(Book::Kitzur, {"1", "1", "1"}).storedFieldCount(), 15);
 }
 
 TEST(TypedEntryTest, ScheduleIsParsedOnce) {

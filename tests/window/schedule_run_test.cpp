@@ -18,8 +18,9 @@ using test::FakeCommandHost;
 // Deuteronomy from chapter 30, one chapter a day, limited to the book: five study days.
 const StudyEntry kDeuteronomy = Entry({"01/01/2026", "08:00", "00:30", "תורה", "5", "30", "1", "1",
                                        "2", "1", "2", "", "", "", "1234567"});
-const StudyEntry kChinuch = Entry({"01/01/2026", "08:00", "00:30", "ספר החינוך", "1", "1", "1", "",
-                                   "", "", "", "", "", "", "1234567"});
+// Torah by aliyot: kept in the plan, scheduling nothing.
+const StudyEntry kAliyot = Entry({"01/01/2026", "08:00", "00:30", "תורה", "1", "1", "1", "1", "1",
+                                  "1", "3", "", "", "", "1234567"});
 
 QString InDir(const test::TempDir& dir, const char* name) {
     return QString::fromStdString(dir.file(name).string());
@@ -34,7 +35,7 @@ class ScheduleRunTest : public ::testing::Test {
   protected:
     void SetUp() override {
         host.list.append(kDeuteronomy);
-        host.list.append(kChinuch);
+        host.list.append(kAliyot);
     }
     FakeCommandHost host;
     ScheduleRun run{host};

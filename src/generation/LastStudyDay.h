@@ -1,0 +1,15 @@
+#pragma once
+
+#include "plan/TypedEntry.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace darvona {
+
+// The day number of the entry's last study day, worked out from the entry alone: the day its
+// walk gives the last portion, with the festival days it keeps free (outsideIsrael chooses which
+// are festivals). Review days after it do not count. No value for an entry that studies nothing.
+std::optional<std::int32_t> LastStudyDay(const TypedEntry& entry, bool outsideIsrael);
+
+} // namespace darvona
