@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages the build, the tests and the window need, when missing.
 set -euo pipefail
 packages=(g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
-          libhdate-dev fonts-dejavu-core culmus clang-format
+          libhdate-dev libical-dev fonts-dejavu-core culmus clang-format
           # clang and its libFuzzer runtime: the fuzz build
           clang libclang-rt-14-dev
           # the icon's bitmaps, drawn at build time

@@ -6,14 +6,26 @@
 
 namespace darvona {
 
+namespace {
+
+// The calendar-import file always has a date column; the Hebrew date is a column of the
+// personal format only.
+bool withGregorianDate(const OutputOptions& options) {
+    return options.ChkLDate || options.OptOutlook == ScheduleFormat::CalendarImport;
+}
+
+bool withHebrewDate(const OutputOptions& options) {
+    return options.ChkHDate && options.personal();
+}
+
+} // namespace
+
 PortionWalk::PortionWalk(CalcContext& ctx, const StudySchedule& when, std::string_view familyLabel)
     : m_ctx(ctx), m_label(ctx.options.ChkSeferName ? familyLabel : std::string_view{}),
-      m_prefix(ctx.options.ChkWeekDay, ctx.options.ChkLDate || !ctx.options.OptOutlookPersonal,
-               ctx.options.ChkHDate && ctx.options.OptOutlookPersonal, when.startMinutes,
-               when.durationMinutes),
-      m_headingPrefix(ctx.options.ChkWeekDay,
-                      ctx.options.ChkLDate || !ctx.options.OptOutlookPersonal,
-                      ctx.options.ChkHDate && ctx.options.OptOutlookPersonal, 0, 0),
+      m_prefix(ctx.options.ChkWeekDay, withGregorianDate(ctx.options), withHebrewDate(ctx.options),
+               when.startMinutes, when.durationMinutes),
+      m_headingPrefix(ctx.options.ChkWeekDay, withGregorianDate(ctx.options),
+                      withHebrewDate(ctx.options), 0, 0),
       m_when(when), m_startDayNumber(when.startDay), m_dayNumber(m_startDayNumber) {
     m_ctx.run.showProgress(0);
 }

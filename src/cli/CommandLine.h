@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plan/OutputOptions.h"
+
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -11,6 +13,8 @@ namespace darvona::cli {
 struct GenerateCommand {
     std::filesystem::path plan;
     std::string output; // "-" for standard output
+    // Replaces the plan's own format when given.
+    std::optional<ScheduleFormat> format;
 };
 
 struct CommandLine {

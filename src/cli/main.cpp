@@ -19,9 +19,9 @@ namespace {
 using namespace darvona;
 
 void WriteOutput(const std::string& output, const std::filesystem::path& plan, LineStore& store,
-                 const OutputOptions& options) {
+                 const OutputOptions& options, const CalendarFileInfo& calendar) {
     if (output == "-") {
-        WriteSchedule(std::cout, store, options);
+        WriteSchedule(std::cout, store, options, {}, calendar);
         std::cout.flush();
         if (!std::cout)
             throw PlanError(ErrorCode::WriteFailed, {}, EIO).at("standard output");
@@ -34,7 +34,7 @@ void WriteOutput(const std::string& output, const std::filesystem::path& plan, L
         throw PlanError(ErrorCode::TargetIsInput, {plan.string()}).at(path.string());
     SafeFile file(path);
     try {
-        WriteSchedule(file.stream(), store, options);
+        WriteSchedule(file.stream(), store, options, {}, calendar);
     } catch (PlanError& e) {
         e.at(path.string());
         throw;
@@ -46,6 +46,8 @@ void Generate(const cli::GenerateCommand& command) {
     OutputOptions options;
     StudyList list;
     OpenDefinations(command.plan, options, list);
+    if (command.format)
+        options.OptOutlook = *command.format;
     std::optional<LineStore> store;
     try {
         store = GenerateLines(list, options, RunContext{});
@@ -53,7 +55,8 @@ void Generate(const cli::GenerateCommand& command) {
         e.at(command.plan.string());
         throw;
     }
-    WriteOutput(command.output, command.plan, *store, options);
+    WriteOutput(command.output, command.plan, *store, options,
+                CalendarFileInfo{CalendarName(command.plan), std::nullopt});
     // Not a failure (a plan may hold only entries that add nothing), but worth knowing.
     if (store->empty())
         std::cerr << "darvona-cli: " << command.plan.string()

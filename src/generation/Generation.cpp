@@ -1,6 +1,7 @@
 #include "generation/Generation.h"
 
 #include "calculators/Calculators.h"
+#include "plan/EntryIdentity.h"
 #include "tables/TorahPortions.h"
 
 namespace darvona {
@@ -96,8 +97,10 @@ std::optional<LineStore> GenerateLines(const StudyList& list, const OutputOption
     for (int row = 0; row < list.ListCount(); ++row) {
         if (onEntry)
             onEntry(row);
-        if (const std::optional<TypedEntry> entry = TypedEntry::fromFields(list.entry(row), row))
+        if (const std::optional<TypedEntry> entry = TypedEntry::fromFields(list.entry(row), row)) {
+            store.setTag(EntryIdentity(*entry));
             GenerateEntry(ctx, *entry);
+        }
         if (run.stop())
             return std::nullopt;
     }

@@ -13,7 +13,8 @@
 namespace darvona {
 
 // Runs every entry of the list, in row order, through the calculator of its book and unit, into
-// a line store of the run's own. onEntry(row) is called before each entry. No store when the run
+// a line store of the run's own; each entry's lines carry its EntryIdentity as their tag.
+// onEntry(row) is called before each entry. No store when the run
 // was stopped (then nothing should be written). A bad entry throws PlanError naming its row
 // (from 1), its book and the field.
 std::optional<LineStore> GenerateLines(const StudyList& list, const OutputOptions& options,

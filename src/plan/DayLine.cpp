@@ -1,7 +1,6 @@
 #include "plan/DayLine.h"
 
 #include "calendar/GregorianCalendar.h"
-#include "calendar/HebrewCalendar.h"
 #include "calendar/HebrewNumerals.h"
 #include "text/NewFunction.h"
 
@@ -26,8 +25,7 @@ void appendNumber(std::string& line, int value) {
     appendPadded(line, value, 1);
 }
 
-// The weekday letters א to ז and the Hebrew day numerals, made once: they are asked for on
-// every line.
+// The weekday letters א to ז, made once: they are asked for on every line.
 const std::string& weekdayLetter(int weekday) {
     static const auto letters = [] {
         std::array<std::string, 8> made;
@@ -36,16 +34,6 @@ const std::string& weekdayLetter(int weekday) {
         return made;
     }();
     return letters.at(static_cast<std::size_t>(weekday));
-}
-
-const std::string& hebrewDayNumeral(int day) {
-    static const auto numerals = [] {
-        std::array<std::string, 31> made;
-        for (int d = 1; d <= 30; ++d)
-            made[static_cast<std::size_t>(d)] = Gimatriya(d, true);
-        return made;
-    }();
-    return numerals.at(static_cast<std::size_t>(day));
 }
 
 MyDate addDays(const MyDate& date, std::int32_t days) {
@@ -89,23 +77,8 @@ void DayLinePrefix::appendTo(std::string& line, std::int32_t dayNumber, const My
         line += weekdayLetter(WeekdayOf(dayNumber));
     line.push_back('|');
     if (m_withHDate)
-        appendHebrewDate(line, dayNumber, date);
+        m_hebrewDate.appendTo(line, dayNumber, date);
     line.push_back('|');
-}
-
-void DayLinePrefix::appendHebrewDate(std::string& line, std::int32_t dayNumber,
-                                     const MyDate& date) {
-    if (dayNumber < m_monthFirstDay || dayNumber >= m_monthFirstDay + m_monthLength) {
-        const MyDate hebrew = DateLToH(date.Day, date.Month, date.Year);
-        m_monthFirstDay = dayNumber - hebrew.Day + 1;
-        m_monthLength = MyH(hebrew.Year, hebrew.Month);
-        m_monthAndYear.assign(1, ' ');
-        m_monthAndYear += ChodeshH(hebrew.Year, hebrew.Month);
-        m_monthAndYear += ' ';
-        m_monthAndYear += Gimatriya(hebrew.Year, true);
-    }
-    line += hebrewDayNumeral(dayNumber - m_monthFirstDay + 1);
-    line += m_monthAndYear;
 }
 
 std::string AddDates(std::int32_t YamimT, bool WithDay, bool WithLDate, bool WithHDate,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calendar/MyDate.h"
+#include "plan/HebrewDateText.h"
 
 #include <cstdint>
 #include <optional>
@@ -20,9 +21,7 @@ std::string AddDates(std::int32_t YamimT, bool WithDay, bool WithLDate, bool Wit
                      std::string_view TimeStr, std::string_view During,
                      const std::optional<MyDate>& StartDate = std::nullopt);
 
-// Writes day-line prefixes for many days of one entry. The times are converted once and the
-// Hebrew month of the last day is remembered, so a run of days costs one Hebrew calendar
-// conversion per month instead of one per line.
+// Writes day-line prefixes for many days of one entry; the times are converted once.
 class DayLinePrefix {
   public:
     DayLinePrefix(bool WithDay, bool WithLDate, bool WithHDate, int startMinutes,
@@ -33,17 +32,11 @@ class DayLinePrefix {
     void appendTo(std::string& line, std::int32_t dayNumber);
 
   private:
-    void appendHebrewDate(std::string& line, std::int32_t dayNumber, const MyDate& date);
-
     bool m_withDay;
     bool m_withLDate;
     bool m_withHDate;
     std::string m_times; // "|HHMM|HHMM|" in minutes, between the day number and the date
-    // The Hebrew month the last Hebrew date fell in: its first day and length, and its
-    // " month year" text.
-    std::int32_t m_monthFirstDay = 0;
-    int m_monthLength = 0;
-    std::string m_monthAndYear;
+    HebrewDateText m_hebrewDate;
 };
 
 // The seven fields of a day line, split at "|".

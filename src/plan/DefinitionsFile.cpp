@@ -27,6 +27,7 @@ constexpr std::string_view kLineEnd = "\r\n";
 constexpr int kOptionFields = 9;
 // Options fields added later, numbered from 1 like the first nine; older versions read only
 // those and ignore the rest of the line.
+constexpr int kReminderField = 10;
 constexpr int kOutsideIsraelField = 11;
 constexpr int kFestivalsField = 12;
 constexpr std::string_view kAllWeekdays = "1234567";
@@ -57,23 +58,50 @@ template <typename Refusal> std::string EncodeLine(const std::string& line, cons
     return Utf8ToWindows1255(line);
 }
 
+// The options line's first field: "1" personal, "0" calendar-import. Older versions read any
+// other non-zero code as the personal format, so a calendar-file plan still loads there.
+std::string FormatCode(ScheduleFormat format) {
+    switch (format) {
+    case ScheduleFormat::CalendarImport:
+        return "0";
+    case ScheduleFormat::ICalendar:
+        return "2";
+    case ScheduleFormat::Personal:
+        break;
+    }
+    return "1";
+}
+
+ScheduleFormat FormatFromCode(int code) {
+    if (code == 0)
+        return ScheduleFormat::CalendarImport;
+    return code == 2 ? ScheduleFormat::ICalendar : ScheduleFormat::Personal;
+}
+
 std::string OptionsLine(const OutputOptions& o) {
     if (!Storable(o.TxtSplit))
         throw PlanError(ErrorCode::SeparatorNotStored, {o.TxtSplit});
     const auto digit = [](bool on) { return on ? "1" : "0"; };
-    std::string line;
-    for (const bool value : {o.OptOutlookPersonal, o.ChkWeekDay, o.ChkHDate, o.ChkLDate, o.ChkTime,
-                             o.ChkDuring, o.ChkSeferName, o.ChkGrouping}) {
-        line += digit(value);
+    std::string line = FormatCode(o.OptOutlook);
+    for (const bool value : {o.ChkWeekDay, o.ChkHDate, o.ChkLDate, o.ChkTime, o.ChkDuring,
+                             o.ChkSeferName, o.ChkGrouping}) {
         line += '|';
+        line += digit(value);
     }
+    line += '|';
     line += o.TxtSplit;
-    // A plan that keeps to the Land of Israel and wants no festival column is saved as older
-    // versions saved it; otherwise the tenth field stays empty before the two flags.
-    if (o.ChkOutsideIsrael || o.ChkFestivals) {
-        line.append(kOutsideIsraelField - kOptionFields, '|');
+    // The later fields are written only as far as one of them holds something, so a plan
+    // without them is saved as older versions saved it.
+    const bool festivalFlags = o.ChkOutsideIsrael || o.ChkFestivals;
+    if (o.reminderMinutes || festivalFlags) {
+        line += '|';
+        if (o.reminderMinutes)
+            line += std::to_string(*o.reminderMinutes);
+    }
+    if (festivalFlags) {
+        line += '|';
         line += digit(o.ChkOutsideIsrael);
-        line.append(kFestivalsField - kOutsideIsraelField, '|');
+        line += '|';
         line += digit(o.ChkFestivals);
     }
     return line;
@@ -197,14 +225,15 @@ class Reader {
         const std::vector<std::string> fields = SplitFields(line);
         if (fields.size() < kOptionFields)
             fail(1, ErrorCode::OptionsFieldCount, {std::to_string(fields.size())});
-        const auto flag = [&](std::size_t k) {
+        const auto number = [&](std::size_t k) {
             const std::optional<int> value = ParseNumber(fields[k - 1]);
             if (!value)
                 fail(1, ErrorCode::OptionNotNumber, {std::to_string(k), fields[k - 1]});
-            return *value != 0;
+            return *value;
         };
+        const auto flag = [&](std::size_t k) { return number(k) != 0; };
         OutputOptions o;
-        o.OptOutlookPersonal = flag(1);
+        o.OptOutlook = FormatFromCode(number(1));
         o.ChkWeekDay = flag(2);
         o.ChkHDate = flag(3);
         o.ChkLDate = flag(4);
@@ -217,6 +246,8 @@ class Reader {
         // itself in every column of every line.
         if (Utf8CharacterCount(o.TxtSplit) > 1)
             fail(1, ErrorCode::SeparatorTooLong, {o.TxtSplit});
+        if (fields.size() >= std::size_t{kReminderField} && !fields[kReminderField - 1].empty())
+            o.reminderMinutes = reminder(fields[kReminderField - 1]);
         // Fields older versions did not write: absent or empty is off.
         const auto laterFlag = [&](std::size_t k) {
             return k <= fields.size() && !fields[k - 1].empty() && flag(k);
@@ -255,6 +286,13 @@ class Reader {
     }
 
   private:
+    int reminder(const std::string& field) const {
+        const std::optional<int> minutes = ParseNumber(field);
+        if (!minutes || *minutes > kMaxReminderMinutes)
+            fail(1, ErrorCode::ReminderNotMinutes, {field, std::to_string(kMaxReminderMinutes)});
+        return *minutes;
+    }
+
     // An empty book field adds no lines on purpose; any other text must name a book.
     void checkBook(const std::string& book, int lineNumber) const {
         if (book.empty() || BookFromName(book))

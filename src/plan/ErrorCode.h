@@ -28,6 +28,7 @@ enum class ErrorCode {
     OptionsFieldCount,  // {1} the fields found
     OptionNotNumber,    // {1} the field (from 1), {2} its text
     SeparatorTooLong,   // {1} the separator
+    ReminderNotMinutes, // {1} the reminder field, {2} the most minutes allowed
     EmptyLine,          //
     EntryFieldCount,    // {1} the fields found
     UnknownBook,        // {1} the entry (from 1), {2} the book text

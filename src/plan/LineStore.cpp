@@ -131,9 +131,12 @@ int compareHeads(const Head& a, const Head& b) {
     return aText == bText ? 0 : compareFolded(aText, bText);
 }
 
-// Merges runs that are each in order; among equal lines the earlier run comes first, so the
-// result is what a stable sort of all lines in arrival order gives.
-std::vector<std::string> mergeRuns(std::vector<std::vector<std::string>>& runs, std::size_t total) {
+// Merges runs that are each in order, their tags with them; among equal lines the earlier run
+// comes first, so the result is what a stable sort of all lines in arrival order gives. (A
+// template only because the store's run type is private to it.)
+template <typename Run, typename Tag>
+void mergeRuns(std::vector<Run>& runs, std::size_t total, std::vector<std::string>& merged,
+               std::vector<Tag>& mergedTags) {
     // The priority queue puts the greatest first, so "comes later" is its order.
     const auto later = [](const Head& a, const Head& b) {
         const int order = compareHeads(a, b);
@@ -141,29 +144,37 @@ std::vector<std::string> mergeRuns(std::vector<std::vector<std::string>>& runs, 
     };
     std::priority_queue<Head, std::vector<Head>, decltype(later)> heads(later);
     for (std::size_t run = 0; run < runs.size(); ++run) {
-        if (!runs[run].empty())
-            heads.push(makeHead(runs[run].front(), run, 0));
+        if (!runs[run].lines.empty())
+            heads.push(makeHead(runs[run].lines.front(), run, 0));
     }
-    std::vector<std::string> merged;
+    merged.clear();
+    mergedTags.clear();
     merged.reserve(total);
+    mergedTags.reserve(total);
     while (!heads.empty()) {
         const Head head = heads.top();
         heads.pop();
         auto& run = runs[head.run];
-        merged.push_back(std::move(run[head.pos]));
-        if (head.pos + 1 < run.size())
-            heads.push(makeHead(run[head.pos + 1], head.run, head.pos + 1));
+        merged.push_back(std::move(run.lines[head.pos]));
+        mergedTags.push_back(run.tags[head.pos]);
+        if (head.pos + 1 < run.lines.size())
+            heads.push(makeHead(run.lines[head.pos + 1], head.run, head.pos + 1));
     }
-    return merged;
 }
 
 } // namespace
 
 void LineStore::add(std::string line) {
-    if (m_runs.empty() || m_runs.back().empty() || lineLess(line, m_runs.back().back()))
+    if (m_runs.empty() || m_runs.back().lines.empty() || lineLess(line, m_runs.back().lines.back()))
         m_runs.emplace_back();
-    m_runs.back().push_back(std::move(line));
+    m_runs.back().lines.push_back(std::move(line));
+    m_runs.back().tags.push_back(m_tag);
     ++m_size;
+}
+
+void LineStore::addRun(std::vector<std::string>&& lines) {
+    const std::size_t count = lines.size();
+    m_runs.push_back(Run{std::move(lines), std::vector<Tag>(count, m_tag)});
 }
 
 void LineStore::addLines(std::vector<std::string>&& lines) {
@@ -176,23 +187,24 @@ void LineStore::addLines(std::vector<std::string>&& lines) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const SortKey key = sortKey(lines[i]);
         if (i > 0 && keyedLess(key, lines[i], above, lines[i - 1])) {
-            m_runs.emplace_back(std::make_move_iterator(lines.begin() + from),
-                                std::make_move_iterator(lines.begin() + i));
+            addRun({std::make_move_iterator(lines.begin() + from),
+                    std::make_move_iterator(lines.begin() + i)});
             from = i;
         }
         above = key;
     }
     if (from == 0)
-        m_runs.push_back(std::move(lines));
+        addRun(std::move(lines));
     else
-        m_runs.emplace_back(std::make_move_iterator(lines.begin() + from),
-                            std::make_move_iterator(lines.end()));
+        addRun(
+            {std::make_move_iterator(lines.begin() + from), std::make_move_iterator(lines.end())});
     lines.clear();
 }
 
 void LineStore::Clear() {
     m_runs.clear();
     m_lines.clear();
+    m_tags.clear();
     m_size = 0;
 }
 
@@ -200,15 +212,21 @@ const std::vector<std::string>& LineStore::lines() {
     if (m_runs.empty())
         return m_lines;
     if (m_lines.empty() && m_runs.size() == 1) {
-        m_lines = std::move(m_runs.front());
+        m_lines = std::move(m_runs.front().lines);
+        m_tags = std::move(m_runs.front().tags);
     } else {
         // Lines read before come first: they were added before every pending run.
         if (!m_lines.empty())
-            m_runs.insert(m_runs.begin(), std::move(m_lines));
-        m_lines = mergeRuns(m_runs, m_size);
+            m_runs.insert(m_runs.begin(), Run{std::move(m_lines), std::move(m_tags)});
+        mergeRuns(m_runs, m_size, m_lines, m_tags);
     }
     m_runs.clear();
     return m_lines;
+}
+
+const std::vector<LineStore::Tag>& LineStore::tags() {
+    lines();
+    return m_tags;
 }
 
 void Split2List(std::string_view StrT, std::string_view Div, LineStore& ListBox) {

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace darvona {
 
+// The schedule file's format, numbered as the window's option buttons OptOutlook(0) to (2).
+enum class ScheduleFormat { Personal = 0, CalendarImport = 1, ICalendar = 2 };
+
 // The schedule's output options, named after the window controls that hold them. The defaults
 // are those of a first start.
 struct OutputOptions {
-    bool OptOutlookPersonal = true; // personal format; false: the calendar-import CSV
+    ScheduleFormat OptOutlook = ScheduleFormat::Personal;
     bool ChkWeekDay = true;
     bool ChkHDate = false;
     bool ChkLDate = true;
@@ -19,8 +23,14 @@ struct OutputOptions {
     bool ChkFestivals = false;  // personal format: the day's festival name after the Hebrew date
     // The plan is kept outside the Land of Israel: the second festival days count as festivals.
     bool ChkOutsideIsrael = false;
+    // Calendar-file reminder, in minutes before each study ([0, 1440]); none when empty.
+    std::optional<int> reminderMinutes = std::nullopt;
+
+    bool personal() const { return OptOutlook == ScheduleFormat::Personal; }
 
     friend bool operator==(const OutputOptions&, const OutputOptions&) = default;
 };
+
+inline constexpr int kMaxReminderMinutes = 1440;
 
 } // namespace darvona

@@ -2,6 +2,7 @@
 
 #include "calendar/FestivalDays.h"
 #include "plan/DayLine.h"
+#include "plan/OutputLines.h"
 #include "plan/PlanError.h"
 #include "text/NewFunction.h"
 #include "text/Utf8.h"
@@ -16,17 +17,11 @@ namespace {
 
 constexpr std::string_view kCalendarHeader = "נושא,תאריך התחלה,שעת התחלה";
 constexpr std::string_view kLineEnd = "\r\n";
-constexpr std::string_view kGroupJoin = ". ";
 
 int DigitsValue(std::string_view digits) {
     int value = 0;
     std::from_chars(digits.data(), digits.data() + digits.size(), value);
     return value;
-}
-
-// Lines join a group while they share its first line's day and start time.
-bool SameGroup(const DayLineFields& head, const DayLineFields& line) {
-    return line.dayNumber == head.dayNumber && line.startMinutes == head.startMinutes;
 }
 
 // The festival column names the day's festival; consecutive lines mostly share a day, so the
@@ -93,48 +88,44 @@ std::string ToCodePage(const std::string& line) {
 } // namespace
 
 void WriteSchedule(std::ostream& out, LineStore& store, const OutputOptions& options,
-                   const RunContext& run) {
-    const bool personal = options.OptOutlookPersonal;
+                   const RunContext& run, const CalendarFileInfo& calendar) {
+    if (options.OptOutlook == ScheduleFormat::ICalendar) {
+        WriteICalendar(out, store, options, calendar, run);
+        return;
+    }
+    const bool personal = options.personal();
     if (!personal)
         out << ToCodePage(std::string(kCalendarHeader)) << kLineEnd;
     const std::vector<std::string>& lines = store.lines();
-    std::string line, subject;
-    DayLineFields head;
+    std::string line;
     FestivalColumn festivals(options.ChkOutsideIsrael);
-    if (!lines.empty())
-        head = SplitDayLine(lines.front());
-    // Every line is split once: the line that ends a group opens the next one.
-    for (std::size_t first = 0; first < lines.size();) {
-        subject.assign(head.text);
-        DayLineFields following;
-        std::size_t next = first + 1;
-        for (; next < lines.size(); ++next) {
-            following = SplitDayLine(lines[next]);
-            if (!options.ChkGrouping || !SameGroup(head, following))
-                break;
-            subject += kGroupJoin;
-            subject += following.text;
-        }
+    ForEachOutputLine(lines, options.ChkGrouping, [&](const OutputLine& group) {
         line.clear();
         if (personal) {
-            AppendPersonalColumns(line, head, options, festivals);
-            line += subject;
+            AppendPersonalColumns(line, group.head, options, festivals);
+            line += group.subject;
             line += options.TxtSplit;
             line += kLineEnd;
             out.write(line.data(), static_cast<std::streamsize>(line.size()));
         } else {
-            BuildCalendarLine(line, head, subject);
+            BuildCalendarLine(line, group.head, group.subject);
             out << ToCodePage(line) << kLineEnd;
         }
-        run.showProgress(ProgressBars(static_cast<std::int64_t>(next - 1),
+        run.showProgress(ProgressBars(static_cast<std::int64_t>(group.next - 1),
                                       static_cast<std::int64_t>(lines.size())));
-        head = following;
-        first = next;
-    }
+    });
 }
 
 std::string ScheduleExtension(const OutputOptions& options) {
-    return options.OptOutlookPersonal ? ".txt" : ".csv";
+    switch (options.OptOutlook) {
+    case ScheduleFormat::CalendarImport:
+        return ".csv";
+    case ScheduleFormat::ICalendar:
+        return ".ics";
+    case ScheduleFormat::Personal:
+        break;
+    }
+    return ".txt";
 }
 
 } // namespace darvona

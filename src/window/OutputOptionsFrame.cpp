@@ -85,7 +85,8 @@ void MainWindow::flashSeferName(int step) {
 
 OutputOptions MainWindow::outputOptions() const {
     OutputOptions options;
-    options.OptOutlookPersonal = OptOutlook[0]->isChecked();
+    options.OptOutlook =
+        OptOutlook[0]->isChecked() ? ScheduleFormat::Personal : ScheduleFormat::CalendarImport;
     options.ChkWeekDay = ChkWeekDay->isChecked();
     options.ChkHDate = ChkHDate->isChecked();
     options.ChkLDate = ChkLDate->isChecked();
@@ -98,7 +99,7 @@ OutputOptions MainWindow::outputOptions() const {
 }
 
 void MainWindow::setOutputOptions(const OutputOptions& options) {
-    const int format = options.OptOutlookPersonal ? 0 : 1;
+    const int format = options.personal() ? 0 : 1;
     OptOutlook[format]->setChecked(true);
     OptOutlook_Click(format);
     ChkWeekDay->setChecked(options.ChkWeekDay);

@@ -38,6 +38,31 @@ void Load(const QSettings& store, const QString& key, QString& target) {
         target = value.toString();
 }
 
+// "OptOutlook" tells the personal format from the other two, "ICalendar" the calendar file
+// from the calendar-import CSV.
+void LoadFormat(const QSettings& store, ScheduleFormat& target) {
+    bool personal = target == ScheduleFormat::Personal;
+    bool iCalendar = target == ScheduleFormat::ICalendar;
+    Load(store, "OptOutlook", personal);
+    Load(store, "ICalendar", iCalendar);
+    if (personal)
+        target = ScheduleFormat::Personal;
+    else
+        target = iCalendar ? ScheduleFormat::ICalendar : ScheduleFormat::CalendarImport;
+}
+
+// Minutes before the study, or empty for none.
+void LoadReminder(const QSettings& store, std::optional<int>& target) {
+    QString text;
+    Load(store, "Reminder", text);
+    bool isNumber = false;
+    const int minutes = text.trimmed().toInt(&isNumber);
+    if (text.trimmed().isEmpty())
+        target.reset();
+    else if (isNumber && minutes >= 0 && minutes <= kMaxReminderMinutes)
+        target = minutes;
+}
+
 QString BoolText(bool value) {
     return value ? QStringLiteral("True") : QStringLiteral("False");
 }
@@ -59,7 +84,8 @@ Preferences LoadSetting(QSettings& store) {
     Load(store, "Percent", result.Percent);
     Load(store, "Days", result.Days);
     OutputOptions& out = result.output;
-    Load(store, "OptOutlook", out.OptOutlookPersonal);
+    LoadFormat(store, out.OptOutlook);
+    LoadReminder(store, out.reminderMinutes);
     Load(store, "WeekDay", out.ChkWeekDay);
     Load(store, "HDate", out.ChkHDate);
     Load(store, "LDate", out.ChkLDate);
@@ -78,7 +104,11 @@ void SaveCurrentSetting(QSettings& store, const Preferences& preferences) {
     store.setValue("Percent", preferences.Percent);
     store.setValue("Days", preferences.Days);
     store.setValue("OptEndDate", BoolText(preferences.OptEndDatePercent));
-    store.setValue("OptOutlook", BoolText(out.OptOutlookPersonal));
+    // "OptOutlook" stays what older versions read: true for the personal format only.
+    store.setValue("OptOutlook", BoolText(out.personal()));
+    store.setValue("ICalendar", BoolText(out.OptOutlook == ScheduleFormat::ICalendar));
+    store.setValue("Reminder",
+                   out.reminderMinutes ? QString::number(*out.reminderMinutes) : QString());
     store.setValue("WeekDay", CheckText(out.ChkWeekDay));
     store.setValue("HDate", CheckText(out.ChkHDate));
     store.setValue("LDate", CheckText(out.ChkLDate));

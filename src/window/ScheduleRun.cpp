@@ -33,8 +33,8 @@ QString ScheduleFilters(const OutputOptions& options) {
     const QString txt = QStringLiteral("קבצי טקסט (*.txt)");
     const QString csv = QStringLiteral("קבצי טקסט (*.csv)");
     const QString all = QStringLiteral("כל הקבצים (*.*)");
-    const QString first = options.OptOutlookPersonal ? txt : csv;
-    const QString second = options.OptOutlookPersonal ? csv : txt;
+    const QString first = options.personal() ? txt : csv;
+    const QString second = options.personal() ? csv : txt;
     return first + ";;" + second + ";;" + all;
 }
 

@@ -42,7 +42,7 @@ TEST(PortionWalk, EndsOnTheLastDayAFourDigitYearCanName) {
 
 TEST(PortionWalk, CalendarImportFillsTheDateAndLeavesTheHebrewDateOut) {
     CalcRun r;
-    r.options.OptOutlookPersonal = false;
+    r.options.OptOutlook = ScheduleFormat::CalendarImport;
     r.options.ChkLDate = false;
     r.options.ChkHDate = true;
     genesis(r.ctx, "1/1/2005", allDays);

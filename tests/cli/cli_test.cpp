@@ -62,11 +62,39 @@ TEST(CliTest, KeepsANameThatHasADot) {
     EXPECT_TRUE(std::filesystem::exists(dir.file("v1.2") / "out"));
 }
 
+TEST(CliTest, FormatOptionOverridesThePlanAndCalendarFilesGetIcs) {
+    TempDir dir;
+    WritePlan(dir, "1|1|0|1|0|0|0|0|,");
+    ::setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
+    const Result first = RunCli(dir, "generate plan.lst -o first --format ics");
+    const Result second = RunCli(dir, "generate plan.lst --format ics -o second");
+    ::unsetenv("SOURCE_DATE_EPOCH");
+    ASSERT_EQ(first.status, 0) << first.err;
+    ASSERT_EQ(second.status, 0) << second.err;
+    const std::string text = readFile(dir.file("first.ics"));
+    EXPECT_EQ(text, readFile(dir.file("second.ics"))) << "SOURCE_DATE_EPOCH makes runs identical";
+    EXPECT_EQ(text.rfind("BEGIN:VCALENDAR\r\n", 0), 0u) << text;
+    EXPECT_NE(text.find("\r\nX-WR-CALNAME:plan\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\r\nDTSTAMP:20231114T221320Z\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\r\nDTSTART:20060101T080000\r\n"), std::string::npos) << text;
+
+    // The plan's own calendar-file format, and a format option that picks another one.
+    WritePlan(dir, "2|1|0|1|0|0|0|0|,");
+    EXPECT_EQ(RunCli(dir, "generate plan.lst -o own").status, 0);
+    EXPECT_EQ(readFile(dir.file("own.ics")).rfind("BEGIN:VCALENDAR", 0), 0u);
+    EXPECT_EQ(RunCli(dir, "generate plan.lst -o other --format personal").status, 0);
+    EXPECT_EQ(readFile(dir.file("other.txt")).rfind("א,1/1/2006,", 0), 0u);
+    EXPECT_EQ(RunCli(dir, "generate plan.lst -o other --format csv").status, 0);
+    EXPECT_TRUE(std::filesystem::exists(dir.file("other.csv")));
+}
+
 TEST(CliTest, UsageHelpAndVersion) {
     TempDir dir;
     for (const char* args :
          {"", "plan.lst", "generate plan.lst", "generate -o x", "generate a.lst b.lst -o x",
-          "generate plan.lst -o", "frobnicate", "--version generate"}) {
+          "generate plan.lst -o", "frobnicate", "--version generate",
+          "generate plan.lst -o x --format", "generate plan.lst -o x --format xml",
+          "generate plan.lst -o x --format ics --format csv"}) {
         const Result result = RunCli(dir, args);
         EXPECT_EQ(result.status, 2) << args;
         EXPECT_EQ(result.err.rfind("usage: darvona-cli generate PLAN.lst -o OUTPUT", 0), 0u)

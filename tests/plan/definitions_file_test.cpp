@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 namespace darvona {
@@ -72,7 +73,7 @@ TEST(DefinitionsFileTest, SavesDefaultOptionsAndEntryLines) {
 
 TEST(DefinitionsFileTest, EveryPlanLoadsBackFieldForField) {
     OutputOptions calendar;
-    calendar.OptOutlookPersonal = false;
+    calendar.OptOutlook = ScheduleFormat::CalendarImport;
     calendar.ChkHDate = calendar.ChkTime = calendar.ChkDuring = true;
     calendar.ChkSeferName = calendar.ChkGrouping = true;
     calendar.ChkWeekDay = calendar.ChkLDate = false;
@@ -83,7 +84,14 @@ TEST(DefinitionsFileTest, EveryPlanLoadsBackFieldForField) {
     outside.ChkOutsideIsrael = true;
     OutputOptions festivals;
     festivals.ChkFestivals = true;
-    for (const OutputOptions& options : {OutputOptions{}, calendar, tab, outside, festivals}) {
+    OutputOptions reminder;
+    reminder.OptOutlook = ScheduleFormat::ICalendar;
+    reminder.reminderMinutes = 1440;
+    reminder.TxtSplit = "";
+    OutputOptions all = reminder;
+    all.ChkOutsideIsrael = all.ChkFestivals = true;
+    for (const OutputOptions& options :
+         {OutputOptions{}, calendar, tab, outside, festivals, reminder, all}) {
         TempDir dir;
         SaveDefinations(dir.file("plan.lst"), options, EveryBook());
         OutputOptions loadedOptions;
@@ -116,7 +124,7 @@ TEST(DefinitionsFileTest, ReadsOlderAndLooserLayouts) {
         OutputOptions loadedOptions;
         StudyList list;
         OpenDefinations(dir.file("p.lst"), loadedOptions, list);
-        EXPECT_FALSE(loadedOptions.OptOutlookPersonal) << c.name;
+        EXPECT_EQ(loadedOptions.OptOutlook, ScheduleFormat::CalendarImport) << c.name;
         ASSERT_EQ(list.ListCount(), 1) << c.name;
         EXPECT_EQ(list.List(0, 4), "קיצור שו\"ע") << c.name;
         EXPECT_EQ(list.List(0, 15), c.days) << c.name;
@@ -185,6 +193,45 @@ TEST(DefinitionsFileTest, LaterFieldsFollowWhatOlderVersionsRead) {
     EXPECT_EQ(savedLines(festivalsOnly, plain)[0], older[0] + "||0|1");
 }
 
+// Older versions wrote "0" or "1" and nine fields; they read any non-zero code as the personal
+// format and ignore a tenth field, so the calendar file's code and reminder stay readable there.
+TEST(DefinitionsFileTest, FormatCodeAndReminderField) {
+    struct Case {
+        const char* line;
+        ScheduleFormat format;
+        std::optional<int> reminder;
+    };
+    const Case cases[] = {
+        {"1|1|0|1|0|0|0|0|,", ScheduleFormat::Personal, std::nullopt},
+        {"0|1|0|1|0|0|0|0|,", ScheduleFormat::CalendarImport, std::nullopt},
+        {"2|1|0|1|0|0|0|0|,", ScheduleFormat::ICalendar, std::nullopt},
+        {"7|1|0|1|0|0|0|0|,", ScheduleFormat::Personal, std::nullopt},
+        {"2|1|0|1|0|0|0|0|,|", ScheduleFormat::ICalendar, std::nullopt},
+        {"2|1|0|1|0|0|0|0||0", ScheduleFormat::ICalendar, 0},
+        {"2|1|0|1|0|0|0|0|,|15|1|0", ScheduleFormat::ICalendar, 15},
+        {"2|1|0|1|0|0|0|0|,||1|0", ScheduleFormat::ICalendar, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        writeFile(dir.file("p.lst"), std::string(c.line) + "\r\n");
+        OutputOptions options;
+        StudyList list;
+        OpenDefinations(dir.file("p.lst"), options, list);
+        EXPECT_EQ(options.OptOutlook, c.format) << c.line;
+        EXPECT_EQ(options.reminderMinutes, c.reminder) << c.line;
+    }
+
+    TempDir dir;
+    OutputOptions calendarFile;
+    calendarFile.OptOutlook = ScheduleFormat::ICalendar;
+    calendarFile.reminderMinutes = 15;
+    SaveDefinations(dir.file("plan.lst"), calendarFile, StudyList{});
+    EXPECT_EQ(readFile(dir.file("plan.lst")), "2|1|0|1|0|0|0|0|,|15\r\n");
+    calendarFile.ChkFestivals = true;
+    SaveDefinations(dir.file("plan.lst"), calendarFile, StudyList{});
+    EXPECT_EQ(readFile(dir.file("plan.lst")), "2|1|0|1|0|0|0|0|,|15|0|1\r\n");
+}
+
 TEST(DefinitionsFileTest, OptionsOnlyFileEmptiesTheList) {
     TempDir dir;
     writeFile(dir.file("p.lst"), "1|0|0|0|0|0|0|1|;\r\n");
@@ -219,6 +266,8 @@ TEST(DefinitionsFileTest, DamagedFileChangesNothingAndSaysWhere) {
         {"long separator", "1|1|0|1|0|0|0|0|" + longSeparator + "\r\n",
          "line 1: the separator is \"" + longSeparator.substr(0, 60) + "…\"; it must be one"},
         {"outside Israel not a number", "1|1|0|1|0|0|0|0|,||x\r\n", "line 1: options field 11"},
+        {"reminder too long", "2|1|0|1|0|0|0|0|,|1441\r\n", "line 1: options field 10"},
+        {"reminder not a number", "2|1|0|1|0|0|0|0|,|-5\r\n", "line 1: options field 10"},
         {"short entry", options + entry + "1/1/2005|08:00|00:30|x\r\n",
          "line 3: the entry has 4 fields"},
         {"empty line", options + "\r\n" + entry, "line 2: the line is empty"},

@@ -220,6 +220,39 @@ TEST(LineStore, MergeAgreesWithAStableSortOfRandomLines) {
     }
 }
 
+TEST(LineStore, TagsFollowTheirLinesThroughMergesAndReads) {
+    LineStore store;
+    store.addLines({"1|0|0||||untagged", "3|0|0||||untagged"});
+    store.setTag(7);
+    store.addLines({"2|0|0||||seven", "4|0|0||||seven", "0|0|0||||seven"});
+    store.setTag(9);
+    store.add("3|0|0||||nine");
+    store.add("1|0|0||||nine");
+    const auto tagOf = [&](const std::string& line) {
+        const auto& lines = store.lines();
+        std::vector<LineStore::Tag> found;
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (lines[i] == line)
+                found.push_back(store.tags()[i]);
+        return found;
+    };
+    ASSERT_EQ(store.tags().size(), 7u);
+    EXPECT_EQ(tagOf("0|0|0||||seven"), (std::vector<LineStore::Tag>{7}));
+    EXPECT_EQ(tagOf("1|0|0||||untagged"), (std::vector<LineStore::Tag>{0}));
+    EXPECT_EQ(tagOf("1|0|0||||nine"), (std::vector<LineStore::Tag>{9}));
+    EXPECT_EQ(tagOf("4|0|0||||seven"), (std::vector<LineStore::Tag>{7}));
+
+    // Lines read before are merged again with later ones, tags and all.
+    store.setTag(11);
+    store.addLines({"2|0|0||||eleven", "5|0|0||||eleven"});
+    ASSERT_EQ(store.tags().size(), 9u);
+    EXPECT_EQ(tagOf("2|0|0||||eleven"), (std::vector<LineStore::Tag>{11}));
+    EXPECT_EQ(tagOf("2|0|0||||seven"), (std::vector<LineStore::Tag>{7}));
+    EXPECT_EQ(tagOf("3|0|0||||nine"), (std::vector<LineStore::Tag>{9}));
+    store.Clear();
+    EXPECT_TRUE(store.tags().empty());
+}
+
 TEST(Split2List, AddsEveryPieceAsALine) {
     LineStore store;
     Split2List("", "\r\n", store);

@@ -39,7 +39,7 @@ OutputOptions Personal() {
 
 OutputOptions Calendar() {
     OutputOptions options;
-    options.OptOutlookPersonal = false;
+    options.OptOutlook = ScheduleFormat::CalendarImport;
     return options;
 }
 
@@ -192,6 +192,9 @@ TEST(ScheduleWriterTest, ProgressAfterEachLineRoundsTiesToEven) {
 TEST(ScheduleWriterTest, ExtensionFollowsFormat) {
     EXPECT_EQ(ScheduleExtension(Personal()), ".txt");
     EXPECT_EQ(ScheduleExtension(Calendar()), ".csv");
+    OutputOptions calendarFile;
+    calendarFile.OptOutlook = ScheduleFormat::ICalendar;
+    EXPECT_EQ(ScheduleExtension(calendarFile), ".ics");
 }
 
 } // namespace

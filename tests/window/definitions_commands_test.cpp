@@ -23,7 +23,7 @@ QString InDir(const test::TempDir& dir, const char* name) {
 
 OutputOptions CustomOptions() {
     OutputOptions o;
-    o.OptOutlookPersonal = false;
+    o.OptOutlook = ScheduleFormat::CalendarImport;
     o.ChkHDate = true;
     o.ChkGrouping = true;
     o.ChkWeekDay = false;

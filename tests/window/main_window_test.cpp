@@ -70,7 +70,7 @@ TEST_F(MainWindowTest, FormatChoiceEnablesThePersonalColumns) {
         EXPECT_FALSE(control->isEnabled());
     EXPECT_TRUE(window->ChkSeferName->isEnabled());
     EXPECT_TRUE(window->ChkGrouping->isEnabled());
-    EXPECT_FALSE(window->outputOptions().OptOutlookPersonal);
+    EXPECT_EQ(window->outputOptions().OptOutlook, ScheduleFormat::CalendarImport);
 
     OutputOptions options;
     options.ChkHDate = true;

@@ -43,7 +43,8 @@ TEST_F(PreferencesTest, EmptyStoreGivesTheFirstStartDefaults) {
     EXPECT_EQ(p.Percent, "10");
     EXPECT_EQ(p.Days, "5");
     EXPECT_TRUE(p.OptEndDatePercent);
-    EXPECT_TRUE(p.output.OptOutlookPersonal);
+    EXPECT_EQ(p.output.OptOutlook, ScheduleFormat::Personal);
+    EXPECT_EQ(p.output.reminderMinutes, std::nullopt);
     EXPECT_TRUE(p.output.ChkWeekDay);
     EXPECT_TRUE(p.output.ChkLDate);
     EXPECT_FALSE(p.output.ChkHDate || p.output.ChkTime || p.output.ChkDuring ||
@@ -56,13 +57,16 @@ TEST_F(PreferencesTest, SavedValuesAreStoredAsTextAndReadBack) {
     p.Percent = "x7"; // kept as typed; the planner checks it
     p.Days = "12";
     p.OptEndDatePercent = false;
-    p.output.OptOutlookPersonal = false;
+    p.output.OptOutlook = ScheduleFormat::ICalendar;
+    p.output.reminderMinutes = 0;
     p.output.ChkWeekDay = false;
     p.output.ChkHDate = true;
     p.output.ChkGrouping = true;
     SaveCurrentSetting(store, p);
 
     EXPECT_EQ(store.value("Properties/OptOutlook").toString(), "False");
+    EXPECT_EQ(store.value("Properties/ICalendar").toString(), "True");
+    EXPECT_EQ(store.value("Properties/Reminder").toString(), "0");
     EXPECT_EQ(store.value("Properties/Language").toString(), "False");
     EXPECT_EQ(store.value("Properties/HDate").toString(), "1");
     EXPECT_EQ(store.value("Properties/WeekDay").toString(), "0");
@@ -82,8 +86,42 @@ TEST_F(PreferencesTest, BooleansAcceptTrueFalseAndNumbers) {
         store.setValue("Properties/OptOutlook", c.stored);
         store.setValue("Properties/Grouping", c.stored);
         const Preferences p = LoadSetting(store);
-        EXPECT_EQ(p.output.OptOutlookPersonal, c.expected); // unreadable keeps the default
+        // unreadable keeps the default
+        EXPECT_EQ(p.output.personal(), c.expected);
         EXPECT_EQ(p.output.ChkGrouping, std::string(c.stored) == "junk" ? false : c.expected);
+    }
+}
+
+// The calendar-import and calendar-file formats share "OptOutlook" = "False", as older versions
+// read it; "ICalendar" tells them apart. The reminder is minutes or empty.
+TEST_F(PreferencesTest, FormatAndReminderKeys) {
+    struct Case {
+        const char* optOutlook;
+        const char* iCalendar; // nullptr: the key is missing, as from an older version
+        const char* reminder;
+        ScheduleFormat format;
+        std::optional<int> minutes;
+    };
+    const Case cases[] = {
+        {"True", "True", "15", ScheduleFormat::Personal, 15},
+        {"False", nullptr, nullptr, ScheduleFormat::CalendarImport, std::nullopt},
+        {"False", "False", "", ScheduleFormat::CalendarImport, std::nullopt},
+        {"False", "True", "1440", ScheduleFormat::ICalendar, 1440},
+        {"False", "True", "1441", ScheduleFormat::ICalendar, std::nullopt},
+        {"False", "True", "soon", ScheduleFormat::ICalendar, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.optOutlook + std::string("/") + (c.iCalendar ? c.iCalendar : "-") + "/" +
+                     (c.reminder ? c.reminder : "-"));
+        store.clear();
+        store.setValue("Properties/OptOutlook", c.optOutlook);
+        if (c.iCalendar)
+            store.setValue("Properties/ICalendar", c.iCalendar);
+        if (c.reminder)
+            store.setValue("Properties/Reminder", c.reminder);
+        const Preferences p = LoadSetting(store);
+        EXPECT_EQ(p.output.OptOutlook, c.format);
+        EXPECT_EQ(p.output.reminderMinutes, c.minutes);
     }
 }
 

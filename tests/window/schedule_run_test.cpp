@@ -65,7 +65,7 @@ TEST_F(ScheduleRunTest, WholeRunWritesTheFileConfirmsAndOpensIt) {
 }
 
 TEST_F(ScheduleRunTest, CalendarImportFormatOffersCsvFirstAndAppendsCsv) {
-    host.options.OptOutlookPersonal = false;
+    host.options.OptOutlook = ScheduleFormat::CalendarImport;
     host.fileAnswers = {InDir(dir, "plan")};
     host.messageAnswers = {AnswerNo};
     run.CmdDo_Click();

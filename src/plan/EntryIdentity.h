@@ -1,0 +1,14 @@
+#pragma once
+
+#include "plan/LineStore.h"
+#include "plan/TypedEntry.h"
+
+namespace darvona {
+
+// A number that names a study entry by what places it: its book, where in the book it starts
+// (with the unit it counts in) and the day it starts on. The amount per day, the limit, the
+// times and the weekdays are left out, so a plan regenerated after changing them keeps the
+// identities of its entries. Two identical entries have the same identity.
+LineStore::Tag EntryIdentity(const TypedEntry& entry);
+
+} // namespace darvona
