@@ -18,8 +18,10 @@ struct Message {
     bool afterStr1 = false;
 };
 
-constexpr std::array<Message, 20> kMessages = {{
+constexpr std::array<Message, 21> kMessages = {{
     {"ChkDays_Click_Str1", "יש לבחור לפחות יום אחד מימות השבוע.", "Choose a one day at least."},
+    {"ChkReviewDays_Click_Str1", "יום חזרה אינו יכול להיות גם יום לימוד.",
+     "A review day cannot also be a study day."},
     {"ChkAdd_Click_Str1", "תאריך ההתחלה שגוי.", "Invalid start date."},
     {"ChkDel_Click_Str1", "יש לבחור את השורה למחיקה.", "Choose a row to delete."},
     {"CmdDo_Click_Str1", "הלוח נשמר בקובץ:", "The Darvona has been saved in the file:"},

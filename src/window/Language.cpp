@@ -98,6 +98,11 @@ void MainWindow::applyLanguageTexts(bool english) {
         {LblDuring, "משך זמן:", "Period:"},
         {LblDays, " ___________ הגבלה לימים בשבוע: ___________",
          " ____________ Limit to days: ____________"},
+        {LblReviewDays, "ימי חזרה", "Review days"},
+        {LblNoStudy, "אין לימוד ב:", "No study on:"},
+        {ChkNoStudy[0], "ימים טובים", "Festival days"},
+        {ChkNoStudy[1], "חול המועד", "Intermediate days"},
+        {ChkNoStudy[2], "תשעה באב", "Tisha B'Av"},
         {LblLstDays, "ימי השבוע", "Week days"},
         {LblLstDate, "תאריך", "Dtae"},
         {LblLstTime, "שעה", "Time"},
@@ -183,6 +188,8 @@ void MainWindow::applyLanguageTexts(bool english) {
         {ChkSeferName, "כלול שם הספר", "Include book name"},
         {ChkGrouping, "קבץ תאריכים ושעות", "Group dates"},
         {LblSplit, "תו מפריד:", "Delimiter:"},
+        {ChkFestivals, "כלול חגים ומועדים", "Include festivals"},
+        {ChkOutsideIsrael, "מחוץ לארץ ישראל", "Outside the Land of Israel"},
         {CmdOpen, "טעינת הגדרות", "Load defina- tions"},
         {CmdSave, "שמירת הגדרות", "Save defina- tions"},
         {CmdAdd, "הוסף", "Add"},
@@ -201,7 +208,7 @@ void MainWindow::applyLanguageTexts(bool english) {
 void MainWindow::applyLanguageFonts(bool english) {
     setPointSize(LstSfarim, english ? 10 : 12);
     for (QCheckBox* box : {ChkNosim, ChkHalakim, ChkWeekDay, ChkHDate, ChkLDate, ChkTime, ChkDuring,
-                           ChkSeferName, ChkGrouping})
+                           ChkSeferName, ChkGrouping, ChkFestivals, ChkOutsideIsrael})
         setPointSize(box, english ? 8 : 10);
 }
 
@@ -214,6 +221,8 @@ void MainWindow::applyLanguageDirections(bool english) {
     QList<QWidget*> hebrewOnly = {LstSfarim, NLst,       NLstNum,
                                   ChkNosim,  ChkHalakim, ChkChinuchParashot};
     for (QCheckBox* day : ChkDays)
+        hebrewOnly << day;
+    for (QCheckBox* day : ChkReviewDays)
         hebrewOnly << day;
     for (QLineEdit* box : findChildren<QLineEdit*>())
         hebrewOnly << box;

@@ -82,6 +82,7 @@ class MainWindow : public QMainWindow {
     void OptOutlook_Click(int Index);
     void ChkGrouping_Click();
     void ChkDays_Click(int Index);
+    void ChkReviewDays_Click(int Index);
     void TxtTime_LostFocus();
     void TxtDuring_LostFocus();
     void CmdAdd_Click();
@@ -216,6 +217,12 @@ class MainWindow : public QMainWindow {
     MinuteScrollBar* ScrlDuring = nullptr;
     QLabel* LblDays = nullptr;
     std::array<QCheckBox*, 7> ChkDays{};
+    // The days kept free of study: festival days, intermediate days, 9 Av.
+    QLabel* LblNoStudy = nullptr;
+    std::array<QCheckBox*, 3> ChkNoStudy{};
+    // Review days, never study days of the same entry.
+    QLabel* LblReviewDays = nullptr;
+    std::array<QCheckBox*, 7> ChkReviewDays{};
 
     // End-date planner.
     QGroupBox* FramEndDate = nullptr;
@@ -253,6 +260,8 @@ class MainWindow : public QMainWindow {
     QCheckBox* ChkDuring = nullptr;
     QCheckBox* ChkSeferName = nullptr;
     QCheckBox* ChkGrouping = nullptr;
+    QCheckBox* ChkFestivals = nullptr;
+    QCheckBox* ChkOutsideIsrael = nullptr;
     QLabel* LblSplit = nullptr;
     QLineEdit* TxtSplit = nullptr;
     QPushButton* CmdDo = nullptr;

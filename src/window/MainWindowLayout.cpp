@@ -194,7 +194,7 @@ QWidget* MainWindow::createLowerArea() {
     row->addWidget(createCommandButtons(), 1);
     layout->addLayout(row);
     NLstNum = makeControl<NewListBox>("NLstNum");
-    NLstNum->setColumns(15);
+    NLstNum->setColumns(StudyEntry::kFieldCount);
     NLstNum->setFixedHeight(NLstNum->heightForRows(4));
     layout->addWidget(NLstNum);
     return area;

@@ -50,6 +50,10 @@ QGroupBox* MainWindow::createOutputFrame() {
     split->addWidget(TxtSplit);
     split->addStretch();
     grid->addLayout(split, 4, 1);
+    ChkFestivals = makeControl<QCheckBox>("ChkFestivals");
+    ChkOutsideIsrael = makeControl<QCheckBox>("ChkOutsideIsrael");
+    grid->addWidget(ChkFestivals, 5, 0);
+    grid->addWidget(ChkOutsideIsrael, 5, 1);
     connect(ChkGrouping, &QCheckBox::clicked, this, [this] { ChkGrouping_Click(); });
     setOutputOptions(OutputOptions{});
     return FramMain;
@@ -57,8 +61,8 @@ QGroupBox* MainWindow::createOutputFrame() {
 
 void MainWindow::OptOutlook_Click(int) {
     const bool personal = OptOutlook[0]->isChecked();
-    for (QWidget* control : std::initializer_list<QWidget*>{ChkWeekDay, ChkHDate, ChkLDate, ChkTime,
-                                                            ChkDuring, LblSplit, TxtSplit})
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             ChkWeekDay, ChkHDate, ChkLDate, ChkTime, ChkDuring, ChkFestivals, LblSplit, TxtSplit})
         control->setEnabled(personal);
 }
 
@@ -95,6 +99,8 @@ OutputOptions MainWindow::outputOptions() const {
     options.ChkSeferName = ChkSeferName->isChecked();
     options.ChkGrouping = ChkGrouping->isChecked();
     options.TxtSplit = TxtSplit->text().toStdString();
+    options.ChkFestivals = ChkFestivals->isChecked();
+    options.ChkOutsideIsrael = ChkOutsideIsrael->isChecked();
     return options;
 }
 
@@ -110,6 +116,8 @@ void MainWindow::setOutputOptions(const OutputOptions& options) {
     ChkSeferName->setChecked(options.ChkSeferName);
     ChkGrouping->setChecked(options.ChkGrouping);
     TxtSplit->setText(QString::fromStdString(options.TxtSplit));
+    ChkFestivals->setChecked(options.ChkFestivals);
+    ChkOutsideIsrael->setChecked(options.ChkOutsideIsrael);
 }
 
 } // namespace darvona

@@ -93,6 +93,8 @@ Preferences LoadSetting(QSettings& store) {
     Load(store, "During", out.ChkDuring);
     Load(store, "SeferName", out.ChkSeferName);
     Load(store, "Grouping", out.ChkGrouping);
+    Load(store, "Festivals", out.ChkFestivals);
+    Load(store, "OutsideIsrael", out.ChkOutsideIsrael);
     store.endGroup();
     return result;
 }
@@ -116,6 +118,8 @@ void SaveCurrentSetting(QSettings& store, const Preferences& preferences) {
     store.setValue("During", CheckText(out.ChkDuring));
     store.setValue("SeferName", CheckText(out.ChkSeferName));
     store.setValue("Grouping", CheckText(out.ChkGrouping));
+    store.setValue("Festivals", CheckText(out.ChkFestivals));
+    store.setValue("OutsideIsrael", CheckText(out.ChkOutsideIsrael));
     store.endGroup();
     store.sync();
 }

@@ -17,7 +17,8 @@ struct Preferences {
     QString Percent = "10";        // TxtEndDatePercent, kept as typed
     QString Days = "5";            // TxtEndDateDays, kept as typed
     bool OptEndDatePercent = true; // "OptEndDate": the percentage tolerance is chosen
-    // "OptOutlook" with "ICalendar", the seven column check boxes and "Reminder"
+    // "OptOutlook" with "ICalendar", the seven column check boxes, "Reminder", "Festivals" and
+    // "OutsideIsrael".
     OutputOptions output;
 
     friend bool operator==(const Preferences&, const Preferences&) = default;

@@ -4,6 +4,8 @@
 #include "calendar/GregorianCalendar.h"
 #include "listcontrol/NewListBox.h"
 #include "plan/Books.h"
+#include "plan/EntryFields.h"
+#include "plan/StudySchedule.h"
 #include "window/ControlHelpers.h"
 #include "window/UserDialogs.h"
 
@@ -59,6 +61,14 @@ StudyEntry MainWindow::composeEntry() const {
     for (int day = 0; day < 7; ++day)
         mask += ChkDays[day]->isChecked() ? static_cast<char>('1' + day) : '0';
     entry.setField(15, mask);
+    StudySchedule year;
+    year.noStudy = {ChkNoStudy[0]->isChecked(), ChkNoStudy[1]->isChecked(),
+                    ChkNoStudy[2]->isChecked()};
+    for (int day = 0; day < 7; ++day)
+        if (ChkReviewDays[day]->isChecked())
+            year.reviewDays = static_cast<std::uint8_t>(year.reviewDays | 1u << day);
+    entry.setField(fields::kNoStudyDays, year.noStudyText());
+    entry.setField(fields::kReviewDays, year.reviewDaysText());
     return entry;
 }
 

@@ -68,16 +68,33 @@ QGroupBox* MainWindow::createDateTimeFrame() {
     LblDays = makeControl<QLabel>("LblDays");
     LblDays->setAlignment(Qt::AlignCenter);
     grid->addWidget(LblDays, 3, 0, 1, 3);
-    auto* days = new QHBoxLayout;
+    // The study days and the review days share their columns, one day above the other.
+    auto* days = new QGridLayout;
+    LblReviewDays = makeControl<QLabel>("LblReviewDays");
+    days->addWidget(LblReviewDays, 1, 0);
     const QString letters = QStringLiteral("אבגדהוז");
     for (int i = 0; i < 7; ++i) {
         ChkDays[i] = makeControl<QCheckBox>(arrayName("ChkDays", i));
         ChkDays[i]->setText(letters.mid(i, 1));
         ChkDays[i]->setChecked(true);
-        days->addWidget(ChkDays[i]);
+        days->addWidget(ChkDays[i], 0, i + 1);
         connect(ChkDays[i], &QCheckBox::clicked, this, [this, i] { ChkDays_Click(i); });
+        ChkReviewDays[i] = makeControl<QCheckBox>(arrayName("ChkReviewDays", i));
+        ChkReviewDays[i]->setText(letters.mid(i, 1));
+        days->addWidget(ChkReviewDays[i], 1, i + 1);
+        connect(ChkReviewDays[i], &QCheckBox::clicked, this, [this, i] { ChkReviewDays_Click(i); });
     }
     grid->addLayout(days, 4, 0, 1, 3);
+
+    LblNoStudy = makeControl<QLabel>("LblNoStudy");
+    auto* noStudy = new QHBoxLayout;
+    noStudy->addWidget(LblNoStudy);
+    for (int i = 0; i < 3; ++i) {
+        ChkNoStudy[i] = makeControl<QCheckBox>(arrayName("ChkNoStudy", i));
+        noStudy->addWidget(ChkNoStudy[i]);
+    }
+    noStudy->addStretch();
+    grid->addLayout(noStudy, 5, 0, 1, 3);
     for (QLineEdit* box : {TxtDate, TxtTime, TxtDuring})
         box->installEventFilter(this);
     return FramDateTime;
@@ -116,11 +133,25 @@ void MainWindow::checkTimeBox(QLineEdit* box, MinuteScrollBar* bar, std::string_
 }
 
 void MainWindow::ChkDays_Click(int Index) {
+    if (ChkDays[Index]->isChecked() && ChkReviewDays[Index]->isChecked()) {
+        Messages("ChkReviewDays_Click_Str", 1, StyleCritical);
+        ChkDays[Index]->setChecked(false);
+        return;
+    }
     for (const QCheckBox* day : ChkDays)
         if (day->isChecked())
             return;
     Messages("ChkDays_Click_Str", 1, StyleCritical);
     ChkDays[Index]->setChecked(true);
+}
+
+// A day is either studied or reviewed: reviewing on a study day would recall that day's portion
+// before it is learnt.
+void MainWindow::ChkReviewDays_Click(int Index) {
+    if (!ChkReviewDays[Index]->isChecked() || !ChkDays[Index]->isChecked())
+        return;
+    Messages("ChkReviewDays_Click_Str", 1, StyleCritical);
+    ChkReviewDays[Index]->setChecked(false);
 }
 
 } // namespace darvona

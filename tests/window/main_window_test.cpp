@@ -36,7 +36,7 @@ TEST_F(MainWindowTest, OpensInHebrewReadyForAFirstEntry) {
     EXPECT_TRUE(window->CmdStop->isHidden());
     EXPECT_TRUE(window->LblProg->isHidden());
     EXPECT_EQ(window->NLst->Columns(), 9);
-    EXPECT_EQ(window->NLstNum->Columns(), 15);
+    EXPECT_EQ(window->NLstNum->Columns(), StudyEntry::kFieldCount);
     EXPECT_EQ(window->CmdAdd->text(), QStringLiteral("הוסף"));
     EXPECT_EQ(window->CmdAdd->toolTip(), QStringLiteral("הוספה לרשימת הלימוד"));
 }
@@ -66,9 +66,10 @@ TEST_F(MainWindowTest, FormatChoiceEnablesThePersonalColumns) {
     window->OptOutlook[1]->click();
     for (QWidget* control : std::initializer_list<QWidget*>{
              window->ChkWeekDay, window->ChkHDate, window->ChkLDate, window->ChkTime,
-             window->ChkDuring, window->LblSplit, window->TxtSplit})
+             window->ChkDuring, window->ChkFestivals, window->LblSplit, window->TxtSplit})
         EXPECT_FALSE(control->isEnabled());
     EXPECT_TRUE(window->ChkSeferName->isEnabled());
+    EXPECT_TRUE(window->ChkOutsideIsrael->isEnabled()) << "festival days are kept in both";
     EXPECT_TRUE(window->ChkGrouping->isEnabled());
     EXPECT_EQ(window->outputOptions().OptOutlook, ScheduleFormat::CalendarImport);
 
@@ -77,6 +78,7 @@ TEST_F(MainWindowTest, FormatChoiceEnablesThePersonalColumns) {
     options.ChkWeekDay = false;
     options.ChkGrouping = true;
     options.TxtSplit = "|";
+    options.ChkFestivals = options.ChkOutsideIsrael = true;
     window->setOutputOptions(options);
     EXPECT_EQ(window->outputOptions(), options);
     EXPECT_TRUE(window->TxtSplit->isEnabled());

@@ -62,6 +62,7 @@ TEST_F(PreferencesTest, SavedValuesAreStoredAsTextAndReadBack) {
     p.output.ChkWeekDay = false;
     p.output.ChkHDate = true;
     p.output.ChkGrouping = true;
+    p.output.ChkOutsideIsrael = true;
     SaveCurrentSetting(store, p);
 
     EXPECT_EQ(store.value("Properties/OptOutlook").toString(), "False");
@@ -70,6 +71,8 @@ TEST_F(PreferencesTest, SavedValuesAreStoredAsTextAndReadBack) {
     EXPECT_EQ(store.value("Properties/Language").toString(), "False");
     EXPECT_EQ(store.value("Properties/HDate").toString(), "1");
     EXPECT_EQ(store.value("Properties/WeekDay").toString(), "0");
+    EXPECT_EQ(store.value("Properties/OutsideIsrael").toString(), "1");
+    EXPECT_EQ(store.value("Properties/Festivals").toString(), "0");
     EXPECT_EQ(store.value("Properties/Percent").toString(), "x7");
     EXPECT_EQ(LoadSetting(store), p);
 }

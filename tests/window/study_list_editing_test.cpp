@@ -95,6 +95,15 @@ TEST_F(StudyListEditingTest, WeekdayBoxesBecomeTheMask) {
     window->CmdAdd->click();
     EXPECT_EQ(window->studyList().entry(0).field(15), "1234500");
     EXPECT_EQ(window->studyList().entry(0).field(2), "06:15");
+    EXPECT_EQ(window->studyList().entry(0).storedFieldCount(), 15) << "nothing new chosen";
+
+    // Friday becomes a review day; festivals and 9 Av are kept free.
+    window->ChkReviewDays[5]->click();
+    window->ChkNoStudy[0]->click();
+    window->ChkNoStudy[2]->click();
+    window->CmdAdd->click();
+    EXPECT_EQ(window->studyList().entry(1).field(16), "101");
+    EXPECT_EQ(window->studyList().entry(1).field(17), "0000060");
 }
 
 TEST_F(StudyListEditingTest, AnImpossibleStartDateAddsNothing) {

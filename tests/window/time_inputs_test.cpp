@@ -128,5 +128,23 @@ TEST_F(TimeInputsTest, TheLastWeekdayCannotBeUnchecked) {
     EXPECT_TRUE(window->ChkDays[6]->isChecked());
 }
 
+// A review day recalls what was studied before it, so it cannot be a study day itself.
+TEST_F(TimeInputsTest, AReviewDayIsNeverAStudyDay) {
+    const QString refusal = QStringLiteral("יום חזרה אינו יכול להיות גם יום לימוד.");
+    window->ChkReviewDays[6]->click();
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].text, refusal);
+    EXPECT_FALSE(window->ChkReviewDays[6]->isChecked());
+
+    window->ChkDays[6]->click(); // the Sabbath is no longer a study day
+    window->ChkReviewDays[6]->click();
+    EXPECT_TRUE(window->ChkReviewDays[6]->isChecked());
+    EXPECT_EQ(dialogs.boxes.size(), 1u);
+    window->ChkDays[6]->click();
+    ASSERT_EQ(dialogs.boxes.size(), 2u);
+    EXPECT_EQ(dialogs.boxes[1].text, refusal);
+    EXPECT_FALSE(window->ChkDays[6]->isChecked());
+}
+
 } // namespace
 } // namespace darvona::test
