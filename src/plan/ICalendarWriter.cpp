@@ -1,5 +1,6 @@
 #include "plan/ICalendarWriter.h"
 
+#include "calendar/FestivalDays.h"
 #include "calendar/GregorianCalendar.h"
 #include "plan/HebrewDateText.h"
 #include "plan/ICalendarText.h"
@@ -169,7 +170,8 @@ constexpr std::size_t kEventFrameOctets = 512;
 class EventWriter {
   public:
     EventWriter(const OutputOptions& options, const CalendarFileInfo& info)
-        : m_eventStart(
+        : m_festivals(options.ChkFestivals), m_outsideIsrael(options.ChkOutsideIsrael),
+          m_eventStart(
               "BEGIN:VEVENT\r\nDTSTAMP:" + StampText(info.stamp ? *info.stamp : CalendarStamp()) +
               std::string(kLineEnd)) {
         if (options.reminderMinutes)
@@ -242,6 +244,12 @@ class EventWriter {
         AppendDigits(m_dateText, date.Day, 2);
         std::string hebrew;
         m_hebrewDates.appendTo(hebrew, day, date);
+        // The festival goes on a line of its own under the date.
+        if (m_festivals) {
+            const std::string festival = festivalNameOf(day, m_outsideIsrael);
+            if (!festival.empty())
+                hebrew += '\n' + festival;
+        }
         std::string content(kDescription);
         AppendICalendarText(content, hebrew);
         m_descriptionLine.clear();
@@ -286,6 +294,8 @@ class EventWriter {
         at.put(kLineEnd);
     }
 
+    bool m_festivals;
+    bool m_outsideIsrael;
     std::string m_eventStart; // BEGIN and DTSTAMP, the same for every event
     std::string m_alarmStart; // empty: no reminder
     std::int32_t m_day = -1;

@@ -94,6 +94,20 @@ TEST(ICalendarReadBack, EventsComeBackExactly) {
     EXPECT_EQ(text.substr(text.size() - 15), "END:VCALENDAR\r\n");
 }
 
+// 16 and 17 Nisan 5784: the second day of Pesach outside the Land of Israel, an intermediate
+// day in it.
+TEST(ICalendarReadBack, FestivalGoesUnderTheDate) {
+    OutputOptions options = CalendarFile();
+    options.ChkFestivals = true;
+    const ParsedCalendar inIsrael = ParseCalendar(Write(options));
+    ASSERT_EQ(inIsrael.events.size(), 4u);
+    EXPECT_EQ(inIsrael.events[0].description, "ט\"ז ניסן ה'תשפ\"ד\nא' חוהמ\"פ");
+    EXPECT_EQ(inIsrael.events[3].description, "י\"ז ניסן ה'תשפ\"ד\nב' חוהמ\"פ");
+    options.ChkOutsideIsrael = true;
+    EXPECT_EQ(ParseCalendar(Write(options)).events[1].description,
+              "ט\"ז ניסן ה'תשפ\"ד\nב' פסח(יו\"ט שני)");
+}
+
 TEST(ICalendarReadBack, ReminderAndGrouping) {
     OutputOptions options = CalendarFile();
     options.reminderMinutes = 15;
