@@ -18,12 +18,16 @@ struct Message {
     bool afterStr1 = false;
 };
 
-constexpr std::array<Message, 21> kMessages = {{
+constexpr std::array<Message, 23> kMessages = {{
     {"ChkDays_Click_Str1", "יש לבחור לפחות יום אחד מימות השבוע.", "Choose a one day at least."},
     {"ChkReviewDays_Click_Str1", "יום חזרה אינו יכול להיות גם יום לימוד.",
      "A review day cannot also be a study day."},
     {"ChkAdd_Click_Str1", "תאריך ההתחלה שגוי.", "Invalid start date."},
     {"ChkDel_Click_Str1", "יש לבחור את השורה למחיקה.", "Choose a row to delete."},
+    {"CmdStartAfter_Click_Str1", "יש לבחור את הרשומה שאחרי סיומה יתחיל הלימוד.",
+     "Choose the entry after whose end the study starts."},
+    {"CmdStartAfter_Click_Str2", "הרשומה שנבחרה אינה קובעת ימי לימוד, ולכן אין לה יום סיום.",
+     "The chosen entry schedules no study days, so it has no last day."},
     {"CmdDo_Click_Str1", "הלוח נשמר בקובץ:", "The Darvona has been saved in the file:"},
     {"CmdDo_Click_Str2", "האם לפתוח את הקובץ כעת?", "Open it now?"},
     {"CmdDo_Click_Str3", "הגישה לקובץ נדחתה", "Permission denied"},

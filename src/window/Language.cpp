@@ -195,6 +195,7 @@ void MainWindow::applyLanguageTexts(bool english) {
         {CmdAdd, "הוסף", "Add"},
         {CmdDel, "מחק", "Delete"},
         {CmdClear, "נקה", "Clean"},
+        {CmdStartAfter, "התחל אחרי סיום הרשומה", "Start after this entry ends"},
     };
     for (const Caption& caption : captions)
         setCaption(caption.control, QString::fromUtf8(english ? caption.english : caption.hebrew));

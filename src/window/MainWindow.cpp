@@ -93,6 +93,7 @@ MainWindow::MainWindow(bool MeUse, QWidget* parent)
         normaliseTimeInputs();
         applyListEnabling();
         CmdDel->setEnabled(false);
+        CmdStartAfter->setEnabled(false);
     });
 
     layout->activate();

@@ -88,6 +88,7 @@ class MainWindow : public QMainWindow {
     void CmdAdd_Click();
     void CmdDel_Click();
     void CmdClear_Click();
+    void CmdStartAfter_Click();
     void OptLanguage_Click(int Index);
 
     // Rebuilds NLst from the study list.
@@ -249,6 +250,8 @@ class MainWindow : public QMainWindow {
     QPushButton* CmdAdd = nullptr;
     QPushButton* CmdDel = nullptr;
     QPushButton* CmdClear = nullptr;
+    // Sets the start date to the day after the selected entry's last study day.
+    QPushButton* CmdStartAfter = nullptr;
 
     // Schedule properties and the commands of the lower area.
     QGroupBox* FramMain = nullptr;

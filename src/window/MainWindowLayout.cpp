@@ -156,6 +156,8 @@ QWidget* MainWindow::createStudyListArea() {
     CmdClear = makeControl<QPushButton>("CmdClear");
     connect(CmdDel, &QPushButton::clicked, this, [this] { CmdDel_Click(); });
     connect(CmdClear, &QPushButton::clicked, this, [this] { CmdClear_Click(); });
+    CmdStartAfter = makeControl<QPushButton>("CmdStartAfter");
+    connect(CmdStartAfter, &QPushButton::clicked, this, [this] { CmdStartAfter_Click(); });
 
     grid->addWidget(headers, 0, 1, Qt::AlignBottom);
     grid->addWidget(NLst, 1, 1);
@@ -166,6 +168,7 @@ QWidget* MainWindow::createStudyListArea() {
     auto* editRow = new QHBoxLayout;
     editRow->addWidget(CmdDel);
     editRow->addWidget(CmdClear);
+    editRow->addWidget(CmdStartAfter);
     editRow->addStretch();
     grid->addLayout(editRow, 2, 1);
     grid->setColumnStretch(2, 1);

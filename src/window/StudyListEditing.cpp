@@ -2,10 +2,13 @@
 
 #include "calculators/Calculators.h"
 #include "calendar/GregorianCalendar.h"
+#include "generation/LastStudyDay.h"
 #include "listcontrol/NewListBox.h"
 #include "plan/Books.h"
 #include "plan/EntryFields.h"
+#include "plan/PlanError.h"
 #include "plan/StudySchedule.h"
+#include "plan/TypedEntry.h"
 #include "window/ControlHelpers.h"
 #include "window/UserDialogs.h"
 
@@ -149,6 +152,7 @@ void MainWindow::CmdDel_Click() {
     NLstNum->RemoveItem(row);
     applyListEnabling();
     CmdDel->setEnabled(m_studyList.ListCount() > 0);
+    CmdStartAfter->setEnabled(m_studyList.ListCount() > 0);
 }
 
 void MainWindow::CmdClear_Click() {
@@ -157,10 +161,34 @@ void MainWindow::CmdClear_Click() {
     m_studyList.Clear();
     applyListEnabling();
     CmdDel->setEnabled(false);
+    CmdStartAfter->setEnabled(false);
 }
 
 void MainWindow::NLst_Click() {
     CmdDel->setEnabled(NLst->ListIndex() >= 0);
+    CmdStartAfter->setEnabled(NLst->ListIndex() >= 0);
+}
+
+// A learner who finishes one book starts the next the day after, without working the date out:
+// the last study day comes from the selected entry alone, its festival days kept free included.
+void MainWindow::CmdStartAfter_Click() {
+    const int row = NLst->ListIndex();
+    if (row < 0) {
+        Messages("CmdStartAfter_Click_Str", 1, StyleCritical);
+        return;
+    }
+    std::optional<std::int32_t> last;
+    try {
+        if (const auto entry = TypedEntry::fromFields(m_studyList.entry(row), row))
+            last = LastStudyDay(*entry, ChkOutsideIsrael->isChecked());
+    } catch (const PlanError&) {
+        last.reset();
+    }
+    if (!last) {
+        Messages("CmdStartAfter_Click_Str", 2, StyleCritical);
+        return;
+    }
+    TxtDate->setText(fromUtf8(FormatDateText(DayNumberToDate(*last + 1))));
 }
 
 // A hidden overview of the six orders, one box per order, for as long as the user says Yes.

@@ -151,6 +151,34 @@ TEST_F(StudyListEditingTest, DeleteRemovesTheSelectedRowFromBothLists) {
     EXPECT_FALSE(window->MnuSave->isEnabled());
 }
 
+// Nevi'im, a chapter a day from Sunday 5 January 2025, is 380 study days; then Ketuvim can
+// start. A second entry that studies nothing has no end to start after.
+TEST_F(StudyListEditingTest, StartAfterTheSelectedEntryEnds) {
+    window->TxtDate->setText(QStringLiteral("05/01/2025"));
+    chooseBook(4);
+    window->OptPerekNavi[1]->click();
+    window->TxtNavi->setText(QStringLiteral("1"));
+    window->CmdAdd->click();
+    window->studyList().append(window->studyList().entry(0));
+    window->studyList().SetList(1, 11, "3"); // a unit without a calculator
+    window->UpdHebrewList();
+    window->show();
+    EXPECT_FALSE(window->CmdStartAfter->isEnabled());
+    const int h = window->NLst->rowHeight();
+    QTest::mousePress(window->NLst->viewport(), Qt::LeftButton, {}, QPoint(20, h / 2));
+    ASSERT_TRUE(window->CmdStartAfter->isEnabled());
+    window->CmdStartAfter->click();
+    EXPECT_EQ(window->TxtDate->text(), QStringLiteral("20/01/2026"));
+    EXPECT_TRUE(dialogs.boxes.empty());
+
+    QTest::mousePress(window->NLst->viewport(), Qt::LeftButton, {}, QPoint(20, h + h / 2));
+    window->CmdStartAfter->click();
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].text,
+              QStringLiteral("הרשומה שנבחרה אינה קובעת ימי לימוד, ולכן אין לה יום סיום."));
+    EXPECT_EQ(window->TxtDate->text(), QStringLiteral("20/01/2026"));
+}
+
 TEST_F(StudyListEditingTest, DeleteWithoutASelectionIsRefused) {
     window->CmdDel_Click();
     ASSERT_EQ(dialogs.boxes.size(), 1u);
