@@ -35,6 +35,9 @@ class CommandHost {
     virtual QString openFileName(const QString& title, const QString& folder,
                                  const QString& filters) = 0;
     virtual void openUrl(const QUrl& url) = 0;
+    // The definitions file the plan was last loaded from or saved to; empty when none.
+    virtual QString planFile() const = 0;
+    virtual void setPlanFile(const QString& path) = 0;
 
     // During a run: the stop button is shown and the list, the panels, the output options and
     // the commands are locked.

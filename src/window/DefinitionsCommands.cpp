@@ -52,6 +52,7 @@ void CmdSave_Click(CommandHost& host) {
     }
     try {
         SaveDefinations(ToFsPath(path), host.outputOptions(), host.studyList());
+        host.setPlanFile(path);
     } catch (const PlanError& failure) {
         ShowFailure(host, failure);
     } catch (const std::bad_alloc&) {
@@ -89,6 +90,7 @@ bool LoadDefinitionsFile(CommandHost& host, const QString& path) {
     host.setOutputOptions(options);
     host.studyList() = std::move(list);
     host.studyListChanged();
+    host.setPlanFile(path);
     qCInfo(lcFiles).noquote() << "loaded the plan" << path << "with" << host.studyList().ListCount()
                               << "entries";
     return true;

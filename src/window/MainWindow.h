@@ -14,6 +14,7 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -255,7 +256,7 @@ class MainWindow : public QMainWindow {
 
     // Schedule properties and the commands of the lower area.
     QGroupBox* FramMain = nullptr;
-    std::array<QRadioButton*, 2> OptOutlook{};
+    std::array<QRadioButton*, 3> OptOutlook{};
     QCheckBox* ChkWeekDay = nullptr;
     QCheckBox* ChkHDate = nullptr;
     QCheckBox* ChkLDate = nullptr;
@@ -267,6 +268,10 @@ class MainWindow : public QMainWindow {
     QCheckBox* ChkOutsideIsrael = nullptr;
     QLabel* LblSplit = nullptr;
     QLineEdit* TxtSplit = nullptr;
+    // The calendar file's reminder: "תזכורת [minutes] דקות לפני", empty for none.
+    QLabel* LblReminder = nullptr;
+    QLineEdit* TxtReminder = nullptr;
+    QLabel* LblReminderMinutes = nullptr;
     QPushButton* CmdDo = nullptr;
     QPushButton* CmdOpen = nullptr;
     QPushButton* CmdSave = nullptr;
@@ -296,6 +301,7 @@ class MainWindow : public QMainWindow {
     QGroupBox* createEndDateFrame();
     QWidget* createStudyListArea();
     QGroupBox* createOutputFrame();
+    QHBoxLayout* createReminderRow();
     QWidget* createCommandButtons();
     void placeColumnHeaders();
     void placeEndDateBoxes();

@@ -51,6 +51,8 @@ class MainWindowCommands : public QObject, public CommandHost {
     QString openFileName(const QString& title, const QString& folder,
                          const QString& filters) override;
     void openUrl(const QUrl& url) override;
+    QString planFile() const override { return m_planFile; }
+    void setPlanFile(const QString& path) override { m_planFile = path; }
     void setRunning(bool running) override;
     void selectRow(int row) override;
     void setBusy(bool busy) override;
@@ -67,6 +69,7 @@ class MainWindowCommands : public QObject, public CommandHost {
     MainWindow& m_window;
     ScheduleRun m_run;
     QString m_helpFile;
+    QString m_planFile;
     QPointer<HelpWindow> m_help;
     std::unique_ptr<EndDateInputs> m_toleranceGuard;
     bool m_busy = false;

@@ -6,9 +6,12 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace darvona {
 
@@ -26,6 +29,8 @@ QGroupBox* MainWindow::createOutputFrame() {
     makeOptionGroup(OptOutlook, "OptOutlook", this, [this](int i) { OptOutlook_Click(i); });
     grid->addWidget(OptOutlook[0], 0, 0);
     grid->addWidget(OptOutlook[1], 0, 1);
+    grid->addWidget(OptOutlook[2], 1, 0);
+    grid->addLayout(createReminderRow(), 1, 1);
     ChkWeekDay = makeControl<QCheckBox>("ChkWeekDay");
     ChkHDate = makeControl<QCheckBox>("ChkHDate");
     ChkLDate = makeControl<QCheckBox>("ChkLDate");
@@ -33,13 +38,13 @@ QGroupBox* MainWindow::createOutputFrame() {
     ChkDuring = makeControl<QCheckBox>("ChkDuring");
     ChkSeferName = makeControl<QCheckBox>("ChkSeferName");
     ChkGrouping = makeControl<QCheckBox>("ChkGrouping");
-    grid->addWidget(ChkWeekDay, 1, 0);
-    grid->addWidget(ChkHDate, 2, 0);
-    grid->addWidget(ChkLDate, 3, 0);
-    grid->addWidget(ChkTime, 4, 0);
-    grid->addWidget(ChkDuring, 1, 1);
-    grid->addWidget(ChkSeferName, 2, 1);
-    grid->addWidget(ChkGrouping, 3, 1);
+    grid->addWidget(ChkWeekDay, 2, 0);
+    grid->addWidget(ChkHDate, 3, 0);
+    grid->addWidget(ChkLDate, 4, 0);
+    grid->addWidget(ChkTime, 5, 0);
+    grid->addWidget(ChkDuring, 2, 1);
+    grid->addWidget(ChkSeferName, 3, 1);
+    grid->addWidget(ChkGrouping, 4, 1);
     LblSplit = makeControl<QLabel>("LblSplit");
     TxtSplit = makeControl<QLineEdit>("TxtSplit");
     TxtSplit->setMaxLength(1);
@@ -49,14 +54,38 @@ QGroupBox* MainWindow::createOutputFrame() {
     split->addWidget(LblSplit);
     split->addWidget(TxtSplit);
     split->addStretch();
-    grid->addLayout(split, 4, 1);
+    grid->addLayout(split, 5, 1);
     ChkFestivals = makeControl<QCheckBox>("ChkFestivals");
     ChkOutsideIsrael = makeControl<QCheckBox>("ChkOutsideIsrael");
-    grid->addWidget(ChkFestivals, 5, 0);
-    grid->addWidget(ChkOutsideIsrael, 5, 1);
+    grid->addWidget(ChkFestivals, 6, 0);
+    grid->addWidget(ChkOutsideIsrael, 6, 1);
     connect(ChkGrouping, &QCheckBox::clicked, this, [this] { ChkGrouping_Click(); });
     setOutputOptions(OutputOptions{});
     return FramMain;
+}
+
+// "תזכורת [minutes] דקות לפני": up to a day ahead; an empty box sets no reminder.
+QHBoxLayout* MainWindow::createReminderRow() {
+    LblReminder = makeControl<QLabel>("LblReminder");
+    TxtReminder = makeControl<QLineEdit>("TxtReminder");
+    LblReminderMinutes = makeControl<QLabel>("LblReminderMinutes");
+    TxtReminder->setValidator(new QIntValidator(0, kMaxReminderMinutes, TxtReminder));
+    TxtReminder->setMaxLength(4);
+    TxtReminder->setFixedWidth(
+        TxtReminder->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 8);
+    // The validator lets "1500" through while it is being typed; leaving the box brings it
+    // back into range.
+    connect(TxtReminder, &QLineEdit::editingFinished, this, [this] {
+        if (TxtReminder->text().toInt() > kMaxReminderMinutes)
+            TxtReminder->setText(QString::number(kMaxReminderMinutes));
+    });
+    LblReminder->setBuddy(TxtReminder);
+    auto* row = new QHBoxLayout;
+    row->addWidget(LblReminder);
+    row->addWidget(TxtReminder);
+    row->addWidget(LblReminderMinutes);
+    row->addStretch();
+    return row;
 }
 
 void MainWindow::OptOutlook_Click(int) {
@@ -64,6 +93,10 @@ void MainWindow::OptOutlook_Click(int) {
     for (QWidget* control : std::initializer_list<QWidget*>{
              ChkWeekDay, ChkHDate, ChkLDate, ChkTime, ChkDuring, ChkFestivals, LblSplit, TxtSplit})
         control->setEnabled(personal);
+    const bool calendarFile = OptOutlook[2]->isChecked();
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{LblReminder, TxtReminder, LblReminderMinutes})
+        control->setEnabled(calendarFile);
 }
 
 // Grouping joins the portions of one day and time; without the book name they are hard to
@@ -89,8 +122,11 @@ void MainWindow::flashSeferName(int step) {
 
 OutputOptions MainWindow::outputOptions() const {
     OutputOptions options;
-    options.OptOutlook =
-        OptOutlook[0]->isChecked() ? ScheduleFormat::Personal : ScheduleFormat::CalendarImport;
+    for (const ScheduleFormat format :
+         {ScheduleFormat::Personal, ScheduleFormat::CalendarImport, ScheduleFormat::ICalendar}) {
+        if (OptOutlook[static_cast<std::size_t>(format)]->isChecked())
+            options.OptOutlook = format;
+    }
     options.ChkWeekDay = ChkWeekDay->isChecked();
     options.ChkHDate = ChkHDate->isChecked();
     options.ChkLDate = ChkLDate->isChecked();
@@ -101,12 +137,16 @@ OutputOptions MainWindow::outputOptions() const {
     options.TxtSplit = TxtSplit->text().toStdString();
     options.ChkFestivals = ChkFestivals->isChecked();
     options.ChkOutsideIsrael = ChkOutsideIsrael->isChecked();
+    bool isNumber = false;
+    const int minutes = TxtReminder->text().toInt(&isNumber);
+    if (isNumber && minutes >= 0)
+        options.reminderMinutes = std::min(minutes, kMaxReminderMinutes);
     return options;
 }
 
 void MainWindow::setOutputOptions(const OutputOptions& options) {
-    const int format = options.personal() ? 0 : 1;
-    OptOutlook[format]->setChecked(true);
+    const int format = static_cast<int>(options.OptOutlook);
+    OptOutlook[static_cast<std::size_t>(format)]->setChecked(true);
     OptOutlook_Click(format);
     ChkWeekDay->setChecked(options.ChkWeekDay);
     ChkHDate->setChecked(options.ChkHDate);
@@ -118,6 +158,8 @@ void MainWindow::setOutputOptions(const OutputOptions& options) {
     TxtSplit->setText(QString::fromStdString(options.TxtSplit));
     ChkFestivals->setChecked(options.ChkFestivals);
     ChkOutsideIsrael->setChecked(options.ChkOutsideIsrael);
+    TxtReminder->setText(options.reminderMinutes ? QString::number(*options.reminderMinutes)
+                                                 : QString());
 }
 
 } // namespace darvona

@@ -29,7 +29,10 @@ QString FromStd(const std::string& text) {
 
 } // namespace
 
-QString ScheduleFilters(const OutputOptions& options) {
+QString ScheduleFilters(const OutputOptions& options, bool english) {
+    if (options.OptOutlook == ScheduleFormat::ICalendar)
+        return english ? QStringLiteral("Calendar Files (*.ics);;All Files (*.*)")
+                       : QStringLiteral("קבצי יומן (*.ics);;כל הקבצים (*.*)");
     const QString txt = QStringLiteral("קבצי טקסט (*.txt)");
     const QString csv = QStringLiteral("קבצי טקסט (*.csv)");
     const QString all = QStringLiteral("כל הקבצים (*.*)");
@@ -97,7 +100,8 @@ QString ScheduleRun::chooseFile() {
     const QString extension = FromStd(ScheduleExtension(options));
     for (;;) {
         QString path =
-            m_host.saveFileName(title, DialogFolder(), ScheduleFilters(options)).trimmed();
+            m_host.saveFileName(title, DialogFolder(), ScheduleFilters(options, m_host.english()))
+                .trimmed();
         if (path.isEmpty() || path.contains('.') || NamesSpecialFileOrFolder(ToFsPath(path)))
             return path;
         path += extension;
@@ -119,7 +123,12 @@ void ScheduleRun::write(const QString& path, LineStore& store) {
     SafeFile file(ToFsPath(path));
     RunContext context;
     context.progress = [this](int n) { m_host.setProgress(n); };
-    WriteSchedule(file.stream(), store, m_host.outputOptions(), context);
+    // A calendar program shows the calendar under the plan's name.
+    const QString plan = m_host.planFile();
+    CalendarFileInfo calendar;
+    if (!plan.isEmpty())
+        calendar.name = CalendarName(ToFsPath(plan));
+    WriteSchedule(file.stream(), store, m_host.outputOptions(), context, calendar);
     file.commit();
 }
 

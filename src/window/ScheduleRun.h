@@ -11,8 +11,9 @@ namespace darvona {
 class CommandHost;
 struct OutputOptions;
 
-// The save dialog's filters: the chosen format's own pair first.
-QString ScheduleFilters(const OutputOptions& options);
+// The save dialog's filters: the chosen format's own pair first. The text files' labels are
+// Hebrew in both languages; the calendar file's follow the interface language.
+QString ScheduleFilters(const OutputOptions& options, bool english);
 
 // The create-schedule command (CmdDo, MnuDo): generates the lines of every entry, asks for the
 // output file, writes it and offers to open it. The stop button calls requestStop(), which the

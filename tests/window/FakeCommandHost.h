@@ -33,6 +33,7 @@ class FakeCommandHost : public CommandHost {
     std::vector<int> selectedRows;
     std::vector<bool> runningStates, busyStates;
     int listChanges = 0;
+    QString plan; // the definitions file of the plan
     int lastProgress = -1;
     std::function<void(int)> onSelectRow;
 
@@ -56,6 +57,8 @@ class FakeCommandHost : public CommandHost {
         return fileDialog(title, filters);
     }
     void openUrl(const QUrl& url) override { openedUrls.push_back(url); }
+    QString planFile() const override { return plan; }
+    void setPlanFile(const QString& path) override { plan = path; }
 
     void setRunning(bool running) override { runningStates.push_back(running); }
     void selectRow(int row) override {

@@ -28,6 +28,7 @@ OutputOptions CustomOptions() {
     o.ChkGrouping = true;
     o.ChkWeekDay = false;
     o.TxtSplit = ";";
+    o.reminderMinutes = 20;
     return o;
 }
 
@@ -42,6 +43,7 @@ TEST(DefinitionsCommands, SaveThenLoadGivesBackTheListAndOptions) {
     EXPECT_TRUE(saver.shown.empty());
     EXPECT_EQ(saver.dialogTitles, QStringList{"Darvona - הקש שם קובץ לשמירה"});
     EXPECT_EQ(saver.dialogFilters, QStringList{"קבצי הגדרות (*.lst);;כל הקבצים (*.*)"});
+    EXPECT_EQ(saver.plan, InDir(dir, "week.lst")) << "the plan is now that file";
 
     FakeCommandHost loader;
     loader.list.append(kTorah);
@@ -55,6 +57,7 @@ TEST(DefinitionsCommands, SaveThenLoadGivesBackTheListAndOptions) {
     EXPECT_EQ(loader.list, saver.list);
     EXPECT_EQ(loader.options, saver.options);
     EXPECT_EQ(loader.listChanges, 1);
+    EXPECT_EQ(loader.plan, InDir(dir, "week.lst"));
 }
 
 TEST(DefinitionsCommands, DecliningTheQuestionKeepsEverything) {
@@ -115,6 +118,7 @@ TEST(DefinitionsCommands, FailedLoadShowsTheReasonInTheLanguageAndKeepsTheList) 
         EXPECT_EQ(host.list.ListCount(), 1);
         EXPECT_EQ(host.options, CustomOptions());
         EXPECT_EQ(host.listChanges, 0);
+        EXPECT_TRUE(host.plan.isEmpty());
     }
 }
 

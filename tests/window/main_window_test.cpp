@@ -84,6 +84,50 @@ TEST_F(MainWindowTest, FormatChoiceEnablesThePersonalColumns) {
     EXPECT_TRUE(window->TxtSplit->isEnabled());
 }
 
+// The calendar file shares the calendar-import file's columns (none of the personal ones) and
+// alone takes a reminder, which is kept whether or not it applies.
+TEST_F(MainWindowTest, CalendarFileChoiceEnablesTheReminder) {
+    const std::initializer_list<QWidget*> reminder = {window->LblReminder, window->TxtReminder,
+                                                      window->LblReminderMinutes};
+    for (QWidget* control : reminder)
+        EXPECT_FALSE(control->isEnabled());
+    window->OptOutlook[2]->click();
+    for (QWidget* control : reminder)
+        EXPECT_TRUE(control->isEnabled());
+    EXPECT_FALSE(window->ChkHDate->isEnabled());
+    EXPECT_FALSE(window->TxtSplit->isEnabled());
+    EXPECT_TRUE(window->ChkSeferName->isEnabled());
+    EXPECT_EQ(window->outputOptions().OptOutlook, ScheduleFormat::ICalendar);
+    EXPECT_EQ(window->outputOptions().reminderMinutes, std::nullopt);
+
+    struct Case {
+        const char* typed;
+        const char* shown; // after leaving the box
+        std::optional<int> minutes;
+    };
+    const Case cases[] = {{"15", "15", 15}, {"0", "0", 0}, {"1500", "1440", 1440}, {"", "", {}}};
+    for (const Case& c : cases) {
+        window->TxtReminder->clear();
+        QTest::keyClicks(window->TxtReminder, c.typed);
+        emit window->TxtReminder->editingFinished();
+        EXPECT_EQ(window->TxtReminder->text(), c.shown) << c.typed;
+        EXPECT_EQ(window->outputOptions().reminderMinutes, c.minutes) << c.typed;
+    }
+    QTest::keyClicks(window->TxtReminder, "-5x");
+    EXPECT_EQ(window->TxtReminder->text(), "5");
+
+    window->OptOutlook[0]->click();
+    for (QWidget* control : reminder)
+        EXPECT_FALSE(control->isEnabled());
+    EXPECT_EQ(window->outputOptions().reminderMinutes, 5);
+    OutputOptions options;
+    options.OptOutlook = ScheduleFormat::ICalendar;
+    options.reminderMinutes = 30;
+    window->setOutputOptions(options);
+    EXPECT_TRUE(window->OptOutlook[2]->isChecked());
+    EXPECT_EQ(window->outputOptions(), options);
+}
+
 TEST_F(MainWindowTest, GroupingWithoutTheBookNameFlashesTheBookNameBox) {
     const QColor normal = window->ChkSeferName->palette().color(QPalette::WindowText);
     window->ChkGrouping->click();

@@ -75,6 +75,37 @@ TEST_F(ScheduleRunTest, CalendarImportFormatOffersCsvFirstAndAppendsCsv) {
     EXPECT_TRUE(host.openedUrls.empty());
 }
 
+TEST_F(ScheduleRunTest, CalendarFileOffersIcsAndIsNamedAfterThePlan) {
+    struct Case {
+        bool english;
+        QString plan;
+        const char* filters;
+        const char* name;
+    };
+    const Case cases[] = {
+        {false, {}, "קבצי יומן (*.ics);;כל הקבצים (*.*)", "X-WR-CALNAME:Darvona\r\n"},
+        {true, "/plans/שנה א.lst", "Calendar Files (*.ics);;All Files (*.*)",
+         "X-WR-CALNAME:שנה א\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.filters);
+        FakeCommandHost h;
+        h.list.append(kDeuteronomy);
+        h.options.OptOutlook = ScheduleFormat::ICalendar;
+        h.inEnglish = c.english;
+        h.plan = c.plan;
+        test::TempDir d;
+        h.fileAnswers = {InDir(d, "plan")};
+        h.messageAnswers = {AnswerNo};
+        ScheduleRun r(h);
+        r.CmdDo_Click();
+        EXPECT_EQ(h.dialogFilters.front(), c.filters);
+        const std::string text = test::readFile(d.file("plan.ics"));
+        EXPECT_EQ(text.rfind("BEGIN:VCALENDAR\r\n", 0), 0u);
+        EXPECT_NE(text.find(c.name), std::string::npos) << text.substr(0, 200);
+    }
+}
+
 TEST_F(ScheduleRunTest, ADotAnywhereKeepsTheNameAsTyped) {
     QDir(QString::fromStdString(dir.path().string())).mkdir("my.folder");
     host.fileAnswers = {InDir(dir, "my.folder/plan")};
