@@ -90,10 +90,12 @@ QHBoxLayout* MainWindow::createReminderRow() {
 
 void MainWindow::OptOutlook_Click(int) {
     const bool personal = OptOutlook[0]->isChecked();
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             ChkWeekDay, ChkHDate, ChkLDate, ChkTime, ChkDuring, ChkFestivals, LblSplit, TxtSplit})
+    for (QWidget* control : std::initializer_list<QWidget*>{ChkWeekDay, ChkHDate, ChkLDate, ChkTime,
+                                                            ChkDuring, LblSplit, TxtSplit})
         control->setEnabled(personal);
     const bool calendarFile = OptOutlook[2]->isChecked();
+    // The calendar file names the festival in each event's description.
+    ChkFestivals->setEnabled(personal || calendarFile);
     for (QWidget* control :
          std::initializer_list<QWidget*>{LblReminder, TxtReminder, LblReminderMinutes})
         control->setEnabled(calendarFile);

@@ -97,6 +97,7 @@ TEST_F(MainWindowTest, CalendarFileChoiceEnablesTheReminder) {
     EXPECT_FALSE(window->ChkHDate->isEnabled());
     EXPECT_FALSE(window->TxtSplit->isEnabled());
     EXPECT_TRUE(window->ChkSeferName->isEnabled());
+    EXPECT_TRUE(window->ChkFestivals->isEnabled()) << "the events' descriptions name festivals";
     EXPECT_EQ(window->outputOptions().OptOutlook, ScheduleFormat::ICalendar);
     EXPECT_EQ(window->outputOptions().reminderMinutes, std::nullopt);
 
