@@ -1,7 +1,7 @@
 #include "calculators/Calculators.h"
 
 #include "calculators/NamedGroupTexts.h"
-#include "calculators/Numerals.h"
+#include "plan/PositionLabels.h"
 #include "tables/BavliTables.h"
 
 #include <algorithm>
@@ -43,9 +43,8 @@ class FolioTexts : public BavliTexts {
     }
 
   protected:
-    // Folio position p is folio p + 1: every tractate starts at folio 2.
     void appendUnitLabel(std::string& line, int unit) const override {
-        appendNumeral(line, unit + 1);
+        appendBavliPositionLabel(line, unit, true);
     }
 
   private:
@@ -72,11 +71,8 @@ class PageSideTexts : public BavliTexts {
     }
 
   protected:
-    // Position p is folio (p + 1) / 2 + 1, side א when p is odd, ב when even.
     void appendUnitLabel(std::string& line, int unit) const override {
-        appendNumeral(line, (unit + 1) / 2 + 1);
-        line += " ע\"";
-        appendNumeral(line, unit % 2 == 1 ? 1 : 2, false);
+        appendBavliPositionLabel(line, unit, false);
     }
 
   private:

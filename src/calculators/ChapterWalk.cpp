@@ -1,7 +1,7 @@
 #include "calculators/Calculators.h"
 
 #include "calculators/NamedGroupTexts.h"
-#include "calculators/Numerals.h"
+#include "calendar/Numerals.h"
 #include "tables/BookCollection.h"
 #include "tables/MishnaTables.h"
 

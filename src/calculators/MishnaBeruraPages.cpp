@@ -1,8 +1,9 @@
 #include "calculators/Calculators.h"
 
-#include "calculators/Numerals.h"
 #include "calculators/ProgressScales.h"
 #include "calculators/UnitWalk.h"
+#include "calendar/Numerals.h"
+#include "plan/PositionLabels.h"
 #include "tables/HalachaTables.h"
 
 // The Mishna Berura by printed pages: volumes are the groups, pages the units. A portion still
@@ -48,12 +49,8 @@ class PageTexts : public UnitTexts {
         line += ' ';
     }
 
-    // Page position i is folio (i + 1) / 2, side א when i is odd and ב when even.
     void appendPageLabel(std::string& line, UnitPos pos) const {
-        const int page = VolumePages(volume(pos.group)).first + pos.unit - 1;
-        appendNumeral(line, (page + 1) / 2, false);
-        line += " ע\"";
-        appendNumeral(line, page % 2 == 1 ? 1 : 2, false);
+        appendPageSideLabel(line, VolumePages(volume(pos.group)).first + pos.unit - 1, false);
     }
 
     int m_firstVolume;

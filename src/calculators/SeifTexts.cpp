@@ -1,6 +1,6 @@
 #include "calculators/SeifTexts.h"
 
-#include "calculators/Numerals.h"
+#include "calendar/Numerals.h"
 #include "tables/HalachaTables.h"
 
 namespace darvona {

@@ -1,8 +1,8 @@
 #include "calculators/Calculators.h"
 
-#include "calculators/Numerals.h"
 #include "calculators/ProgressScales.h"
 #include "calculators/UnitWalk.h"
+#include "calendar/Numerals.h"
 #include "tables/BookCollection.h"
 #include "tables/MishnaTables.h"
 

@@ -10,13 +10,6 @@ namespace darvona {
 
 namespace {
 
-// The amount boxes hold two digits.
-constexpr int kLargestAmount = 99;
-
-bool noDayTicked(std::string_view weekDays) {
-    return std::all_of(weekDays.begin(), weekDays.end(), [](char c) { return c == '0'; });
-}
-
 // Whether the units left over after studyDays days at `amount` a day would take the study too
 // far past the end date. The overrun in days is E = leftOver / amount; the tests
 // E / studyDays >= percent / 100 and E > days are made in whole numbers so that the equality
@@ -43,19 +36,18 @@ int EndDateMessageNumber(EndDateOutcome outcome) {
         return 5;
     case EndDateOutcome::Amount:
     case EndDateOutcome::Declined:
+    case EndDateOutcome::NothingToCount:
         break;
     }
     return 0;
 }
 
-int CountStudyDays(const MyDate& start, const MyDate& end, std::string_view weekDays) {
-    const std::int32_t first = DateToDayNumber(start);
-    const std::int32_t last = DateToDayNumber(end);
-    if (noDayTicked(weekDays))
-        return std::max(0, last - first + 1);
+int CountStudyDays(std::int32_t firstDay, std::int32_t lastDay, const StudySchedule& schedule) {
+    if (schedule.weekdays == 0)
+        return std::max(0, lastDay - firstDay + 1);
     int days = 0;
-    for (std::int32_t day = first; day <= last; ++day)
-        if (weekDays.find(static_cast<char>('0' + WeekdayOf(day))) != std::string_view::npos)
+    for (std::int32_t day = firstDay; day <= lastDay; ++day)
+        if (schedule.studiesOn(WeekdayOf(day)))
             ++days;
     return days;
 }
@@ -78,17 +70,14 @@ EndDateResult AmountForUnits(int units, int studyDays, const Tolerance& toleranc
 }
 
 EndDateResult PlanAmountPerDay(const EndDateRequest& request, const ConfirmFewerUnits& confirm) {
-    const auto start = ParseDateText(request.startDate);
-    if (!start)
-        return {EndDateOutcome::InvalidStartDate, 0};
-    const auto end = ParseDateText(request.endDate);
-    if (!end)
-        return {EndDateOutcome::InvalidEndDate, 0};
-    if (DateToDayNumber(*start) > DateToDayNumber(*end))
+    const StudySchedule& schedule = request.entry.schedule;
+    if (schedule.startDay > request.endDay)
         return {EndDateOutcome::EndBeforeStart, 0};
-    const int units = CountStudyUnits(request.panel);
-    return AmountForUnits(units, CountStudyDays(*start, *end, request.weekDays), request.tolerance,
-                          confirm);
+    const std::optional<int> units = CountStudyUnits(request.entry.values);
+    if (!units)
+        return {EndDateOutcome::NothingToCount, 0};
+    return AmountForUnits(*units, CountStudyDays(schedule.startDay, request.endDay, schedule),
+                          request.tolerance, confirm);
 }
 
 } // namespace darvona

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "calendar/MyDate.h"
 #include "planner/PlannerInput.h"
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
-// The end-date planner: how much to learn per study day to finish the chosen book, or its
-// limit, by an end date. The window gathers an EndDateRequest when CmdEndDate is clicked, calls
-// PlanAmountPerDay and then either writes the amount into the panel's amount box or shows the
-// catalogue message EndDateMessageNumber names.
+// The end-date planner: how much to learn per study day to finish an entry's book, or its limit,
+// by an end date. The window builds an EndDateRequest from its panel when CmdEndDate is clicked,
+// calls PlanAmountPerDay and then either writes the amount into the panel's amount box or shows
+// the catalogue message EndDateMessageNumber names; the command line plans an entry of a plan.
 namespace darvona {
 
 // The stem of the planner's messages in the message catalogue.
@@ -19,12 +19,16 @@ inline constexpr int kFewerUnitsQuestion = 4;
 
 enum class EndDateOutcome {
     Amount,           // write EndDateResult::amount into the amount box
-    InvalidStartDate, // message 1
+    InvalidStartDate, // message 1 (the window's date text is not a date)
     InvalidEndDate,   // message 2
     EndBeforeStart,   // message 3
     Declined,         // the user did not answer Yes to message 4: change nothing
-    TooLarge,         // the amount would be 100 or more: message 5
+    TooLarge,         // the amount would be more than kLargestAmount: message 5
+    NothingToCount,   // the entry schedules nothing (Sefer HaChinuch, Torah aliyot): no message
 };
+
+// The amount boxes hold two digits.
+inline constexpr int kLargestAmount = 99;
 
 struct EndDateResult {
     EndDateOutcome outcome = EndDateOutcome::Amount;
@@ -32,20 +36,20 @@ struct EndDateResult {
 };
 
 // The number of the "CmdEndDate_Click_Str" message to show (critical icon, OK button) for an
-// outcome; 0 for Amount and Declined, which show nothing.
+// outcome; 0 for Amount, Declined and NothingToCount, which show nothing.
 int EndDateMessageNumber(EndDateOutcome outcome);
 
 // Asks the user message kFewerUnitsQuestion (question icon, Yes/No/Cancel); true only for Yes.
 using ConfirmFewerUnits = std::function<bool()>;
 
-// The whole click: validates the dates, counts the units and the study days and applies the
-// tolerance. The confirmation is called only when there are fewer units than study days.
-// Sefer HaChinuch has no count and throws std::invalid_argument (its button is disabled).
+// The whole click: checks the end against the entry's start day, counts the units and the study
+// days and applies the tolerance. The confirmation is called only when there are fewer units
+// than study days.
 EndDateResult PlanAmountPerDay(const EndDateRequest& request, const ConfirmFewerUnits& confirm);
 
-// Days from start to end, both included, whose weekday digit occurs in the mask; every day when
-// the mask ticks none. 0 when no ticked weekday falls in the period.
-int CountStudyDays(const MyDate& start, const MyDate& end, std::string_view weekDays);
+// Days from firstDay to lastDay (day numbers), both included, on the schedule's weekdays; every
+// day when it has none. 0 when no study weekday falls in the period.
+int CountStudyDays(std::int32_t firstDay, std::int32_t lastDay, const StudySchedule& schedule);
 
 // The amount for `units` over `studyDays` (0 counts as 1), rounded up by the tolerance when the
 // units left over after the last day would run too far past the end date.

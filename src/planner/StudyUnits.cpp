@@ -6,20 +6,11 @@
 #include "tables/MishnaTables.h"
 #include "tables/TorahPortions.h"
 
-#include <stdexcept>
-#include <string>
+#include <algorithm>
 
 namespace darvona {
 
 namespace {
-
-// A 0-based index into a list of `count` items, as the panel's drop-down lists hold them.
-int checkedIndex(int index, int count, const char* what) {
-    if (index < 0 || index >= count)
-        throw std::out_of_range(std::string(what) + " index " + std::to_string(index) +
-                                " is outside its list of " + std::to_string(count));
-    return index;
-}
 
 // Sum of count(i) for i from first to last, both included.
 template <typename Count> int sumOver(int first, int last, Count count) {
@@ -29,9 +20,13 @@ template <typename Count> int sumOver(int first, int last, Count count) {
     return sum;
 }
 
-// Verses from book:chapter:verse (1-based) to the end of lastBook.
+// A limit of 0 means the last of `count`.
+int lastOf(int limit, int count) {
+    return limit == 0 ? count : limit;
+}
+
+// Verses from book:chapter:verse to the end of lastBook.
 int versesFrom(const BookCollection& books, int book, int chapter, int verse, int lastBook) {
-    checkedIndex(verse - 1, books.versesInChapter(book, chapter), "Verse");
     const int whole = sumOver(book, lastBook, [&](int b) { return books.versesInBook(b); });
     const int before =
         sumOver(1, chapter - 1, [&](int c) { return books.versesInChapter(book, c); });
@@ -39,56 +34,7 @@ int versesFrom(const BookCollection& books, int book, int chapter, int verse, in
 }
 
 int chaptersFrom(const BookCollection& books, int book, int chapter, int lastBook) {
-    checkedIndex(chapter - 1, books.chapterCount(book), "Chapter");
     return sumOver(book, lastBook, [&](int b) { return books.chapterCount(b); }) - (chapter - 1);
-}
-
-int bavliUnits(const BavliSelection& panel) {
-    const int tractate = panel.CmbBavliMas + 1;
-    const int last = panel.OptBavli == 1 ? tractate : BavliTractateCount();
-    const bool folios = panel.OptBavliDaf == 0;
-    checkedIndex(panel.CmbBavliDaf,
-                 folios ? BavliFolioCount(tractate) : BavliPageSideCount(tractate), "Folio");
-    const int total = sumOver(tractate, last, [folios](int t) {
-        return folios ? BavliFolioCount(t) : BavliPageSideCount(t);
-    });
-    return total - panel.CmbBavliDaf;
-}
-
-int mishnayotUnits(const MishnayotSelection& panel) {
-    const int tractate = panel.CmbMasechet + 1;
-    const int last = panel.OptMishna == 0 ? tractate : MishnaTractateCount();
-    checkedIndex(panel.CmbPerek, MishnaChapterCount(tractate), "Chapter");
-    if (panel.OptMishPerek == 1)
-        return sumOver(tractate, last, MishnaChapterCount) - panel.CmbPerek;
-    checkedIndex(panel.CmbMishna, MishnayotInChapter(tractate, panel.CmbPerek + 1), "Mishna");
-    const int before =
-        sumOver(1, panel.CmbPerek, [tractate](int c) { return MishnayotInChapter(tractate, c); });
-    return sumOver(tractate, last, MishnayotInTractate) - before - panel.CmbMishna;
-}
-
-int mishnaBeruraUnits(const MishnaBeruraSelection& panel) {
-    if (panel.OptStartMB == 2) {
-        const PageRange startVolume = VolumePages(panel.CmbMBSefer + 1);
-        checkedIndex(panel.CmbMBAmud, startVolume.last - startVolume.first + 1, "Page");
-        const int pages = sumOver(panel.CmbMBSefer + 1, MishnaBeruraVolumeCount(), [](int v) {
-            const PageRange range = VolumePages(v);
-            return range.last - range.first + 1;
-        });
-        return pages - panel.CmbMBAmud;
-    }
-    int siman = panel.CmbSiman + 1;
-    int seifIndex = checkedIndex(panel.CmbSeif, MishnaBeruraSeifim(siman), "Seif");
-    int last = MishnaBeruraSimanCount();
-    if (panel.OptStartMB == 0) {
-        const int topic = panel.CmbNosim + 1;
-        last = TopicLastSiman(topic);
-        if (siman < TopicFirstSiman(topic) || siman > last) {
-            siman = TopicFirstSiman(topic);
-            seifIndex = 0;
-        }
-    }
-    return sumOver(siman, last, MishnaBeruraSeifim) - seifIndex;
 }
 
 // Verses from the portion's first verse up to, not including, the next portion's first verse.
@@ -102,55 +48,86 @@ int torahPortionVerses(int book, int portion) {
     return fromStart - versesFrom(torah, book, end.chapter, end.verse, book);
 }
 
-int torahUnits(const TorahSelection& panel) {
-    const BookCollection& torah = TorahBooks();
-    const int book = panel.CmbSeferTora + 1;
-    const int chapter = panel.CmbPerekTora + 1;
-    const bool verses = panel.OptPerekTora == 0;
-    if (panel.OptTora == 2 && verses)
-        return torahPortionVerses(book, panel.CmbToraParasha + 1);
-    // The chapter walk has no portion limit: limited to a portion it runs to the book's end.
-    const int last = panel.OptTora == 0 ? torah.bookCount() : book;
-    return verses ? versesFrom(torah, book, chapter, panel.CmbPasukTora + 1, last)
-                  : chaptersFrom(torah, book, chapter, last);
+int pagesOf(int volume) {
+    const PageRange range = VolumePages(volume);
+    return range.last - range.first + 1;
 }
 
-int prophetsWritingsUnits(const BookCollection& books, const ProphetsWritingsSelection& panel) {
-    const int book = panel.CmbSefer + 1;
-    const int chapter = panel.CmbPerek + 1;
-    const int last = panel.OptLimit == 1 ? book : books.bookCount();
-    return panel.OptUnit == 0 ? versesFrom(books, book, chapter, panel.CmbPasuk + 1, last)
-                              : chaptersFrom(books, book, chapter, last);
-}
+struct UnitCount {
+    std::optional<int> operator()(const BavliEntry& e) const {
+        if (!e.schedules())
+            return std::nullopt;
+        const auto units = e.folios ? BavliFolioCount : BavliPageSideCount;
+        const int last = lastOf(e.limit, BavliTractateCount());
+        return sumOver(e.tractate, last, units) - (e.position - 1);
+    }
 
-int kitzurUnits(const KitzurSelection& panel) {
-    checkedIndex(panel.CmbKSHASeif, KitzurSeifim(panel.CmbKSHASiman + 1), "Seif");
-    return sumOver(panel.CmbKSHASiman + 1, KitzurSimanCount(), KitzurSeifim) - panel.CmbKSHASeif;
-}
+    std::optional<int> operator()(const MishnayotEntry& e) const {
+        const int last = lastOf(e.limit, MishnaTractateCount());
+        if (e.unit == MishnayotEntry::kByChapter)
+            return sumOver(e.tractate, last, MishnaChapterCount) - (e.chapter - 1);
+        if (e.unit != MishnayotEntry::kByMishna)
+            return std::nullopt;
+        const int before =
+            sumOver(1, e.chapter - 1, [&](int c) { return MishnayotInChapter(e.tractate, c); });
+        return sumOver(e.tractate, last, MishnayotInTractate) - before - (e.mishna - 1);
+    }
+
+    std::optional<int> operator()(const MishnaBeruraEntry& e) const {
+        if (e.byPages())
+            return sumOver(e.volume, MishnaBeruraVolumeCount(), pagesOf) - (e.page - 1);
+        int siman = e.siman;
+        int seif = e.seif;
+        int last = MishnaBeruraSimanCount();
+        if (e.mode == MishnaBeruraEntry::kByTopic) {
+            last = TopicLastSiman(e.topic);
+            if (siman < TopicFirstSiman(e.topic) || siman > last) {
+                siman = TopicFirstSiman(e.topic);
+                seif = 1;
+            }
+        }
+        return sumOver(siman, last, MishnaBeruraSeifim) - (seif - 1);
+    }
+
+    std::optional<int> operator()(const TorahEntry& e) const {
+        if (!e.schedules())
+            return std::nullopt;
+        if (e.byPortion())
+            return torahPortionVerses(e.book, e.portion);
+        const BookCollection& torah = TorahBooks();
+        if (e.unit == TorahEntry::kVerses) {
+            const int last = e.option == TorahEntry::kStartAt ? torah.bookCount() : e.book;
+            return versesFrom(torah, e.book, e.chapter, e.verse, last);
+        }
+        // The chapter walk has no portion limit: limited to a portion it runs to the book's end.
+        const bool limited =
+            e.option == TorahEntry::kLimitToBook || e.option == TorahEntry::kLimitToPortion;
+        return chaptersFrom(torah, e.book, e.chapter, limited ? e.book : torah.bookCount());
+    }
+
+    std::optional<int> operator()(const ProphetsEntry& e) const {
+        if (!e.schedules())
+            return std::nullopt;
+        const BookCollection& books = e.collection == Book::Neviim ? NeviimBooks() : KtuvimBooks();
+        const int last = e.option == ProphetsEntry::kLimitToBook ? e.book : books.bookCount();
+        return e.unit == ProphetsEntry::kVerses
+                   ? versesFrom(books, e.book, e.chapter, e.verse, last)
+                   : chaptersFrom(books, e.book, e.chapter, last);
+    }
+
+    std::optional<int> operator()(const KitzurEntry& e) const {
+        return sumOver(e.siman, KitzurSimanCount(), KitzurSeifim) - (e.seif - 1);
+    }
+
+    std::optional<int> operator()(const ChinuchEntry&) const { return std::nullopt; }
+};
 
 } // namespace
 
-int CountStudyUnits(const PanelSelection& selection) {
-    switch (selection.book) {
-    case Book::Bavli:
-        return bavliUnits(selection.bavli);
-    case Book::Mishnayot:
-        return mishnayotUnits(selection.mishnayot);
-    case Book::MishnaBerura:
-        return mishnaBeruraUnits(selection.mishnaBerura);
-    case Book::Torah:
-        return torahUnits(selection.torah);
-    case Book::Neviim:
-        return prophetsWritingsUnits(NeviimBooks(), selection.neviim);
-    case Book::Ketuvim:
-        return prophetsWritingsUnits(KtuvimBooks(), selection.ktuvim);
-    case Book::Kitzur:
-        return kitzurUnits(selection.kitzur);
-    case Book::Chinuch:
-        break;
-    }
-    throw std::invalid_argument("No end-date count for the book " +
-                                std::string(BookName(selection.book)));
+std::optional<int> CountStudyUnits(const BookEntry& entry) {
+    const std::optional<int> units = std::visit(UnitCount{}, entry);
+    // A limit before the start leaves nothing to walk.
+    return units ? std::optional<int>(std::max(*units, 0)) : std::nullopt;
 }
 
 } // namespace darvona

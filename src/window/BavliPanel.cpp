@@ -1,6 +1,7 @@
 #include "window/MainWindow.h"
 
 #include "calendar/GregorianCalendar.h"
+#include "plan/PositionLabels.h"
 #include "tables/BavliTables.h"
 #include "window/ControlHelpers.h"
 
@@ -17,19 +18,12 @@ namespace darvona {
 
 namespace {
 
-// Folio k of a tractate is folio k + 1: every tractate starts at folio 2.
-QStringList folioItems(int tractate) {
+// The tractate's folios or page sides, labelled as schedule lines name them.
+QStringList positionItems(int tractate, bool folios) {
     QStringList items;
-    for (int k = 1; k <= BavliFolioCount(tractate); ++k)
-        items << numeral(k + 1, true);
-    return items;
-}
-
-QStringList pageSideItems(int tractate) {
-    QStringList items;
-    for (int k = 1; k <= BavliPageSideCount(tractate); ++k)
-        items << numeral((k + 1) / 2 + 1, true) + QStringLiteral(" ע\"") +
-                     numeral(k % 2 == 1 ? 1 : 2, false);
+    const int count = folios ? BavliFolioCount(tractate) : BavliPageSideCount(tractate);
+    for (int k = 1; k <= count; ++k)
+        items << fromUtf8(BavliPositionLabel(k, folios));
     return items;
 }
 
@@ -79,8 +73,7 @@ QGroupBox* MainWindow::createBavliPanel() {
 
 void MainWindow::CmbBavliMas_Click() {
     const int tractate = position(CmbBavliMas);
-    refill(CmbBavliDaf,
-           OptBavliDaf[0]->isChecked() ? folioItems(tractate) : pageSideItems(tractate));
+    refill(CmbBavliDaf, positionItems(tractate, OptBavliDaf[0]->isChecked()));
 }
 
 void MainWindow::OptBavliDaf_Click(int) {

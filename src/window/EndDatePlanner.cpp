@@ -1,5 +1,6 @@
 #include "window/EndDatePlanner.h"
 
+#include "calendar/GregorianCalendar.h"
 #include "planner/AmountPerDay.h"
 #include "window/ControlHelpers.h"
 #include "window/MainWindow.h"
@@ -31,37 +32,6 @@ bool IsNumber(const QString& text) {
     return !text.isEmpty() && std::all_of(text.begin(), text.end(), IsAsciiDigit);
 }
 
-std::string WeekDayMask(const MainWindow& w) {
-    std::string mask;
-    for (int k = 0; k < 7; ++k)
-        mask += w.ChkDays[k]->isChecked() ? static_cast<char>('1' + k) : '0';
-    return mask;
-}
-
-PanelSelection ReadPanels(const MainWindow& w) {
-    PanelSelection p;
-    p.book = static_cast<Book>(w.chosenBook());
-    p.bavli = {w.CmbBavliMas->currentIndex(), w.CmbBavliDaf->currentIndex(),
-               chosenIndex(w.OptBavli), chosenIndex(w.OptBavliDaf)};
-    p.mishnayot = {w.CmbMasechet->currentIndex(), w.CmbPerek->currentIndex(),
-                   w.CmbMishna->currentIndex(), chosenIndex(w.OptMishna),
-                   chosenIndex(w.OptMishPerek)};
-    p.mishnaBerura = {w.CmbNosim->currentIndex(),  w.CmbSiman->currentIndex(),
-                      w.CmbSeif->currentIndex(),   w.CmbMBSefer->currentIndex(),
-                      w.CmbMBAmud->currentIndex(), chosenIndex(w.OptStartMB)};
-    p.torah = {w.CmbSeferTora->currentIndex(), w.CmbPerekTora->currentIndex(),
-               w.CmbPasukTora->currentIndex(), w.CmbToraParasha->currentIndex(),
-               chosenIndex(w.OptTora),         chosenIndex(w.OptPerekTora)};
-    p.neviim = {w.CmbSeferNavi->currentIndex(), w.CmbPerekNavi->currentIndex(),
-                w.CmbPasukNavi->currentIndex(), chosenIndex(w.OptNavi),
-                chosenIndex(w.OptPerekNavi)};
-    p.ktuvim = {w.CmbSeferKtuvim->currentIndex(), w.CmbPerekKtuvim->currentIndex(),
-                w.CmbPasukKtuvim->currentIndex(), chosenIndex(w.OptKtuvim),
-                chosenIndex(w.OptPerekKtuvim)};
-    p.kitzur = {w.CmbKSHASiman->currentIndex(), w.CmbKSHASeif->currentIndex()};
-    return p;
-}
-
 // Three green flashes draw the eye to the amount just written.
 void Flash(QLineEdit* box) {
     const QPalette original = box->palette();
@@ -77,6 +47,15 @@ void Flash(QLineEdit* box) {
     }
 }
 
+Tolerance ReadTolerance(const MainWindow& window) {
+    Tolerance tolerance;
+    tolerance.kind =
+        window.OptEndDate[1]->isChecked() ? ToleranceKind::Days : ToleranceKind::Percent;
+    tolerance.percent = window.TxtEndDatePercent->text().toInt();
+    tolerance.days = window.TxtEndDateDays->text().toInt();
+    return tolerance;
+}
+
 // A tolerance text left non-numeric (a stored preference, a paste) is refused as on leaving it.
 bool ToleranceReadable(MainWindow& w, const Tolerance& tolerance) {
     const bool percent = tolerance.kind == ToleranceKind::Percent;
@@ -90,17 +69,20 @@ bool ToleranceReadable(MainWindow& w, const Tolerance& tolerance) {
 
 } // namespace
 
-EndDateRequest ReadEndDateRequest(const MainWindow& window) {
+EndDateReading ReadEndDateRequest(const MainWindow& window) {
+    const auto start = ParseDateText(window.TxtDate->text().toStdString());
+    if (!start)
+        return {std::nullopt, EndDateOutcome::InvalidStartDate};
+    const auto end = ParseDateText(window.TxtEndDate->text().toStdString());
+    if (!end)
+        return {std::nullopt, EndDateOutcome::InvalidEndDate};
     EndDateRequest request;
-    request.panel = ReadPanels(window);
-    request.startDate = window.TxtDate->text().toStdString();
-    request.endDate = window.TxtEndDate->text().toStdString();
-    request.weekDays = WeekDayMask(window);
-    request.tolerance.kind =
-        window.OptEndDate[1]->isChecked() ? ToleranceKind::Days : ToleranceKind::Percent;
-    request.tolerance.percent = window.TxtEndDatePercent->text().toInt();
-    request.tolerance.days = window.TxtEndDateDays->text().toInt();
-    return request;
+    request.entry.schedule.startDay = DateToDayNumber(*start);
+    request.entry.schedule.weekdays = window.chosenWeekdays();
+    request.entry.values = window.panelValues(window.chosenBook());
+    request.endDay = DateToDayNumber(*end);
+    request.tolerance = ReadTolerance(window);
+    return {request, EndDateOutcome::Amount};
 }
 
 QLineEdit* AmountBox(const MainWindow& w) {
@@ -128,13 +110,15 @@ void CmdEndDate_Click(MainWindow& window) {
     QLineEdit* box = AmountBox(window);
     if (!box)
         return;
-    const EndDateRequest request = ReadEndDateRequest(window);
-    if (!ToleranceReadable(window, request.tolerance))
+    const EndDateReading reading = ReadEndDateRequest(window);
+    if (!ToleranceReadable(window, ReadTolerance(window)))
         return;
-    const EndDateResult result = PlanAmountPerDay(request, [&] {
-        return window.Messages(kEndDateMessageStem, kFewerUnitsQuestion, StyleQuestion) ==
-               AnswerYes;
-    });
+    EndDateResult result{reading.refusal, 0};
+    if (reading.request)
+        result = PlanAmountPerDay(*reading.request, [&] {
+            return window.Messages(kEndDateMessageStem, kFewerUnitsQuestion, StyleQuestion) ==
+                   AnswerYes;
+        });
     if (result.outcome != EndDateOutcome::Amount) {
         if (const int number = EndDateMessageNumber(result.outcome))
             window.Messages(kEndDateMessageStem, number, StyleCritical);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "planner/AmountPerDay.h"
 #include "planner/PlannerInput.h"
 
 #include <QObject>
+
+#include <optional>
 
 class QLineEdit;
 
@@ -10,9 +13,14 @@ namespace darvona {
 
 class MainWindow;
 
-// What the planner reads from the window at the click: the chosen book's panel, the two dates,
-// the weekday boxes and the chosen tolerance with its value.
-EndDateRequest ReadEndDateRequest(const MainWindow& window);
+// What the planner reads from the window at the click: the chosen book's panel as an entry
+// starting on the start date with the ticked weekdays, the end date and the chosen tolerance
+// with its value. No request when a date text is not a date; `refusal` says which.
+struct EndDateReading {
+    std::optional<EndDateRequest> request;
+    EndDateOutcome refusal = EndDateOutcome::Amount;
+};
+EndDateReading ReadEndDateRequest(const MainWindow& window);
 
 // The amount-per-day box of the chosen book's panel; nullptr for a book without one.
 QLineEdit* AmountBox(const MainWindow& window);

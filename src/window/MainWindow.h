@@ -2,10 +2,12 @@
 
 #include "plan/OutputOptions.h"
 #include "plan/StudyList.h"
+#include "plan/TypedEntry.h"
 
 #include <QMainWindow>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -66,6 +68,10 @@ class MainWindow : public QMainWindow {
 
     // The chosen book: its position in the chooser, 0-7.
     int chosenBook() const;
+    // The values the panel of `book` (its place in the chooser) holds, as an entry stores them.
+    BookEntry panelValues(int book) const;
+    // The ticked weekday boxes: bit k - 1 for weekday k.
+    std::uint8_t chosenWeekdays() const;
 
     // Event handlers, callable directly as the events would call them.
     void LstSfarim_Click();
@@ -336,16 +342,9 @@ class MainWindow : public QMainWindow {
     void connectAmountBox(QLineEdit* box, int book);
     void checkTimeBox(QLineEdit* box, MinuteScrollBar* bar, std::string_view messageKey);
     StudyEntry composeEntry() const;
-    void writePanelFields(int book, StudyEntry& entry) const;
     void NLst_Click();
     // The nine display columns of an entry, always in Hebrew.
-    QStringList hebrewRow(const StudyEntry& entry) const;
-    QStringList bavliColumns(const StudyEntry& entry) const;
-    QStringList mishnaColumns(const StudyEntry& entry) const;
-    QStringList mishnaBeruraColumns(const StudyEntry& entry) const;
-    QStringList tanachColumns(const StudyEntry& entry, const QComboBox* books, bool torah) const;
-    QStringList kitzurColumns(const StudyEntry& entry) const;
-    QStringList chinuchColumns(const StudyEntry& entry) const;
+    QStringList hebrewRow(const StudyEntry& entry, int row) const;
     void syncNumList();
 
     void applyLanguageTexts(bool english);

@@ -1,5 +1,6 @@
 #include "window/MainWindow.h"
 
+#include "plan/PositionLabels.h"
 #include "tables/HalachaTables.h"
 #include "window/ControlHelpers.h"
 
@@ -103,11 +104,11 @@ void MainWindow::CmbNosim_Click() {
 }
 
 void MainWindow::CmbMBSefer_Click() {
-    const PageRange pages = VolumePages(position(CmbMBSefer));
+    const int volume = position(CmbMBSefer);
+    const PageRange pages = VolumePages(volume);
     QStringList items;
-    for (int n = pages.first; n <= pages.last; ++n)
-        items << numeral((n + 1) / 2, false) + QStringLiteral(" ע\"") +
-                     numeral(n % 2 == 1 ? 1 : 2, false);
+    for (int k = 1; k <= pages.last - pages.first + 1; ++k)
+        items << fromUtf8(MishnaBeruraPageLabel(volume, k));
     refill(CmbMBAmud, items);
 }
 

@@ -2,6 +2,7 @@
 
 #include "generation/Generation.h"
 #include "plan/Books.h"
+#include "plan/EntryFields.h"
 #include "plan/ErrorMessages.h"
 #include "plan/MessageCatalogue.h"
 #include "plan/PlanError.h"
@@ -87,7 +88,7 @@ std::optional<LineStore> ScheduleRun::generate() {
     const auto onEntry = [&](int row) {
         m_host.selectRow(row);
         // The Kitzur Shulchan Aruch is short enough to run without the busy pointer.
-        m_host.setBusy(BookFromName(list.List(row, 4)) != Book::Kitzur);
+        m_host.setBusy(BookFromName(list.List(row, fields::kBook)) != Book::Kitzur);
     };
     std::optional<LineStore> store = GenerateLines(list, m_host.outputOptions(), context, onEntry);
     m_host.setBusy(false);

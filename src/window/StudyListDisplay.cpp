@@ -2,7 +2,14 @@
 
 #include "listcontrol/NewListBox.h"
 #include "plan/Books.h"
+#include "plan/EntryFields.h"
+#include "plan/PlanError.h"
+#include "plan/PositionLabels.h"
+#include "plan/TypedEntry.h"
+#include "tables/BavliTables.h"
+#include "tables/BookCollection.h"
 #include "tables/HalachaTables.h"
+#include "tables/MishnaTables.h"
 #include "tables/TorahPortions.h"
 #include "window/ControlHelpers.h"
 
@@ -19,9 +26,6 @@ const QString kListWidths = QStringLiteral("1050;1100;900;900;1100; 1100; 2500; 
 QString field(const StudyEntry& entry, int k) {
     return fromUtf8(entry.field(k));
 }
-int val(const StudyEntry& entry, int k) {
-    return leadingNumber(entry.field(k));
-}
 
 QString weekdayLetters(const std::string& mask) {
     const QString letters = QStringLiteral("אבגדהוז");
@@ -32,10 +36,143 @@ QString weekdayLetters(const std::string& mask) {
     return days.join(QLatin1Char(','));
 }
 
-// Page side n: folio (n + 1) / 2, side א when odd, ב when even.
-QString pageSide(int n) {
-    return numeral((n + 1) / 2, false) + QStringLiteral(" ע\"") +
-           numeral(n % 2 == 1 ? 1 : 2, false);
+// The name at a position of a table; empty outside it (values a unit does not use are not
+// checked against the tables).
+template <typename Name> QString nameAt(int position, int count, Name name) {
+    return position >= 1 && position <= count ? fromUtf8(name(position)) : QString();
+}
+
+QString amountText(int amount) {
+    return QString::number(amount);
+}
+
+// The four book columns of a row: what the entry starts by, the details of its start and
+// limit, the amount per day and the unit's name.
+struct BookColumns {
+    QStringList operator()(const BavliEntry& e) const {
+        const QString label = fromUtf8(BavliPositionLabel(e.position, e.folios));
+        const QString tractate = nameAt(e.tractate, BavliTractateCount(), BavliTractateName);
+        QString startBy = tractate;
+        QString details;
+        switch (e.option) {
+        case BavliEntry::kStartAt:
+            details = QStringLiteral("דף ") + label;
+            break;
+        case BavliEntry::kLimitToTractate:
+            details = QStringLiteral("דף ") + label + QStringLiteral(" - מוגבל למסכת");
+            break;
+        case BavliEntry::kDailyCycle:
+            startBy = QStringLiteral("דף היומי");
+            details = tractate + QLatin1Char(' ') + label;
+            break;
+        default:
+            break;
+        }
+        return {startBy, details, amountText(e.amount),
+                e.folios ? QStringLiteral("דפים") : QStringLiteral("עמודים")};
+    }
+
+    QStringList operator()(const MishnayotEntry& e) const {
+        const bool byMishna = e.unit == MishnayotEntry::kByMishna;
+        QString details = QStringLiteral("מסכת שלמה");
+        if (e.option > MishnayotEntry::kLimitToTractate) {
+            details = numeral(e.chapter, true);
+            if (byMishna)
+                details += QLatin1Char(',') + numeral(e.mishna, true);
+        }
+        return {nameAt(e.tractate, MishnaTractateCount(), MishnaTractateName), details,
+                amountText(e.amount),
+                byMishna ? QStringLiteral("משניות") : QStringLiteral("פרקים")};
+    }
+
+    QStringList operator()(const MishnaBeruraEntry& e) const {
+        const QStringList modes = {QStringLiteral("לפי נושא"), QStringLiteral("לפי סימנים"),
+                                   QStringLiteral("לפי עמודים")};
+        QString details;
+        if (e.mode == MishnaBeruraEntry::kByTopic) {
+            details = nameAt(e.topic, MishnaBeruraTopicCount(), MishnaBeruraTopicName);
+        } else if (e.mode == MishnaBeruraEntry::kBySimanim) {
+            const QString siman = e.siman >= 1 && e.siman <= MishnaBeruraSimanCount()
+                                      ? numeral(e.siman, true)
+                                      : QString();
+            details =
+                QStringLiteral("סימן ") + siman + QStringLiteral(" סעיף ") + numeral(e.seif, true);
+        } else if (e.byPages() && e.volume >= 1 && e.volume <= MishnaBeruraVolumeCount()) {
+            details = QStringLiteral("חלק ") + numeral(e.volume, true) + QStringLiteral(" דף ") +
+                      fromUtf8(MishnaBeruraPageLabel(e.volume, e.page));
+        }
+        return {modes.value(e.mode - 1), details, amountText(e.amount()),
+                e.byPages() ? QStringLiteral("עמודים") : QStringLiteral("סעיפים")};
+    }
+
+    QStringList operator()(const TorahEntry& e) const {
+        QString details = startPoint(e.chapter, e.verse, e.unit == TorahEntry::kVerses, e.option);
+        if (e.option == TorahEntry::kLimitToPortion) {
+            const bool known = e.book >= 1 && e.book <= TorahBooks().bookCount() &&
+                               e.portion >= 1 && e.portion <= PortionCount(e.book);
+            details = QStringLiteral("פרשת ") +
+                      (known ? fromUtf8(PortionName(e.book, e.portion)) : QString());
+        }
+        const QStringList units = {QStringLiteral("פסוקים"), QStringLiteral("פרקים"),
+                                   QStringLiteral("עליות")};
+        return {bookName(TorahBooks(), e.book), details, amountText(e.amount),
+                units.value(e.unit - 1)};
+    }
+
+    QStringList operator()(const ProphetsEntry& e) const {
+        const bool verses = e.unit == ProphetsEntry::kVerses;
+        const BookCollection& books = e.collection == Book::Neviim ? NeviimBooks() : KtuvimBooks();
+        return {bookName(books, e.book), startPoint(e.chapter, e.verse, verses, e.option),
+                amountText(e.amount), verses ? QStringLiteral("פסוקים") : QStringLiteral("פרקים")};
+    }
+
+    QStringList operator()(const KitzurEntry& e) const {
+        const QString siman = numeral(e.siman, true);
+        return {siman,
+                QStringLiteral("סימן ") + siman + QStringLiteral(" סעיף ") + numeral(e.seif, true),
+                amountText(e.amount), QStringLiteral("סעיפים")};
+    }
+
+    QStringList operator()(const ChinuchEntry& e) const {
+        const QString name = nameAt(e.portion, ChinuchPortionCount(), ChinuchPortionName);
+        QString mitzva;
+        if (e.portion >= 1 && e.portion <= ChinuchPortionCount())
+            mitzva = numeral(ChinuchMitzvot(e.portion).first + e.mitzva - 1, true);
+        return {QStringLiteral("פר' ") + name,
+                QStringLiteral("פרשת ") + name + QStringLiteral(" מצוה ") + mitzva,
+                amountText(e.amount), QStringLiteral("מצוות")};
+    }
+
+  private:
+    static QString bookName(const BookCollection& books, int book) {
+        return book >= 1 && book <= books.bookCount() ? fromUtf8(books.bookName(book)).trimmed()
+                                                      : QString();
+    }
+
+    // "פרק <chapter>[ פסוק <verse>]", with the book limit when the option is not "start at".
+    static QString startPoint(int chapter, int verse, bool withVerse, int option) {
+        QString start = QStringLiteral("פרק ") + numeral(chapter, true);
+        if (withVerse)
+            start += QStringLiteral(" פסוק ") + numeral(verse, true);
+        if (option != TorahEntry::kStartAt)
+            start += QStringLiteral(" - הגבלה לספר");
+        return start;
+    }
+};
+
+// The book columns, the book's name first. An entry whose fields cannot be read (only an edited
+// file brings one) shows its book's name alone.
+QStringList bookColumns(const StudyEntry& entry, int row) {
+    const auto book = BookFromName(entry.field(fields::kBook));
+    if (!book)
+        return {};
+    QStringList columns;
+    try {
+        columns = std::visit(BookColumns{}, TypedEntry::fromFields(entry, row)->values);
+    } catch (const PlanError&) {
+    }
+    columns.prepend(field(entry, fields::kBook));
+    return columns;
 }
 
 } // namespace
@@ -44,7 +181,7 @@ void MainWindow::UpdHebrewList() {
     NLst->Clear();
     for (int row = 0; row < m_studyList.ListCount(); ++row) {
         NLst->AddItem();
-        const QStringList cells = hebrewRow(m_studyList.entry(row));
+        const QStringList cells = hebrewRow(m_studyList.entry(row), row);
         for (int col = 1; col <= cells.size(); ++col)
             NLst->setList(row, col, cells[col - 1]);
     }
@@ -77,146 +214,14 @@ void MainWindow::applyListEnabling() {
     MnuSave->setEnabled(any);
 }
 
-QStringList MainWindow::hebrewRow(const StudyEntry& entry) const {
-    QStringList row = {weekdayLetters(entry.field(15)), field(entry, 1), field(entry, 2),
-                       field(entry, 3)};
-    const auto book = BookFromName(entry.field(4));
-    QStringList columns;
-    if (book) {
-        switch (*book) {
-        case Book::Bavli:
-            columns = bavliColumns(entry);
-            break;
-        case Book::Mishnayot:
-            columns = mishnaColumns(entry);
-            break;
-        case Book::MishnaBerura:
-            columns = mishnaBeruraColumns(entry);
-            break;
-        case Book::Torah:
-            columns = tanachColumns(entry, CmbSeferTora, true);
-            break;
-        case Book::Neviim:
-            columns = tanachColumns(entry, CmbSeferNavi, false);
-            break;
-        case Book::Ketuvim:
-            columns = tanachColumns(entry, CmbSeferKtuvim, false);
-            break;
-        case Book::Kitzur:
-            columns = kitzurColumns(entry);
-            break;
-        case Book::Chinuch:
-            columns = chinuchColumns(entry);
-            break;
-        }
-        columns.prepend(field(entry, 4));
-    }
+QStringList MainWindow::hebrewRow(const StudyEntry& entry, int row) const {
+    QStringList columns = bookColumns(entry, row);
     while (columns.size() < 5)
         columns << QString();
-    return row + columns;
-}
-
-QStringList MainWindow::bavliColumns(const StudyEntry& entry) const {
-    const int start = val(entry, 6);
-    const bool folios = entry.field(10) == "1";
-    const QString label = folios ? numeral(start + 1, true)
-                                 : numeral((start + 1) / 2 + 1, true) + QStringLiteral(" ע\"") +
-                                       numeral(start % 2 == 1 ? 1 : 2, false);
-    const QString tractate = itemAt(CmbBavliMas, val(entry, 5));
-    QString startBy = tractate;
-    QString details;
-    switch (val(entry, 9)) {
-    case 1:
-        details = QStringLiteral("דף ") + label;
-        break;
-    case 2:
-        details = QStringLiteral("דף ") + label + QStringLiteral(" - מוגבל למסכת");
-        break;
-    case 3:
-        startBy = QStringLiteral("דף היומי");
-        details = tractate + QLatin1Char(' ') + label;
-        break;
-    default:
-        break;
-    }
-    return {startBy, details, field(entry, 7),
-            folios ? QStringLiteral("דפים") : QStringLiteral("עמודים")};
-}
-
-QStringList MainWindow::mishnaColumns(const StudyEntry& entry) const {
-    const QStringList parts = field(entry, 6).split(QLatin1Char(','));
-    const int chapter = leadingNumber(parts.value(0).toStdString());
-    const int mishna = leadingNumber(parts.value(1).toStdString());
-    const bool byMishna = val(entry, 8) == 1;
-    QString details = QStringLiteral("מסכת שלמה");
-    if (val(entry, 9) > 1) {
-        details = numeral(chapter, true);
-        if (byMishna)
-            details += QLatin1Char(',') + numeral(mishna, true);
-    }
-    return {itemAt(CmbMasechet, val(entry, 5)), details, field(entry, 7),
-            byMishna ? QStringLiteral("משניות") : QStringLiteral("פרקים")};
-}
-
-QStringList MainWindow::mishnaBeruraColumns(const StudyEntry& entry) const {
-    const int mode = val(entry, 11);
-    const QStringList modes = {QStringLiteral("לפי נושא"), QStringLiteral("לפי סימנים"),
-                               QStringLiteral("לפי עמודים")};
-    QString details;
-    if (mode == 1) {
-        details = itemAt(CmbNosim, val(entry, 9));
-    } else if (mode == 2) {
-        details = QStringLiteral("סימן ") + itemAt(CmbSiman, val(entry, 6)) +
-                  QStringLiteral(" סעיף ") + numeral(val(entry, 7), true);
-    } else if (mode == 3) {
-        const int part = val(entry, 5);
-        if (part >= 1 && part <= MishnaBeruraVolumeCount())
-            details = itemAt(CmbMBSefer, part) + QStringLiteral(" דף ") +
-                      pageSide(VolumePages(part).first + val(entry, 8) - 1);
-    }
-    return {modes.value(mode - 1), details, field(entry, mode == 3 ? 10 : 12),
-            mode == 3 ? QStringLiteral("עמודים") : QStringLiteral("סעיפים")};
-}
-
-QStringList MainWindow::tanachColumns(const StudyEntry& entry, const QComboBox* books,
-                                      bool torah) const {
-    const int unit = val(entry, 11);
-    QString start = QStringLiteral("פרק ") + numeral(val(entry, 6), true);
-    if (unit == 1)
-        start += QStringLiteral(" פסוק ") + numeral(val(entry, 7), true);
-    const int book = val(entry, 5);
-    QString details = start;
-    if (val(entry, 9) != 1)
-        details = start + QStringLiteral(" - הגבלה לספר");
-    if (torah && val(entry, 9) == 3) {
-        const int portion = val(entry, 10);
-        const bool known = book >= 1 && book <= 5 && portion >= 1 && portion <= PortionCount(book);
-        details =
-            QStringLiteral("פרשת ") + (known ? fromUtf8(PortionName(book, portion)) : QString());
-    }
-    const QStringList units = {QStringLiteral("פסוקים"), QStringLiteral("פרקים"),
-                               QStringLiteral("עליות")};
-    const QString unitName = torah ? units.value(unit - 1) : units[unit == 1 ? 0 : 1];
-    return {itemAt(books, book), details, field(entry, 8), unitName};
-}
-
-QStringList MainWindow::kitzurColumns(const StudyEntry& entry) const {
-    const QString siman = itemAt(CmbKSHASiman, val(entry, 5));
-    return {siman,
-            QStringLiteral("סימן ") + siman + QStringLiteral(" סעיף ") +
-                numeral(val(entry, 6), true),
-            field(entry, 7), QStringLiteral("סעיפים")};
-}
-
-QStringList MainWindow::chinuchColumns(const StudyEntry& entry) const {
-    const int portion = val(entry, 5);
-    const QString name = itemAt(CmbChinuchParasha, portion);
-    QString mitzva;
-    if (portion >= 1 && portion <= ChinuchPortionCount())
-        mitzva = numeral(ChinuchMitzvot(portion).first + val(entry, 6) - 1, true);
-    return {QStringLiteral("פר' ") + name,
-            QStringLiteral("פרשת ") + name + QStringLiteral(" מצוה ") + mitzva, field(entry, 7),
-            QStringLiteral("מצוות")};
+    return QStringList{weekdayLetters(entry.field(fields::kWeekdays)),
+                       field(entry, fields::kStartDate), field(entry, fields::kStartTime),
+                       field(entry, fields::kDuration)} +
+           columns;
 }
 
 } // namespace darvona

@@ -9,7 +9,9 @@
 #include "plan/PlanError.h"
 #include "plan/StudySchedule.h"
 #include "plan/TypedEntry.h"
+#include "text/NewFunction.h"
 #include "window/ControlHelpers.h"
+#include "window/MinuteScrollBar.h"
 #include "window/UserDialogs.h"
 
 #include <QCheckBox>
@@ -22,20 +24,22 @@ namespace darvona {
 
 namespace {
 
-std::string number(int value) {
-    return std::to_string(value);
+int amount(const QLineEdit* box) {
+    return amountValue(box);
 }
-std::string text(const QLineEdit* box) {
-    return box->text().toStdString();
+// The code an option group stores: its chosen button's place, from 1.
+template <std::size_t N> int code(const std::array<QRadioButton*, N>& group) {
+    return chosenIndex(group) + 1;
 }
-std::string positionText(const QComboBox* combo) {
-    return number(position(combo));
-}
-std::string flag(const QCheckBox* box) {
-    return box->isChecked() ? "1" : "0";
-}
-template <std::size_t N> std::string code(const std::array<QRadioButton*, N>& group) {
-    return number(chosenIndex(group) + 1);
+
+// A time box's minutes; a text that is not a time (one the box has not yet checked) gives the
+// scroll bar's, which the box last agreed with.
+int minutesOf(const QLineEdit* box, const MinuteScrollBar* bar) {
+    try {
+        return Time2Minutes(box->text().toStdString());
+    } catch (const TimeFormatError&) {
+        return bar->minutes();
+    }
 }
 
 } // namespace
@@ -49,95 +53,90 @@ void MainWindow::CmdAdd_Click() {
     UpdHebrewList();
 }
 
-StudyEntry MainWindow::composeEntry() const {
-    StudyEntry entry;
-    for (int book = 0; book < static_cast<int>(Fram.size()); ++book) {
-        if (!Fram[book]->isHidden()) {
-            writePanelFields(book, entry);
-            break;
-        }
-    }
-    entry.setField(1, text(TxtDate));
-    entry.setField(2, text(TxtTime));
-    entry.setField(3, text(TxtDuring));
-    std::string mask;
+std::uint8_t MainWindow::chosenWeekdays() const {
+    std::uint8_t days = 0;
     for (int day = 0; day < 7; ++day)
-        mask += ChkDays[day]->isChecked() ? static_cast<char>('1' + day) : '0';
-    entry.setField(15, mask);
-    StudySchedule year;
-    year.noStudy = {ChkNoStudy[0]->isChecked(), ChkNoStudy[1]->isChecked(),
-                    ChkNoStudy[2]->isChecked()};
-    for (int day = 0; day < 7; ++day)
-        if (ChkReviewDays[day]->isChecked())
-            year.reviewDays = static_cast<std::uint8_t>(year.reviewDays | 1u << day);
-    entry.setField(fields::kNoStudyDays, year.noStudyText());
-    entry.setField(fields::kReviewDays, year.reviewDaysText());
-    return entry;
+        if (ChkDays[day]->isChecked())
+            days = static_cast<std::uint8_t>(days | 1u << day);
+    return days;
 }
 
-void MainWindow::writePanelFields(int book, StudyEntry& entry) const {
-    entry.setField(4, std::string(BookName(static_cast<Book>(book))));
+// The start date must be a date (the add command checks it first).
+StudyEntry MainWindow::composeEntry() const {
+    TypedEntry entry;
+    entry.schedule.startDay = DateToDayNumber(*ParseDateText(TxtDate->text().toStdString()));
+    entry.schedule.startMinutes = minutesOf(TxtTime, ScrlTime);
+    entry.schedule.durationMinutes = minutesOf(TxtDuring, ScrlDuring);
+    entry.schedule.weekdays = chosenWeekdays();
+    entry.schedule.noStudy = {ChkNoStudy[0]->isChecked(), ChkNoStudy[1]->isChecked(),
+                              ChkNoStudy[2]->isChecked()};
+    for (int day = 0; day < 7; ++day)
+        if (ChkReviewDays[day]->isChecked())
+            entry.schedule.reviewDays =
+                static_cast<std::uint8_t>(entry.schedule.reviewDays | 1u << day);
+    for (int book = 0; book < static_cast<int>(Fram.size()); ++book) {
+        if (!Fram[book]->isHidden()) {
+            entry.values = panelValues(book);
+            return entry.toFields();
+        }
+    }
+    // No panel shows (a book hidden from this user): the entry names no book.
+    StudyEntry fields = entry.toFields();
+    for (int k = fields::kBook; k < fields::kWeekdays; ++k)
+        fields.setField(k, {});
+    return fields;
+}
+
+BookEntry MainWindow::panelValues(int book) const {
     switch (static_cast<Book>(book)) {
-    case Book::Bavli:
-        entry.setField(5, positionText(CmbBavliMas));
-        entry.setField(6, positionText(CmbBavliDaf));
-        entry.setField(7, text(TxtBavliDapim));
-        entry.setField(8, OptBavli[1]->isChecked() ? positionText(CmbBavliMas) : "0");
-        entry.setField(9, code(OptBavli));
-        entry.setField(10, OptBavliDaf[0]->isChecked() ? "1" : "0");
-        break;
-    case Book::Mishnayot:
-        entry.setField(5, positionText(CmbMasechet));
-        entry.setField(6, positionText(CmbPerek) + "," + positionText(CmbMishna) + "," +
-                              (OptMishna[0]->isChecked() ? positionText(CmbMasechet) : "0"));
-        entry.setField(7, text(TxtMishnayot));
-        entry.setField(8, code(OptMishPerek));
-        entry.setField(9, code(OptMishna));
-        break;
+    case Book::Bavli: {
+        const int tractate = position(CmbBavliMas);
+        return BavliEntry{tractate,
+                          position(CmbBavliDaf),
+                          OptBavliDaf[0]->isChecked(),
+                          amount(TxtBavliDapim),
+                          OptBavli[1]->isChecked() ? tractate : 0,
+                          code(OptBavli)};
+    }
+    case Book::Mishnayot: {
+        const int tractate = position(CmbMasechet);
+        return MishnayotEntry{tractate,
+                              position(CmbPerek),
+                              position(CmbMishna),
+                              OptMishna[0]->isChecked() ? tractate : 0,
+                              amount(TxtMishnayot),
+                              code(OptMishPerek),
+                              code(OptMishna)};
+    }
     case Book::MishnaBerura:
-        entry.setField(5, positionText(CmbMBSefer));
-        entry.setField(6, positionText(CmbSiman));
-        entry.setField(7, positionText(CmbSeif));
-        entry.setField(8, positionText(CmbMBAmud));
-        entry.setField(9, positionText(CmbNosim));
-        entry.setField(10, text(TxtMBAmudim));
-        entry.setField(11, code(OptStartMB));
-        entry.setField(12, text(TxtSeifim));
-        entry.setField(13, flag(ChkNosim));
-        entry.setField(14, flag(ChkHalakim));
-        break;
+        return MishnaBeruraEntry{position(CmbMBSefer),   position(CmbSiman), position(CmbSeif),
+                                 position(CmbMBAmud),    position(CmbNosim), amount(TxtMBAmudim),
+                                 code(OptStartMB),       amount(TxtSeifim),  ChkNosim->isChecked(),
+                                 ChkHalakim->isChecked()};
     case Book::Torah:
-        entry.setField(5, positionText(CmbSeferTora));
-        entry.setField(6, positionText(CmbPerekTora));
-        entry.setField(7, positionText(CmbPasukTora));
-        entry.setField(8, text(TxtTora));
-        entry.setField(9, code(OptTora));
-        entry.setField(10, positionText(CmbToraParasha));
-        entry.setField(11, code(OptPerekTora));
-        break;
+        return TorahEntry{position(CmbSeferTora), position(CmbPerekTora), position(CmbPasukTora),
+                          amount(TxtTora),        code(OptTora),          position(CmbToraParasha),
+                          code(OptPerekTora)};
     case Book::Neviim:
-    case Book::Ketuvim: {
-        const bool navi = static_cast<Book>(book) == Book::Neviim;
-        entry.setField(5, positionText(navi ? CmbSeferNavi : CmbSeferKtuvim));
-        entry.setField(6, positionText(navi ? CmbPerekNavi : CmbPerekKtuvim));
-        entry.setField(7, positionText(navi ? CmbPasukNavi : CmbPasukKtuvim));
-        entry.setField(8, text(navi ? TxtNavi : TxtKtuvim));
-        entry.setField(9, code(navi ? OptNavi : OptKtuvim));
-        entry.setField(11, code(navi ? OptPerekNavi : OptPerekKtuvim));
-        break;
-    }
+        return ProphetsEntry{Book::Neviim,           position(CmbSeferNavi), position(CmbPerekNavi),
+                             position(CmbPasukNavi), amount(TxtNavi),        code(OptNavi),
+                             code(OptPerekNavi)};
+    case Book::Ketuvim:
+        return ProphetsEntry{Book::Ketuvim,
+                             position(CmbSeferKtuvim),
+                             position(CmbPerekKtuvim),
+                             position(CmbPasukKtuvim),
+                             amount(TxtKtuvim),
+                             code(OptKtuvim),
+                             code(OptPerekKtuvim)};
     case Book::Kitzur:
-        entry.setField(5, positionText(CmbKSHASiman));
-        entry.setField(6, positionText(CmbKSHASeif));
-        entry.setField(7, text(TxtKSHASeifimPDay));
-        break;
+        return KitzurEntry{position(CmbKSHASiman), position(CmbKSHASeif),
+                           amount(TxtKSHASeifimPDay)};
     case Book::Chinuch:
-        entry.setField(5, positionText(CmbChinuchParasha));
-        entry.setField(6, positionText(CmbChinuchMitsva));
-        entry.setField(7, text(TxtChinuchMitsvotPDay));
-        entry.setField(8, flag(ChkChinuchParashot));
         break;
     }
+    return ChinuchEntry{position(CmbChinuchParasha), position(CmbChinuchMitsva),
+                        amount(TxtChinuchMitsvotPDay), ChkChinuchParashot->isChecked()};
 }
 
 void MainWindow::CmdDel_Click() {

@@ -1,6 +1,6 @@
 #include "CalcFixture.h"
 
-#include "calculators/Numerals.h"
+#include "calendar/Numerals.h"
 #include "tables/HalachaTables.h"
 
 #include <gtest/gtest.h>

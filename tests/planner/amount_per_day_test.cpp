@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
+#include <cstdint>
+#include <utility>
 
 namespace darvona {
 namespace {
@@ -21,10 +22,16 @@ Tolerance days(int value) {
     return tolerance;
 }
 
-EndDateRequest between(const char* start, const char* end) {
+std::int32_t day(const char* date) {
+    return DateToDayNumber(*ParseDateText(date));
+}
+
+// A request for `values` from `start` to `end`, every weekday studied.
+EndDateRequest between(const char* start, const char* end, BookEntry values) {
     EndDateRequest request;
-    request.startDate = start;
-    request.endDate = end;
+    request.entry.schedule.startDay = day(start);
+    request.entry.values = values;
+    request.endDay = day(end);
     return request;
 }
 
@@ -90,51 +97,38 @@ TEST(CountStudyDays, OnlyTickedWeekdaysCount) {
     struct Case {
         const char* start;
         const char* end;
-        const char* weekDays;
+        std::uint8_t weekdays; // bit k - 1 for weekday k
         int studyDays;
     };
     const Case cases[] = {
-        {"1/1/2005", "30/1/2005", "1234567", 30},
-        {"1/1/2005", "30/1/2005", "0000000", 30}, // no day ticked: every day counts
-        {"1/1/2005", "30/1/2005", "1234500", 21}, // five Sabbaths and four Fridays out
-        {"1/1/2005", "30/1/2005", "0000007", 5},
-        {"7/1/2005", "8/1/2005", "1234500", 0}, // a Friday and a Sabbath only
-        {"1/1/2005", "1/1/2005", "0000007", 1},
-        {"28/2/2004", "1/3/2004", "1234567", 3}, // leap day
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(CountStudyDays(*ParseDateText(c.start), *ParseDateText(c.end), c.weekDays),
-                  c.studyDays)
-            << c.start << " to " << c.end << ' ' << c.weekDays;
-}
-
-EndDateRequest kitzurFrom(int simanIndex, int seifIndex, const char* start, const char* end) {
-    EndDateRequest request = between(start, end);
-    request.panel.book = Book::Kitzur;
-    request.panel.kitzur = {simanIndex, seifIndex};
-    return request;
-}
-
-TEST(PlanAmountPerDay, DateTextsAreCheckedInOrder) {
-    struct Case {
-        const char* start;
-        const char* end;
-        EndDateOutcome outcome;
-        int message;
-    };
-    const Case cases[] = {
-        {"31/02/2005", "1/3/2005", EndDateOutcome::InvalidStartDate, 1},
-        {"", "", EndDateOutcome::InvalidStartDate, 1},
-        {"1/1/2005", "1/13/2005", EndDateOutcome::InvalidEndDate, 2},
-        {"2/1/2005", "1/1/2005", EndDateOutcome::EndBeforeStart, 3},
-        {"01/01/2006", "31/12/2005", EndDateOutcome::EndBeforeStart, 3},
+        {"1/1/2005", "30/1/2005", 0x7f, 30},
+        {"1/1/2005", "30/1/2005", 0x00, 30}, // no day ticked: every day counts
+        {"1/1/2005", "30/1/2005", 0x1f, 21}, // five Sabbaths and four Fridays out
+        {"1/1/2005", "30/1/2005", 0x40, 5},
+        {"7/1/2005", "8/1/2005", 0x1f, 0}, // a Friday and a Sabbath only
+        {"1/1/2005", "1/1/2005", 0x40, 1},
+        {"28/2/2004", "1/3/2004", 0x7f, 3}, // leap day
     };
     for (const Case& c : cases) {
+        StudySchedule schedule;
+        schedule.weekdays = c.weekdays;
+        EXPECT_EQ(CountStudyDays(day(c.start), day(c.end), schedule), c.studyDays)
+            << c.start << " to " << c.end << ' ' << int{c.weekdays};
+    }
+}
+
+EndDateRequest kitzurFrom(int siman, int seif, const char* start, const char* end) {
+    return between(start, end, KitzurEntry{siman, seif, 1});
+}
+
+TEST(PlanAmountPerDay, EndBeforeStartIsRefused) {
+    for (const auto& [start, end] :
+         {std::pair{"2/1/2005", "1/1/2005"}, std::pair{"01/01/2006", "31/12/2005"}}) {
         Answer answer;
         const EndDateResult result =
-            PlanAmountPerDay(kitzurFrom(0, 0, c.start, c.end), answer.callback());
-        EXPECT_EQ(result.outcome, c.outcome) << c.start << " to " << c.end;
-        EXPECT_EQ(EndDateMessageNumber(result.outcome), c.message);
+            PlanAmountPerDay(kitzurFrom(1, 1, start, end), answer.callback());
+        EXPECT_EQ(result.outcome, EndDateOutcome::EndBeforeStart) << start << " to " << end;
+        EXPECT_EQ(EndDateMessageNumber(result.outcome), 3);
         EXPECT_EQ(answer.asked, 0);
     }
 }
@@ -143,43 +137,41 @@ TEST(PlanAmountPerDay, WholeClick) {
     Answer answer;
     // Siman 221 has 8 seifim; one study day, the start date being the end date.
     EndDateResult result =
-        PlanAmountPerDay(kitzurFrom(220, 0, "7/1/2005", "7/1/2005"), answer.callback());
+        PlanAmountPerDay(kitzurFrom(221, 1, "7/1/2005", "7/1/2005"), answer.callback());
     EXPECT_EQ(result.outcome, EndDateOutcome::Amount);
     EXPECT_EQ(result.amount, 8);
 
     // No ticked weekday in the period: the units go to a single day.
-    EndDateRequest request = kitzurFrom(220, 0, "7/1/2005", "8/1/2005");
-    request.weekDays = "1234500";
+    EndDateRequest request = kitzurFrom(221, 1, "7/1/2005", "8/1/2005");
+    request.entry.schedule.weekdays = 0x1f;
     EXPECT_EQ(PlanAmountPerDay(request, answer.callback()).amount, 8);
     EXPECT_EQ(answer.asked, 0);
 
     // 4 seifim over 30 days: asked, and only Yes gives an amount.
-    request = kitzurFrom(220, 4, "1/1/2005", "30/1/2005");
+    request = kitzurFrom(221, 5, "1/1/2005", "30/1/2005");
     EXPECT_EQ(PlanAmountPerDay(request, answer.callback()).outcome, EndDateOutcome::Declined);
     answer.yes = true;
     EXPECT_EQ(PlanAmountPerDay(request, answer.callback()).amount, 1);
     EXPECT_EQ(answer.asked, 2);
 
     // Isaiah to Malachi, 4978 verses over 2005: 13 a day leaves 233 verses, 18 days at 13.
-    request = between("01/01/2005", "31/12/2005");
-    request.panel.book = Book::Neviim;
-    request.panel.neviim.CmbSefer = 6;
+    request = between("01/01/2005", "31/12/2005", ProphetsEntry{Book::Neviim, 7});
     EXPECT_EQ(PlanAmountPerDay(request, answer.callback()).amount, 13); // 18 days is 4.9 %
     request.tolerance = days(5);
     EXPECT_EQ(PlanAmountPerDay(request, answer.callback()).amount, 14);
 
     // The whole Torah in one day.
-    request = between("1/1/2005", "1/1/2005");
-    request.panel.book = Book::Torah;
+    request = between("1/1/2005", "1/1/2005", TorahEntry{});
     result = PlanAmountPerDay(request, answer.callback());
     EXPECT_EQ(result.outcome, EndDateOutcome::TooLarge);
     EXPECT_EQ(EndDateMessageNumber(result.outcome), 5);
 }
 
-TEST(PlanAmountPerDay, SeferHaChinuchHasNoCount) {
-    EndDateRequest request = between("1/1/2005", "2/1/2005");
-    request.panel.book = Book::Chinuch;
-    EXPECT_THROW(PlanAmountPerDay(request, [] { return true; }), std::invalid_argument);
+TEST(PlanAmountPerDay, SeferHaChinuchHasNothingToCount) {
+    const EndDateResult result =
+        PlanAmountPerDay(between("1/1/2005", "2/1/2005", ChinuchEntry{}), [] { return true; });
+    EXPECT_EQ(result.outcome, EndDateOutcome::NothingToCount);
+    EXPECT_EQ(EndDateMessageNumber(result.outcome), 0);
 }
 
 } // namespace

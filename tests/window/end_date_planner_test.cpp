@@ -1,6 +1,7 @@
 #include "window/EndDatePlanner.h"
 
 #include "ScriptedDialogs.h"
+#include "calendar/GregorianCalendar.h"
 #include "window/MainWindow.h"
 
 #include <gtest/gtest.h>
@@ -54,14 +55,16 @@ TEST_F(EndDatePlannerTest, ReadsTheChosenPanelDatesWeekdaysAndTolerance) {
     window.OptEndDate[1]->click();
     window.TxtEndDateDays->setText("7");
     window.TxtEndDate->setText("31/01/2026");
-    const EndDateRequest r = ReadEndDateRequest(window);
-    EXPECT_EQ(r.panel.book, Book::Torah);
-    EXPECT_EQ(r.panel.torah.CmbSeferTora, 4);
-    EXPECT_EQ(r.panel.torah.CmbPerekTora, 33);
-    EXPECT_EQ(r.panel.torah.OptTora, 1);
-    EXPECT_EQ(r.startDate, "01/01/2026");
-    EXPECT_EQ(r.endDate, "31/01/2026");
-    EXPECT_EQ(r.weekDays, "1234560");
+    const EndDateReading reading = ReadEndDateRequest(window);
+    ASSERT_TRUE(reading.request);
+    const EndDateRequest& r = *reading.request;
+    const TorahEntry& torah = std::get<TorahEntry>(r.entry.values);
+    EXPECT_EQ(torah.book, 5);
+    EXPECT_EQ(torah.chapter, 34);
+    EXPECT_EQ(torah.option, TorahEntry::kLimitToBook);
+    EXPECT_EQ(r.entry.schedule.startDay, DateToDayNumber(1, 1, 2026));
+    EXPECT_EQ(r.endDay, DateToDayNumber(31, 1, 2026));
+    EXPECT_EQ(r.entry.schedule.weekdaysText(), "1234560");
     EXPECT_EQ(r.tolerance.kind, ToleranceKind::Days);
     EXPECT_EQ(r.tolerance.days, 7);
 }

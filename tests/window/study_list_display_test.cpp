@@ -43,6 +43,9 @@ TEST_F(StudyListDisplayTest, RendersEveryBookInHebrew) {
          {"תלמוד בבלי", "ברכות", "דף ב'", "1", "דפים"}},
         {entry({{4, "תלמוד בבלי"}, {5, "1"}, {6, "1"}, {7, "1"}, {8, "0"}, {9, "3"}, {10, "1"}}),
          {"תלמוד בבלי", "דף היומי", "ברכות ב'", "1", "דפים"}},
+        // Any unit but 0 is folios, as generation reads it.
+        {entry({{4, "תלמוד בבלי"}, {5, "1"}, {6, "3"}, {7, "2"}, {8, "0"}, {9, "1"}, {10, "2"}}),
+         {"תלמוד בבלי", "ברכות", "דף ד'", "2", "דפים"}},
         {entry({{4, "תלמוד בבלי"}, {5, "1"}, {6, "3"}, {7, "2"}, {8, "0"}, {9, "1"}, {10, "0"}}),
          {"תלמוד בבלי", "ברכות", "דף ג' ע\"א", "2", "עמודים"}},
         {entry({{4, "תלמוד בבלי"}, {5, "1"}, {6, "3"}, {7, "2"}, {8, "1"}, {9, "2"}, {10, "0"}}),
@@ -79,7 +82,7 @@ TEST_F(StudyListDisplayTest, RendersEveryBookInHebrew) {
          {"משנה ברורה", "לפי עמודים", "חלק א' דף ד ע\"א", "1", "עמודים"}},
         {entry({{4, "משנה ברורה"}, {5, "4"}, {8, "1"}, {10, "1"}, {11, "3"}}),
          {"משנה ברורה", "לפי עמודים", "חלק ד' דף קצו ע\"א", "1", "עמודים"}},
-        {entry({{4, "משנה ברורה"}, {9, "2"}, {11, "1"}, {12, "4"}}),
+        {entry({{4, "משנה ברורה"}, {6, "1"}, {7, "1"}, {9, "2"}, {11, "1"}, {12, "4"}}),
          {"משנה ברורה", "לפי נושא", "הלכות ציצית", "4", "סעיפים"}},
         {entry(
              {{4, "תורה"}, {5, "1"}, {6, "1"}, {7, "1"}, {8, "5"}, {9, "2"}, {10, "1"}, {11, "1"}}),
@@ -107,7 +110,7 @@ TEST_F(StudyListDisplayTest, RendersEveryBookInHebrew) {
     }
     EXPECT_EQ(window->NLst->ListIndex(), window->NLst->ListCount() - 1);
     EXPECT_EQ(window->NLstNum->ListCount(), window->NLst->ListCount());
-    EXPECT_EQ(window->NLstNum->List(4, 6), QStringLiteral("2,3,0"));
+    EXPECT_EQ(window->NLstNum->List(5, 6), QStringLiteral("2,3,0"));
 }
 
 TEST_F(StudyListDisplayTest, WeekdayMasksBecomeLetters) {

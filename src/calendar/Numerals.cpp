@@ -1,4 +1,4 @@
-#include "calculators/Numerals.h"
+#include "calendar/Numerals.h"
 
 #include "calendar/HebrewNumerals.h"
 
