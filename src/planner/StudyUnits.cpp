@@ -76,17 +76,10 @@ struct UnitCount {
     std::optional<int> operator()(const MishnaBeruraEntry& e) const {
         if (e.byPages())
             return sumOver(e.volume, MishnaBeruraVolumeCount(), pagesOf) - (e.page - 1);
-        int siman = e.siman;
-        int seif = e.seif;
-        int last = MishnaBeruraSimanCount();
-        if (e.mode == MishnaBeruraEntry::kByTopic) {
-            last = TopicLastSiman(e.topic);
-            if (siman < TopicFirstSiman(e.topic) || siman > last) {
-                siman = TopicFirstSiman(e.topic);
-                seif = 1;
-            }
-        }
-        return sumOver(siman, last, MishnaBeruraSeifim) - (seif - 1);
+        // The walk runs from the entry's siman, inside the topic or not, to the topic's last.
+        const int last = e.mode == MishnaBeruraEntry::kByTopic ? TopicLastSiman(e.topic)
+                                                               : MishnaBeruraSimanCount();
+        return sumOver(e.siman, last, MishnaBeruraSeifim) - (e.seif - 1);
     }
 
     std::optional<int> operator()(const TorahEntry& e) const {

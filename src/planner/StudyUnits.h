@@ -12,7 +12,7 @@ namespace darvona {
 //   schedule starts) to the verse before the next portion; Torah chapters run to the end of the
 //   book, as the chapter walk does;
 // - limited to a Mishna Berura topic, the seifim run from the entry's siman and seif to the
-//   topic's last siman (the whole topic when the siman lies outside it);
+//   topic's last siman, wherever the siman lies (none when it lies past the topic);
 // - Mishna Berura pages count every page side of every volume from the entry's one.
 // No value for an entry that schedules nothing (Sefer HaChinuch, Torah aliyot, the daily cycle
 // by page sides, a unit without a calculator).

@@ -54,7 +54,9 @@ TEST(CountStudyUnits, FromTheStartToTheEndOrLimit) {
          73},
         {"Mishna Berura, topic 2 from siman 10 seif 3", mishnaBerura(kTopic, 2, 10, 3, 1, 1),
          70 - 2},
-        {"Mishna Berura, topic 2 with a siman outside it", mishnaBerura(kTopic, 2, 1, 4, 1, 1), 93},
+        // The walk starts at the entry's siman even outside the topic: simanim 1-24 but 3 seifim.
+        {"Mishna Berura, topic 2 from a siman before it", mishnaBerura(kTopic, 2, 1, 4, 1, 1), 154},
+        {"Mishna Berura, topic 2 from a siman past it", mishnaBerura(kTopic, 2, 30, 1, 1, 1), 0},
         {"Mishna Berura, every page", mishnaBerura(kPages, 1, 1, 1, 1, 1), 1807},
         {"Mishna Berura, pages of volumes 5 and 6", mishnaBerura(kPages, 1, 1, 1, 5, 1), 304 + 324},
         {"Mishna Berura, last page", mishnaBerura(kPages, 1, 1, 1, 6, 324), 1},
