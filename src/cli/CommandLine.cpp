@@ -1,6 +1,8 @@
 #include "cli/CommandLine.h"
 
 #include "plan/SafeFile.h"
+#include "planner/AmountPerDay.h"
+#include "text/NumberText.h"
 
 namespace darvona::cli {
 
@@ -16,6 +18,54 @@ std::optional<ScheduleFormat> FormatNamed(std::string_view name) {
     return std::nullopt;
 }
 
+// The tolerance boxes of the window hold two digits.
+constexpr int kLargestTolerance = 99;
+
+bool isPlanPath(std::string_view arg) {
+    return !arg.empty() && arg[0] != '-';
+}
+
+std::optional<PlanCommand> ParsePlan(std::span<const std::string_view> args) {
+    PlanCommand command;
+    std::optional<int> entry, percent, days;
+    std::optional<std::string> until;
+    bool havePlan = false;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if ((arg == "--entry" || arg == "--percent" || arg == "--days") && hasValue) {
+            std::optional<int>& target = arg == "--entry"     ? entry
+                                         : arg == "--percent" ? percent
+                                                              : days;
+            if (target)
+                return std::nullopt;
+            target = ParseNumber(args[++i]);
+            if (!target)
+                return std::nullopt;
+        } else if (arg == "--until" && hasValue && !until) {
+            until = std::string(args[++i]);
+        } else if (!havePlan && isPlanPath(arg)) {
+            command.plan = std::string(arg);
+            havePlan = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!havePlan || !entry || *entry < 1 || !until || (percent && days))
+        return std::nullopt;
+    if ((percent && *percent > kLargestTolerance) || (days && *days > kLargestTolerance))
+        return std::nullopt;
+    command.entry = *entry;
+    command.until = *until;
+    if (percent)
+        command.tolerance.percent = *percent;
+    if (days) {
+        command.tolerance.kind = ToleranceKind::Days;
+        command.tolerance.days = *days;
+    }
+    return command;
+}
+
 } // namespace
 
 std::optional<CommandLine> ParseCommandLine(std::span<const std::string_view> args) {
@@ -27,6 +77,10 @@ std::optional<CommandLine> ParseCommandLine(std::span<const std::string_view> ar
     if (args.size() == 1 && args[0] == "--version") {
         line.version = true;
         return line;
+    }
+    if (!args.empty() && args[0] == "plan") {
+        line.plan = ParsePlan(args);
+        return line.plan ? std::optional(line) : std::nullopt;
     }
     if (args.empty() || args[0] != "generate")
         return std::nullopt;
@@ -57,18 +111,28 @@ std::optional<CommandLine> ParseCommandLine(std::span<const std::string_view> ar
 
 std::string_view UsageText() {
     return "usage: darvona-cli generate PLAN.lst -o OUTPUT [--format personal|csv|ics]\n"
+           "       darvona-cli plan PLAN.lst --entry N --until D/M/YYYY [--percent P | --days D]\n"
            "       darvona-cli --help\n"
            "       darvona-cli --version\n"
            "\n"
-           "Reads the definitions file PLAN.lst, generates its study schedule with the output\n"
-           "options stored in the file's first line, and writes the schedule to OUTPUT.\n"
+           "generate: reads the definitions file PLAN.lst, generates its study schedule with the\n"
+           "output options stored in the file's first line, and writes the schedule to OUTPUT.\n"
            "--format replaces the plan's format: personal (text columns), csv (calendar-import\n"
            "CSV) or ics (iCalendar file, named after the plan). A path without any \".\" gets\n"
            "\".txt\", \".csv\" or \".ics\" by the format; an existing file is replaced, unless\n"
            "it is read-only or the plan itself; a device or pipe (such as /dev/null) is written\n"
            "as named; \"-o -\" writes to standard output. A plan that produces no lines is noted\n"
            "on standard error. An iCalendar file's DTSTAMP is the time in SOURCE_DATE_EPOCH when\n"
-           "set, so that two runs give identical files.\n";
+           "set, so that two runs give identical files.\n"
+           "\n"
+           "plan: prints the amount per study day (1-99) that finishes entry N of PLAN.lst (from\n"
+           "1) by the date D/M/YYYY, counted from the entry's start date on its weekdays. Units\n"
+           "left over after the last day are allowed while they take less than P percent of the\n"
+           "study days (default 10), or with --days at most D days, at that amount; otherwise\n"
+           "the amount is one more. When the entry has fewer units than study days it prints 1\n"
+           "and notes on standard error that the entry finishes early.\n"
+           "\n"
+           "Exit status: 0 done, 1 an error (one line on standard error), 2 wrong usage.\n";
 }
 
 std::filesystem::path CompleteOutputName(const std::string& output, std::string_view extension) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plan/OutputOptions.h"
+#include "planner/PlannerInput.h"
 
 #include <filesystem>
 #include <optional>
@@ -17,10 +18,19 @@ struct GenerateCommand {
     std::optional<ScheduleFormat> format;
 };
 
+// The amount per day that finishes entry `entry` (from 1) of the plan by `until`.
+struct PlanCommand {
+    std::filesystem::path plan;
+    int entry = 0;
+    std::string until; // D/M/YYYY, checked when the command runs
+    Tolerance tolerance;
+};
+
 struct CommandLine {
     bool help = false;
     bool version = false;
     std::optional<GenerateCommand> generate;
+    std::optional<PlanCommand> plan;
 };
 
 // No value when the arguments are not a valid use of the tool.

@@ -1,4 +1,5 @@
 #include "cli/CommandLine.h"
+#include "cli/PlanEntry.h"
 
 #include "generation/Generation.h"
 #include "plan/DefinitionsFile.h"
@@ -81,6 +82,13 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     try {
+        if (line->plan) {
+            const cli::PlannedAmount planned = cli::PlanEntry(*line->plan);
+            if (planned.note)
+                std::cerr << "darvona-cli: " << *planned.note << '\n';
+            std::cout << planned.amount << '\n';
+            return 0;
+        }
         Generate(*line->generate);
         return 0;
     } catch (const std::bad_alloc&) {

@@ -216,5 +216,80 @@ TEST(CliTest, APlanThatProducesNothingSaysSo) {
     EXPECT_EQ(readFile(dir.file("out.txt")), "");
 }
 
+TEST(CliTest, PlanPrintsTheAmountThatFinishesTheEntry) {
+    struct Case {
+        const char* args;
+        const char* amount;
+    };
+    // Eight seifim from Sunday 1 January 2006, every day.
+    const Case cases[] = {
+        {"--until 1/1/2006", "8\n"},
+        {"--until 02/01/2006", "4\n"},
+        // Three days: two a day leaves one day's worth over, a third of the period.
+        {"--until 3/1/2006", "3\n"},
+        {"--until 3/1/2006 --percent 40", "2\n"},
+        {"--until 3/1/2006 --days 1", "2\n"},
+        {"--days 0 --until 3/1/2006", "3\n"},
+    };
+    TempDir dir;
+    WritePlan(dir, "1|1|0|1|0|0|0|0|,");
+    for (const Case& c : cases) {
+        const Result result = RunCli(dir, std::string("plan plan.lst --entry 1 ") + c.args);
+        EXPECT_EQ(result.status, 0) << c.args << result.err;
+        EXPECT_EQ(result.out, c.amount) << c.args;
+        EXPECT_EQ(result.err, "") << c.args;
+    }
+    // Fewer seifim than days: one a day, and a note that the entry ends early.
+    const Result early = RunCli(dir, "plan plan.lst --entry 1 --until 20/1/2006");
+    EXPECT_EQ(early.status, 0);
+    EXPECT_EQ(early.out, "1\n");
+    EXPECT_EQ(early.err,
+              "darvona-cli: plan.lst: entry 1 has 8 units for 20 study days; at one a day it "
+              "finishes before 20/1/2006\n");
+}
+
+TEST(CliTest, PlanRefusalsAreOneLineErrors) {
+    struct Case {
+        std::string entry;
+        const char* args;
+        const char* message;
+    };
+    const std::string torah = "1/1/2006|08:00|00:30|תורה|1|1|1|1|1|1|1||||1234567";
+    const std::string chinuch = "1/1/2006|08:00|00:30|ספר החינוך|1|1|1|0|||||||1234567";
+    const Case cases[] = {
+        {kEntry, "--entry 2 --until 1/1/2006", "plan.lst: entry 2: the plan has 1 entries"},
+        {kEntry, "--entry 1 --until 31/12/2005",
+         "plan.lst: entry 1: the end date 31/12/2005 is before the start date 01/01/2006"},
+        {kEntry, "--entry 1 --until 31/2/2006",
+         "entry 1: the end date \"31/2/2006\" is not a date"},
+        {torah, "--entry 1 --until 1/1/2006", "takes more than 99 units a day"},
+        {chinuch, "--entry 1 --until 1/1/2007", "schedules nothing, so it has nothing to plan"},
+        {"1/1/2006|08:00|00:30|קיצור שו\"ע|222|1|4||||||||1234567", "--entry 1 --until 1/1/2007",
+         "plan.lst: entry 1 (קיצור שו\"ע): field 5 (start siman) is 222"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        WritePlan(dir, "1|1|0|1|0|0|0|0|,", c.entry);
+        const Result result = RunCli(dir, std::string("plan plan.lst ") + c.args);
+        EXPECT_EQ(result.status, 1) << c.args;
+        EXPECT_EQ(result.out, "") << c.args;
+        EXPECT_EQ(result.err.rfind("darvona-cli: ", 0), 0u) << result.err;
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+    }
+    for (const char* args :
+         {"plan plan.lst", "plan plan.lst --entry 1", "plan --entry 1 --until 1/1/2006",
+          "plan plan.lst --entry 0 --until 1/1/2006", "plan plan.lst --entry x --until 1/1/2006",
+          "plan plan.lst --entry 1 --until 1/1/2006 --percent 5 --days 5",
+          "plan plan.lst --entry 1 --until 1/1/2006 --percent 100",
+          "plan plan.lst --entry 1 --entry 2 --until 1/1/2006"}) {
+        TempDir dir;
+        const Result result = RunCli(dir, args);
+        EXPECT_EQ(result.status, 2) << args;
+        EXPECT_NE(result.err.find("darvona-cli plan PLAN.lst --entry N"), std::string::npos)
+            << args;
+    }
+}
+
 } // namespace
 } // namespace darvona
