@@ -1,7 +1,7 @@
 #include "calculators/Calculators.h"
 
-#include "calculators/Numerals.h"
 #include "calculators/UnitWalk.h"
+#include "calendar/Numerals.h"
 #include "tables/HalachaTables.h"
 
 // Sefer HaChinuch mitzva by mitzva in the book's order: the weekly portions are the groups, the

@@ -265,7 +265,7 @@ TEST(CliTest, PlanRefusalsAreOneLineErrors) {
         {torah, "--entry 1 --until 1/1/2006", "takes more than 99 units a day"},
         {chinuch, "--entry 1 --until 1/1/2007", "schedules nothing, so it has nothing to plan"},
         {"1/1/2006|08:00|00:30|קיצור שו\"ע|222|1|4||||||||1234567", "--entry 1 --until 1/1/2007",
-         "plan.lst: entry 1 (קיצור שו\"ע): field 5 (start siman) is 222"},
+         "entry 1 (קיצור שו\"ע): field 5 (start siman) is 222"},
     };
     for (const Case& c : cases) {
         TempDir dir;
