@@ -24,7 +24,7 @@ enum class EndDateOutcome {
     EndBeforeStart,   // message 3
     Declined,         // the user did not answer Yes to message 4: change nothing
     TooLarge,         // the amount would be more than kLargestAmount: message 5
-    NothingToCount,   // the entry schedules nothing (Sefer HaChinuch, Torah aliyot): no message
+    NothingToCount,   // the entry schedules nothing (Torah aliyot): no message
 };
 
 // The amount boxes hold two digits.

@@ -112,7 +112,13 @@ struct UnitCount {
         return sumOver(e.siman, KitzurSimanCount(), KitzurSeifim) - (e.seif - 1);
     }
 
-    std::optional<int> operator()(const ChinuchEntry&) const { return std::nullopt; }
+    std::optional<int> operator()(const ChinuchEntry& e) const {
+        const MitzvaRange portion = ChinuchMitzvot(e.portion);
+        if (e.onlyPortion())
+            return portion.last - portion.first + 1;
+        const int lastMitzva = ChinuchMitzvot(ChinuchPortionCount()).last;
+        return lastMitzva - (portion.first + e.mitzva - 1) + 1;
+    }
 };
 
 } // namespace

@@ -13,9 +13,10 @@ namespace darvona {
 //   book, as the chapter walk does;
 // - limited to a Mishna Berura topic, the seifim run from the entry's siman and seif to the
 //   topic's last siman, wherever the siman lies (none when it lies past the topic);
-// - Mishna Berura pages count every page side of every volume from the entry's one.
-// No value for an entry that schedules nothing (Sefer HaChinuch, Torah aliyot, the daily cycle
-// by page sides, a unit without a calculator).
+// - Mishna Berura pages count every page side of every volume from the entry's one;
+// - Sefer HaChinuch counts mitzvot to the book's end, or the whole of the start portion.
+// No value for an entry that schedules nothing (Torah aliyot, the daily cycle by page sides, a
+// unit without a calculator).
 std::optional<int> CountStudyUnits(const BookEntry& entry);
 
 } // namespace darvona

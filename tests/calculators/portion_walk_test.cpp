@@ -1,8 +1,8 @@
 #include "CalcFixture.h"
 
-#include "calculators/Numerals.h"
 #include "calculators/PortionWalk.h"
 #include "calendar/GregorianCalendar.h"
+#include "calendar/Numerals.h"
 #include "tables/HalachaTables.h"
 
 #include <gtest/gtest.h>

@@ -255,7 +255,7 @@ TEST(CliTest, PlanRefusalsAreOneLineErrors) {
         const char* message;
     };
     const std::string torah = "1/1/2006|08:00|00:30|תורה|1|1|1|1|1|1|1||||1234567";
-    const std::string chinuch = "1/1/2006|08:00|00:30|ספר החינוך|1|1|1|0|||||||1234567";
+    const std::string aliyot = "1/1/2006|08:00|00:30|תורה|1|1|1|5|1|1|3||||1234567";
     const Case cases[] = {
         {kEntry, "--entry 2 --until 1/1/2006", "plan.lst: entry 2: the plan has 1 entries"},
         {kEntry, "--entry 1 --until 31/12/2005",
@@ -263,7 +263,7 @@ TEST(CliTest, PlanRefusalsAreOneLineErrors) {
         {kEntry, "--entry 1 --until 31/2/2006",
          "entry 1: the end date \"31/2/2006\" is not a date"},
         {torah, "--entry 1 --until 1/1/2006", "takes more than 99 units a day"},
-        {chinuch, "--entry 1 --until 1/1/2007", "schedules nothing, so it has nothing to plan"},
+        {aliyot, "--entry 1 --until 1/1/2007", "schedules nothing, so it has nothing to plan"},
         {"1/1/2006|08:00|00:30|קיצור שו\"ע|222|1|4||||||||1234567", "--entry 1 --until 1/1/2007",
          "entry 1 (קיצור שו\"ע): field 5 (start siman) is 222"},
     };

@@ -107,16 +107,22 @@ std::vector<BookEntry> BibleEntries() {
     return entries;
 }
 
-std::vector<BookEntry> KitzurEntries() {
+std::vector<BookEntry> HalachaEntries() {
     std::vector<BookEntry> entries;
     for (const int siman : {1, 100, KitzurSimanCount()})
         entries.push_back(KitzurEntry{siman, KitzurSeifim(siman), 1});
+    for (int portion = 1; portion <= ChinuchPortionCount(); ++portion) {
+        const MitzvaRange mitzvot = ChinuchMitzvot(portion);
+        const int last = mitzvot.last - mitzvot.first + 1;
+        entries.push_back(ChinuchEntry{portion, last, 1, true, ChinuchEntry::kStartAt});
+        entries.push_back(ChinuchEntry{portion, 1, 1, true, ChinuchEntry::kOnlyPortion});
+    }
     return entries;
 }
 
 TEST(UnitsAgree, PlannerCountsWhatGenerationSchedules) {
     for (const auto& entries : {BavliEntries(), MishnayotEntries(), MishnaBeruraEntries(),
-                                BibleEntries(), KitzurEntries()}) {
+                                BibleEntries(), HalachaEntries()}) {
         for (const BookEntry& entry : entries) {
             const std::optional<int> units = CountStudyUnits(entry);
             ASSERT_TRUE(units);
@@ -131,7 +137,6 @@ TEST(UnitsAgree, PlannerCountsWhatGenerationSchedules) {
 
 TEST(UnitsAgree, WhatSchedulesNothingHasNoCount) {
     const BookEntry nothing[] = {
-        ChinuchEntry{1, 1, 1, false},
         TorahEntry{1, 1, 1, 1, TorahEntry::kStartAt, 1, 3},
         BavliEntry{1, 1, false, 1, 0, BavliEntry::kDailyCycle},
     };

@@ -167,9 +167,10 @@ TEST(PlanAmountPerDay, WholeClick) {
     EXPECT_EQ(EndDateMessageNumber(result.outcome), 5);
 }
 
-TEST(PlanAmountPerDay, SeferHaChinuchHasNothingToCount) {
-    const EndDateResult result =
-        PlanAmountPerDay(between("1/1/2005", "2/1/2005", ChinuchEntry{}), [] { return true; });
+TEST(PlanAmountPerDay, TorahAliyotHaveNothingToCount) {
+    const EndDateResult result = PlanAmountPerDay(
+        between("1/1/2005", "2/1/2005", TorahEntry{1, 1, 1, 1, TorahEntry::kStartAt, 1, 3}),
+        [] { return true; });
     EXPECT_EQ(result.outcome, EndDateOutcome::NothingToCount);
     EXPECT_EQ(EndDateMessageNumber(result.outcome), 0);
 }

@@ -81,6 +81,10 @@ TEST(CountStudyUnits, FromTheStartToTheEndOrLimit) {
         {"Kitzur, all", kitzur(1, 1), 2765},
         {"Kitzur, from 80:1", kitzur(80, 1), 1675},
         {"Kitzur, 221:5", kitzur(221, 5), 4},
+        {"Chinuch, all", ChinuchEntry{1, 1, 1}, 613},
+        {"Chinuch, the last mitzva", ChinuchEntry{38, 2, 1}, 1},
+        {"Chinuch, the last portion (Nitzavim) alone",
+         ChinuchEntry{38, 1, 1, false, ChinuchEntry::kOnlyPortion}, 2},
         {"a limit before the start", BavliEntry{5, 1, true, 1, 2, kLimit}, 0},
     };
     for (const Case& c : cases)
@@ -89,7 +93,6 @@ TEST(CountStudyUnits, FromTheStartToTheEndOrLimit) {
 
 TEST(CountStudyUnits, NothingForWhatSchedulesNothing) {
     const BookEntry nothing[] = {
-        ChinuchEntry{},
         torah(kStart, 3, 1, 1, 1, 1), // aliyot
         bavli(kDaily, false, 1, 1),
         mishnayot(false, 3, 1, 1, 1),
