@@ -38,16 +38,17 @@ void BM_ReadMergedRuns(benchmark::State& state) {
     std::vector<std::vector<std::string>> runs;
     for (int entry = 0; entry < entries; ++entry)
         runs.push_back(entryLines(entry % 7, days));
-    // Filling and emptying happen outside the timing, so that it shows the store's own work.
+    // Emptying happens outside the timing; filling copies every line in, as the walks do.
     LineStore store;
-    std::vector<std::vector<std::string>> copies;
     for (auto _ : state) {
         state.PauseTiming();
         store.Clear();
-        copies = runs;
         state.ResumeTiming();
-        for (auto& run : copies)
-            store.addLines(std::move(run));
+        for (const auto& run : runs) {
+            for (const auto& line : run)
+                store.addPending(line);
+            store.commitPending();
+        }
         benchmark::DoNotOptimize(store.lines().data());
     }
     state.SetItemsProcessed(state.iterations() * entries * days);

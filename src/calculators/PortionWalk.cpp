@@ -30,6 +30,11 @@ PortionWalk::PortionWalk(CalcContext& ctx, const StudySchedule& when, std::strin
     m_ctx.run.showProgress(0);
 }
 
+// A walk that ends without finish (stopped, or left by an exception) hands over nothing.
+PortionWalk::~PortionWalk() {
+    m_ctx.LstAll.dropPending();
+}
+
 namespace {
 
 constexpr std::string_view kReviewWord = "חזרה: ";
@@ -110,11 +115,10 @@ std::string& PortionWalk::openDay() {
     return m_line;
 }
 
-// The line is built in one reused buffer and stored as an exact-size copy, so a long plan
-// holds no spare capacity per line.
+// The line is built in one reused buffer and waits in the store until the walk finishes.
 void PortionWalk::closeDay() {
     if (!pastLastDay())
-        m_lines.emplace_back(m_line);
+        m_ctx.LstAll.addPending(m_line);
     ++m_dayNumber;
 }
 
@@ -123,7 +127,7 @@ void PortionWalk::writeHeading(std::string_view text) {
     if (pastLastDay())
         return;
     m_line += text;
-    m_lines.emplace_back(m_line);
+    m_ctx.LstAll.addPending(m_line);
 }
 
 bool PortionWalk::checkpoint() {
@@ -142,8 +146,7 @@ bool PortionWalk::checkpoint(int bars) {
 
 void PortionWalk::finish() {
     m_ctx.run.showProgress(-1);
-    m_ctx.LstAll.addLines(std::move(m_lines));
-    m_lines.clear();
+    m_ctx.LstAll.commitPending();
 }
 
 } // namespace darvona

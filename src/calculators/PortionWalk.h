@@ -9,7 +9,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace darvona {
 
@@ -20,12 +19,15 @@ namespace darvona {
 class PortionWalk {
   public:
     PortionWalk(CalcContext& ctx, const StudySchedule& when, std::string_view familyLabel);
+    ~PortionWalk();
+    PortionWalk(const PortionWalk&) = delete;
+    PortionWalk& operator=(const PortionWalk&) = delete;
 
     std::int32_t dayNumber() const { return m_dayNumber; }
     std::int32_t startDayNumber() const { return m_startDayNumber; }
 
     // Room for the lines of this many study days (headings may come on top).
-    void expectDays(std::size_t days) { m_lines.reserve(m_lines.size() + days); }
+    void expectDays(std::size_t days) { m_ctx.LstAll.reservePending(days); }
 
     // Starts the line of the next study day (prefix and book label); the caller appends the
     // portion's texts to it until closeDay.
@@ -45,7 +47,7 @@ class PortionWalk {
     // Starts a review line dated `day`, at the entry's time: the book label and "חזרה: "; the
     // caller appends the span, then closeReview stores the line.
     std::string& openReview(std::int32_t day);
-    void closeReview() { m_lines.emplace_back(m_line); }
+    void closeReview() { m_ctx.LstAll.addPending(m_line); }
 
     // A checkpoint: false when a stop was requested (the walk must then end without finish).
     // The second form also shows the given number of "I"s when the walk goes on.
@@ -75,7 +77,6 @@ class PortionWalk {
     std::int32_t m_dayNumber = 0;
     bool m_hideOnStop = false;
     std::string m_line;
-    std::vector<std::string> m_lines;
 };
 
 } // namespace darvona

@@ -4,25 +4,36 @@
 #include "calendar/HebrewNumerals.h"
 #include "text/NewFunction.h"
 
+#include <algorithm>
 #include <array>
-#include <charconv>
 #include <chrono>
 
 namespace darvona {
 
 namespace {
 
-void appendPadded(std::string& line, std::int64_t value, int width) {
-    std::array<char, 24> digits{};
-    const auto [end, ec] = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-    const auto length = static_cast<int>(end - digits.data());
-    if (length < width)
-        line.append(static_cast<std::size_t>(width - length), '0');
-    line.append(digits.data(), end);
+// Writes value in decimal from `at` on, with leading zeros up to `width` digits, and returns
+// the end. Room for 11 characters beyond the padding is enough for any int.
+char* writePadded(char* at, std::int64_t value, int width) {
+    if (value < 0) {
+        *at++ = '-';
+        value = -value;
+    }
+    std::array<char, 20> digits; // filled from the end, as far as needed
+    auto first = digits.end();
+    auto rest = static_cast<std::uint64_t>(value);
+    do {
+        *--first = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    for (auto length = digits.end() - first; length < width; ++length)
+        *at++ = '0';
+    return std::copy(first, digits.end(), at);
 }
 
-void appendNumber(std::string& line, int value) {
-    appendPadded(line, value, 1);
+void appendPadded(std::string& line, std::int64_t value, int width) {
+    std::array<char, 32> text; // written up to the end returned
+    line.append(text.data(), writePadded(text.data(), value, width));
 }
 
 // The weekday letters א to ז, made once: they are asked for on every line.
@@ -62,20 +73,26 @@ void DayLinePrefix::appendTo(std::string& line, std::int32_t dayNumber) {
     appendTo(line, dayNumber, DayNumberToDate(dayNumber));
 }
 
+// Every line of a walk starts this way, so the fields up to the Hebrew date are written into
+// one small buffer and appended at once.
 void DayLinePrefix::appendTo(std::string& line, std::int32_t dayNumber, const MyDate& date) {
-    appendPadded(line, dayNumber, 5);
-    line += m_times;
+    std::array<char, 96> text; // written up to `at`
+    char* at = writePadded(text.data(), dayNumber, 5);
+    at = std::copy(m_times.begin(), m_times.end(), at);
     if (m_withLDate) {
-        appendNumber(line, date.Day);
-        line.push_back('/');
-        appendNumber(line, date.Month);
-        line.push_back('/');
-        appendNumber(line, date.Year);
+        at = writePadded(at, date.Day, 1);
+        *at++ = '/';
+        at = writePadded(at, date.Month, 1);
+        *at++ = '/';
+        at = writePadded(at, date.Year, 1);
     }
-    line.push_back('|');
-    if (m_withDay)
-        line += weekdayLetter(WeekdayOf(dayNumber));
-    line.push_back('|');
+    *at++ = '|';
+    if (m_withDay) {
+        const std::string& letter = weekdayLetter(WeekdayOf(dayNumber));
+        at = std::copy(letter.begin(), letter.end(), at);
+    }
+    *at++ = '|';
+    line.append(text.data(), at);
     if (m_withHDate)
         m_hebrewDate.appendTo(line, dayNumber, date);
     line.push_back('|');
@@ -94,17 +111,23 @@ std::string AddDates(std::int32_t YamimT, bool WithDay, bool WithLDate, bool Wit
     return line;
 }
 
+// Fields are short, so a plain scan finds each "|" sooner than a library search per field.
 DayLineFields SplitDayLine(std::string_view line) {
     std::array<std::string_view, 7> fields;
+    const char* at = line.data();
+    const char* const end = at + line.size();
     std::size_t field = 0;
-    while (field + 1 < fields.size()) {
-        const auto bar = line.find('|');
-        if (bar == std::string_view::npos)
-            break;
-        fields[field++] = line.substr(0, bar);
-        line.remove_prefix(bar + 1);
+    for (const char* start = at; field + 1 < fields.size(); ++at) {
+        if (at == end) {
+            fields[field] = {start, static_cast<std::size_t>(at - start)};
+            return {fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], fields[6]};
+        }
+        if (*at == '|') {
+            fields[field++] = {start, static_cast<std::size_t>(at - start)};
+            start = at + 1;
+        }
     }
-    fields[field] = line;
+    fields[field] = {at, static_cast<std::size_t>(end - at)};
     return {fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], fields[6]};
 }
 

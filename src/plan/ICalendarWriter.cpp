@@ -335,7 +335,7 @@ void WriteICalendar(std::ostream& out, LineStore& store, const OutputOptions& op
     EventWriter events(options, info);
     OutputBuffer buffer(out);
     events.start(buffer, info.name);
-    const std::vector<std::string>& lines = store.lines();
+    const std::vector<std::string_view>& lines = store.lines();
     const std::vector<LineStore::Tag>& tags = store.tags();
     ForEachOutputLine(lines, options.ChkGrouping, [&](const OutputLine& line) {
         events.event(buffer, line, std::span(tags).subspan(line.first, line.next - line.first));

@@ -21,7 +21,7 @@ struct OutputLine {
 // Calls write(OutputLine) for each output line of the store's lines, in order. With grouping,
 // consecutive lines of one day and start time make one output line.
 template <typename Write>
-void ForEachOutputLine(const std::vector<std::string>& lines, bool grouping, Write&& write) {
+void ForEachOutputLine(const std::vector<std::string_view>& lines, bool grouping, Write&& write) {
     constexpr std::string_view groupJoin = ". ";
     std::string subject;
     DayLineFields head;

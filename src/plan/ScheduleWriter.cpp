@@ -44,8 +44,30 @@ class FestivalColumn {
     std::string m_name;
 };
 
+// Start times and durations repeat from line to line, so the last one's text is kept.
+class TimeColumn {
+  public:
+    const std::string& textOf(std::string_view minutes) {
+        if (minutes != m_minutes || m_text.empty()) {
+            m_minutes.assign(minutes);
+            m_text = Minutes2Time(DigitsValue(minutes));
+        }
+        return m_text;
+    }
+
+  private:
+    std::string m_minutes;
+    std::string m_text;
+};
+
+struct TimeColumns {
+    TimeColumn start;
+    TimeColumn duration;
+};
+
 void AppendPersonalColumns(std::string& out, const DayLineFields& head,
-                           const OutputOptions& options, FestivalColumn& festivals) {
+                           const OutputOptions& options, FestivalColumn& festivals,
+                           TimeColumns& times) {
     const std::string& separator = options.TxtSplit;
     const auto column = [&](bool wanted, std::string_view text) {
         if (wanted) {
@@ -59,22 +81,23 @@ void AppendPersonalColumns(std::string& out, const DayLineFields& head,
         column(true, festivals.nameOf(head.dayNumber));
     column(options.ChkLDate, head.gregorianDate);
     if (options.ChkTime) {
-        out += Minutes2Time(DigitsValue(head.startMinutes));
+        out += times.start.textOf(head.startMinutes);
         out += separator;
     }
     if (options.ChkDuring) {
-        out += Minutes2Time(DigitsValue(head.duration));
+        out += times.duration.textOf(head.duration);
         out += separator;
     }
 }
 
 // The subject is one CSV field, quoted as a whole, however many portions it joins.
-void BuildCalendarLine(std::string& out, const DayLineFields& head, std::string_view subject) {
+void BuildCalendarLine(std::string& out, const DayLineFields& head, std::string_view subject,
+                       TimeColumns& times) {
     out += VerifyCsvValue(subject);
     out += ',';
     out += head.gregorianDate;
     out += ',';
-    out += Minutes2Time(DigitsValue(head.startMinutes));
+    out += times.start.textOf(head.startMinutes);
 }
 
 std::string ToCodePage(const std::string& line) {
@@ -96,19 +119,20 @@ void WriteSchedule(std::ostream& out, LineStore& store, const OutputOptions& opt
     const bool personal = options.personal();
     if (!personal)
         out << ToCodePage(std::string(kCalendarHeader)) << kLineEnd;
-    const std::vector<std::string>& lines = store.lines();
+    const std::vector<std::string_view>& lines = store.lines();
     std::string line;
     FestivalColumn festivals(options.ChkOutsideIsrael);
+    TimeColumns times;
     ForEachOutputLine(lines, options.ChkGrouping, [&](const OutputLine& group) {
         line.clear();
         if (personal) {
-            AppendPersonalColumns(line, group.head, options, festivals);
+            AppendPersonalColumns(line, group.head, options, festivals, times);
             line += group.subject;
             line += options.TxtSplit;
             line += kLineEnd;
             out.write(line.data(), static_cast<std::streamsize>(line.size()));
         } else {
-            BuildCalendarLine(line, group.head, group.subject);
+            BuildCalendarLine(line, group.head, group.subject, times);
             out << ToCodePage(line) << kLineEnd;
         }
         run.showProgress(ProgressBars(static_cast<std::int64_t>(group.next - 1),

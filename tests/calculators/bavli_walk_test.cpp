@@ -121,7 +121,7 @@ TEST(BavliWalk, DailyPageSideCycleFollowsThePagination) {
         {"14/3/2038", "נדה ב' ע\"א"},    {"3/8/2038", "נדה ע\"ג ע\"א"},
     };
     for (const Day& day : days) {
-        const auto found = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
+        const auto found = std::find_if(lines.begin(), lines.end(), [&](std::string_view line) {
             return SplitDayLine(line).gregorianDate == day.date;
         });
         ASSERT_NE(found, lines.end()) << day.date;

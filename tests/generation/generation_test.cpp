@@ -59,7 +59,10 @@ StudyList ListOf(std::initializer_list<StudyEntry> entries) {
 std::vector<std::string> Generate(const StudyList& list) {
     std::optional<LineStore> store = GenerateLines(list, OutputOptions{}, RunContext{});
     EXPECT_TRUE(store);
-    return store ? store->lines() : std::vector<std::string>{};
+    if (!store)
+        return {};
+    const auto& lines = store->lines();
+    return {lines.begin(), lines.end()};
 }
 
 std::vector<std::string> Direct(const std::function<void(CalcContext&)>& call) {
@@ -68,7 +71,8 @@ std::vector<std::string> Direct(const std::function<void(CalcContext&)>& call) {
     const RunContext run;
     CalcContext ctx{options, store, run};
     call(ctx);
-    return store.lines();
+    const auto& lines = store.lines();
+    return {lines.begin(), lines.end()};
 }
 
 const StudyEntry kTorah = Entry(Book::Torah, {"1", "1", "1", "5", "1", "1", "1"});
@@ -150,11 +154,10 @@ TEST(GenerationTest, EntriesReachTheirCalculatorWithTheRightArguments) {
 TEST(GenerationTest, PageSideADayWithFridayReviewOverAMonth) {
     StudyEntry entry = With(With(kBavliSides, 15, "1234500"), 17, "0000060");
     entry.setField(1, "1/12/2024");
-    const std::optional<LineStore> store = GenerateLines(ListOf({entry}), OutputOptions{}, {});
+    std::optional<LineStore> store = GenerateLines(ListOf({entry}), OutputOptions{}, {});
     ASSERT_TRUE(store);
     std::ostringstream out;
-    LineStore lines = *store;
-    WriteSchedule(out, lines, OutputOptions{});
+    WriteSchedule(out, *store, OutputOptions{});
     const std::string month = "א,1/12/2024,ברכות ב' ע\"א,\r\n"
                               "ב,2/12/2024,ברכות ב' ע\"ב,\r\n"
                               "ג,3/12/2024,ברכות ג' ע\"א,\r\n"

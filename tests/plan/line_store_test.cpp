@@ -12,11 +12,24 @@
 namespace darvona::test {
 namespace {
 
-std::vector<std::string> stored(std::vector<std::string> lines) {
+// The store's lines in order, as texts of their own.
+std::vector<std::string> texts(LineStore& store) {
+    const auto& lines = store.lines();
+    return {lines.begin(), lines.end()};
+}
+
+std::vector<std::string> stored(const std::vector<std::string>& lines) {
     LineStore store;
-    for (auto& line : lines)
-        store.add(std::move(line));
-    return store.lines();
+    for (const auto& line : lines)
+        store.add(line);
+    return texts(store);
+}
+
+// Lines handed over in one step, as a calculator's walk does.
+void addBatch(LineStore& store, const std::vector<std::string>& lines) {
+    for (const auto& line : lines)
+        store.addPending(line);
+    store.commitPending();
 }
 
 TEST(LineStore, OrdersByDayTimeDurationThenText) {
@@ -76,13 +89,13 @@ TEST(LineStore, OrdersTextsOfOneDayByFoldedBytes) {
 TEST(LineStore, KeepsLongCaseEqualTextsInArrivalOrderAcrossBatches) {
     const std::string day = "739000|0480|0030|26/3/2032|ה|י\"ד ניסן|";
     LineStore store;
-    store.addLines({day + "Talmud Bavli: Berakhot 2", day + "Talmud Bavli: Berakhot 3"});
-    store.addLines({day + "TALMUD BAVLI: BERAKHOT 2"});
-    store.addLines({day + "talmud bavli: berakhot 2", day + "Talmud Bavli: Berakhot 3"});
-    EXPECT_EQ(store.lines(), (std::vector<std::string>{
-                                 day + "Talmud Bavli: Berakhot 2", day + "TALMUD BAVLI: BERAKHOT 2",
-                                 day + "talmud bavli: berakhot 2", day + "Talmud Bavli: Berakhot 3",
-                                 day + "Talmud Bavli: Berakhot 3"}));
+    addBatch(store, {day + "Talmud Bavli: Berakhot 2", day + "Talmud Bavli: Berakhot 3"});
+    addBatch(store, {day + "TALMUD BAVLI: BERAKHOT 2"});
+    addBatch(store, {day + "talmud bavli: berakhot 2", day + "Talmud Bavli: Berakhot 3"});
+    EXPECT_EQ(texts(store), (std::vector<std::string>{
+                                day + "Talmud Bavli: Berakhot 2", day + "TALMUD BAVLI: BERAKHOT 2",
+                                day + "talmud bavli: berakhot 2", day + "Talmud Bavli: Berakhot 3",
+                                day + "Talmud Bavli: Berakhot 3"}));
 }
 
 TEST(LineStore, ClearEmptiesAndLinesAddedLaterAreSortedToo) {
@@ -90,21 +103,21 @@ TEST(LineStore, ClearEmptiesAndLinesAddedLaterAreSortedToo) {
     store.add("2|0|0||||b");
     store.Clear();
     EXPECT_TRUE(store.empty());
-    store.addLines({"3|0|0||||c", "1|0|0||||a"});
+    addBatch(store, {"3|0|0||||c", "1|0|0||||a"});
     store.add("2|0|0||||b");
-    EXPECT_EQ(store.lines(), (std::vector<std::string>{"1|0|0||||a", "2|0|0||||b", "3|0|0||||c"}));
+    EXPECT_EQ(texts(store), (std::vector<std::string>{"1|0|0||||a", "2|0|0||||b", "3|0|0||||c"}));
 }
 
 TEST(LineStore, MergesBatchesStablyAndKeepsOrderAcrossReads) {
     LineStore store;
-    store.addLines({"1|0|0||||b", "2|0|0||||Alef", "3|0|0||||x"});
-    store.addLines({"2|0|0||||alef", "2|0|0||||a", "4|0|0||||y"});
-    EXPECT_EQ(store.lines(),
+    addBatch(store, {"1|0|0||||b", "2|0|0||||Alef", "3|0|0||||x"});
+    addBatch(store, {"2|0|0||||alef", "2|0|0||||a", "4|0|0||||y"});
+    EXPECT_EQ(texts(store),
               (std::vector<std::string>{"1|0|0||||b", "2|0|0||||a", "2|0|0||||Alef",
                                         "2|0|0||||alef", "3|0|0||||x", "4|0|0||||y"}));
-    store.addLines({"5|0|0||||z", "0|0|0||||first", "2|0|0||||ALEF"});
+    addBatch(store, {"5|0|0||||z", "0|0|0||||first", "2|0|0||||ALEF"});
     EXPECT_EQ(store.size(), 9u);
-    EXPECT_EQ(store.lines(),
+    EXPECT_EQ(texts(store),
               (std::vector<std::string>{"0|0|0||||first", "1|0|0||||b", "2|0|0||||a",
                                         "2|0|0||||Alef", "2|0|0||||alef", "2|0|0||||ALEF",
                                         "3|0|0||||x", "4|0|0||||y", "5|0|0||||z"}));
@@ -175,9 +188,11 @@ class RandomLines {
         return result;
     }
 
-    static constexpr std::array<std::string_view, 5> kDays = {"739000", "739000", "0739000",
-                                                              "739001", "99999"};
-    static constexpr std::array<std::string_view, 4> kStarts = {"0480", "0480", "480", "0000"};
+    // Numbers too large for any day line are ordered as well, if more slowly.
+    static constexpr std::array<std::string_view, 7> kDays = {
+        "739000", "739000", "0739000", "739001", "99999", "4294967295", "4294967296"};
+    static constexpr std::array<std::string_view, 5> kStarts = {"0480", "0480", "480", "0000",
+                                                                "65536"};
     static constexpr std::array<std::string_view, 3> kDurations = {"0030", "30", "0000"};
     static constexpr std::array<std::string_view, 3> kDates = {"26/3/2032", "26/3/2032",
                                                                "27/3/2032"};
@@ -207,28 +222,28 @@ TEST(LineStore, MergeAgreesWithAStableSortOfRandomLines) {
                 std::stable_sort(lines.begin(), lines.end(), plainLess);
             arrived.insert(arrived.end(), lines.begin(), lines.end());
             if (random.chance(2)) {
-                store.addLines(std::move(lines));
+                addBatch(store, lines);
             } else {
-                for (auto& line : lines)
-                    store.add(std::move(line));
+                for (const auto& line : lines)
+                    store.add(line);
             }
             if (random.chance(4))
                 store.lines();
         }
         std::stable_sort(arrived.begin(), arrived.end(), plainLess);
-        ASSERT_EQ(store.lines(), arrived) << "round " << round;
+        ASSERT_EQ(texts(store), arrived) << "round " << round;
     }
 }
 
 TEST(LineStore, TagsFollowTheirLinesThroughMergesAndReads) {
     LineStore store;
-    store.addLines({"1|0|0||||untagged", "3|0|0||||untagged"});
+    addBatch(store, {"1|0|0||||untagged", "3|0|0||||untagged"});
     store.setTag(7);
-    store.addLines({"2|0|0||||seven", "4|0|0||||seven", "0|0|0||||seven"});
+    addBatch(store, {"2|0|0||||seven", "4|0|0||||seven", "0|0|0||||seven"});
     store.setTag(9);
     store.add("3|0|0||||nine");
     store.add("1|0|0||||nine");
-    const auto tagOf = [&](const std::string& line) {
+    const auto tagOf = [&](std::string_view line) {
         const auto& lines = store.lines();
         std::vector<LineStore::Tag> found;
         for (std::size_t i = 0; i < lines.size(); ++i)
@@ -244,7 +259,7 @@ TEST(LineStore, TagsFollowTheirLinesThroughMergesAndReads) {
 
     // Lines read before are merged again with later ones, tags and all.
     store.setTag(11);
-    store.addLines({"2|0|0||||eleven", "5|0|0||||eleven"});
+    addBatch(store, {"2|0|0||||eleven", "5|0|0||||eleven"});
     ASSERT_EQ(store.tags().size(), 9u);
     EXPECT_EQ(tagOf("2|0|0||||eleven"), (std::vector<LineStore::Tag>{11}));
     EXPECT_EQ(tagOf("2|0|0||||seven"), (std::vector<LineStore::Tag>{7}));
@@ -258,7 +273,17 @@ TEST(Split2List, AddsEveryPieceAsALine) {
     Split2List("", "\r\n", store);
     EXPECT_TRUE(store.empty());
     Split2List("1|0|0||||a\r\n1|0|0||||b\r\n", "\r\n", store);
-    EXPECT_EQ(store.lines(), (std::vector<std::string>{"", "1|0|0||||a", "1|0|0||||b"}));
+    EXPECT_EQ(texts(store), (std::vector<std::string>{"", "1|0|0||||a", "1|0|0||||b"}));
+}
+
+TEST(LineStore, KeepsLinesLongerThanItsBlocks) {
+    LineStore store;
+    const std::string longLine = "2|0|0||||" + std::string(3 * 1024 * 1024, 'x');
+    store.add("3|0|0||||after");
+    store.add(longLine);
+    store.add("1|0|0||||before");
+    EXPECT_EQ(texts(store),
+              (std::vector<std::string>{"1|0|0||||before", longLine, "3|0|0||||after"}));
 }
 
 TEST(LineStore, HoldsFarMoreThanShortIntegerLines) {

@@ -9,6 +9,7 @@
 
 #include <initializer_list>
 #include <sstream>
+#include <utility>
 
 namespace darvona {
 namespace {
@@ -138,13 +139,13 @@ TEST(ScheduleWriterTest, CalendarImportReadsBackIntact) {
     OutputOptions options = Calendar();
     options.ChkGrouping = true;
     options.ChkHDate = true; // personal columns have no effect here
-    const LineStore store = Store({
+    LineStore store = Store({
         "731947|0480|0030|1/1/2005|ז||משנ\"ב: א';ו' - ב';א'",
         "731947|0480|0030|1/1/2005|ז||ברכות, פרק א'",
         "731948|0000|0030|2/1/2005|א||קיצוש\"ע: ג';א'",
         "731948|1380|0015|2/1/2005|א||plain",
     });
-    const std::string bytes = Write(store, options);
+    const std::string bytes = Write(std::move(store), options);
     EXPECT_EQ(bytes.find("\r\n"), bytes.find('\n') - 1) << "lines end with CR LF";
     const CsvRows rows = test::ReadWindows1255Csv(bytes);
     const CsvRows expected = {
