@@ -22,11 +22,14 @@ ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$PWD/scripts/lsan.supp" \
     ctest --test-dir build/sanitize --output-on-failure
 
 # About a minute of libFuzzer on the definitions reader and what a loaded plan goes through,
-# seeded with the sample plans. The inputs it finds are kept in build/fuzz/corpus for the next
-# run, and a failing input is saved in build/fuzz/.
+# seeded with the sample plans and the inputs that once failed (fuzz/regressions). The inputs it
+# finds are kept in build/fuzz/corpus for the next run, and a failing input is saved in
+# build/fuzz/. Its scratch files go to memory when it can: every input is saved and synced.
 cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
       -DDARVONA_FUZZ=ON -DDARVONA_GUI=OFF -DDARVONA_BENCH=OFF -DDARVONA_WERROR=ON
 cmake --build build/fuzz -j"$jobs" --target definitions_file_fuzz
 mkdir -p build/fuzz/corpus
-build/fuzz/fuzz/definitions_file_fuzz -max_total_time=60 -print_final_stats=1 \
-    -artifact_prefix=build/fuzz/ build/fuzz/corpus examples
+fuzz_tmp=/dev/shm
+[ -w "$fuzz_tmp" ] || fuzz_tmp="${TMPDIR:-/tmp}"
+TMPDIR="$fuzz_tmp" build/fuzz/fuzz/definitions_file_fuzz -max_total_time=60 -print_final_stats=1 \
+    -artifact_prefix=build/fuzz/ build/fuzz/corpus examples fuzz/regressions

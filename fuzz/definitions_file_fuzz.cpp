@@ -16,7 +16,7 @@
 #include <unistd.h>
 
 // Arbitrary bytes as a definitions file. A plan that loads must save and load back unchanged,
-// and its entries are then generated and written in both schedule formats. A PlanError is the
+// and its entries are then generated and written in every schedule format. A PlanError is the
 // expected answer to a bad file; any other exception, a crash or a sanitizer report is a
 // finding.
 namespace {
@@ -103,9 +103,10 @@ void generateAndWrite(const OutputOptions& options, const StudyList& list) {
     } catch (const PlanError&) {
         return;
     }
-    for (const bool personal : {true, false}) {
+    for (const ScheduleFormat written :
+         {ScheduleFormat::Personal, ScheduleFormat::CalendarImport, ScheduleFormat::ICalendar}) {
         OutputOptions format = options;
-        format.OptOutlookPersonal = personal;
+        format.OptOutlook = written;
         std::ostringstream out;
         try {
             WriteSchedule(out, store, format);

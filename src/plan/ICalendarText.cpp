@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 namespace darvona {
 
@@ -97,9 +96,10 @@ void AppendICalendarText(std::string& out, std::string_view text) {
 }
 
 char* WriteFoldedLine(char* out, std::string_view name, std::string_view value) {
+    // std::copy, not memcpy: an empty part may have no data pointer at all, which memcpy must
+    // not be given even for zero bytes.
     const auto put = [&out](std::string_view part) {
-        std::memcpy(out, part.data(), part.size());
-        out += part.size();
+        out = std::copy(part.begin(), part.end(), out);
     };
     put(name);
     std::size_t cut = breakPoint(value, kICalendarLineOctets - name.size());
