@@ -36,6 +36,30 @@ bool readSlash(std::string_view text, std::size_t& pos) {
     return false;
 }
 
+// The date when it is a real Gregorian date from year 1 on (year 0 has no day number).
+std::optional<MyDate> realDate(int day, int month, int year) {
+    const chr::year_month_day ymd{chr::year{year}, chr::month{static_cast<unsigned>(month)},
+                                  chr::day{static_cast<unsigned>(day)}};
+    if (!ymd.ok() || year < 1) {
+        return std::nullopt;
+    }
+    return MakeMyDate(day, month, year);
+}
+
+bool isDateSeparator(char c) {
+    return c == '/' || c == '.' || c == '-';
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && text.back() == ' ') {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
 } // namespace
 
 std::int32_t DateToDayNumber(int Day, int Month, int Year) {
@@ -91,13 +115,28 @@ std::optional<MyDate> ParseDateText(std::string_view text) {
     if (!year || pos != text.size()) {
         return std::nullopt;
     }
-    const chr::year_month_day ymd{chr::year{*year}, chr::month{static_cast<unsigned>(*month)},
-                                  chr::day{static_cast<unsigned>(*day)}};
-    // Year 0 has no day number: day 1 is 1 January of year 1.
-    if (!ymd.ok() || *year < 1) {
+    return realDate(*day, *month, *year);
+}
+
+std::optional<MyDate> ReadDateText(std::string_view text) {
+    text = trimmed(text);
+    std::size_t pos = 0;
+    const auto day = readNumber(text, pos, 1, 2);
+    if (!day || pos >= text.size() || !isDateSeparator(text[pos])) {
         return std::nullopt;
     }
-    return MakeMyDate(*day, *month, *year);
+    const char separator = text[pos++];
+    const auto month = readNumber(text, pos, 1, 2);
+    if (!month || pos >= text.size() || text[pos] != separator) {
+        return std::nullopt;
+    }
+    const std::size_t yearStart = ++pos;
+    const auto year = readNumber(text, pos, 2, 4);
+    const std::size_t yearDigits = pos - yearStart;
+    if (!year || pos != text.size() || yearDigits == 3) {
+        return std::nullopt;
+    }
+    return realDate(*day, *month, yearDigits == 2 ? 2000 + *year : *year);
 }
 
 std::string FormatDateText(const MyDate& date) {

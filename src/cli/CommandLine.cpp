@@ -1,5 +1,6 @@
 #include "cli/CommandLine.h"
 
+#include "plan/FileNames.h"
 #include "plan/SafeFile.h"
 #include "planner/AmountPerDay.h"
 #include "text/NumberText.h"
@@ -136,12 +137,11 @@ std::string_view UsageText() {
 }
 
 std::filesystem::path CompleteOutputName(const std::string& output, std::string_view extension) {
-    // The window's rule: a "." anywhere in the path, even in a folder name, means the user
-    // chose the name as it stands. A device or a pipe is written as named, and a folder keeps
-    // its name so that it is refused rather than turned into a file beside it.
-    if (output.find('.') != std::string::npos || NamesSpecialFileOrFolder(output))
+    // A device or a pipe is written as named, and a folder keeps its name so that it is refused
+    // rather than turned into a file beside it; any other name follows the window's rule.
+    if (NamesSpecialFileOrFolder(output))
         return output;
-    return output + std::string(extension);
+    return CompleteFileName(output, extension);
 }
 
 } // namespace darvona::cli

@@ -116,5 +116,31 @@ TEST(GregorianCalendar, ParseDateTextAcceptsOnlyRealDates) {
     }
 }
 
+TEST(GregorianCalendar, ReadDateTextTakesTheFormsPeopleType) {
+    struct Case {
+        const char* text;
+        std::optional<MyDate> expected;
+    };
+    const Case cases[] = {
+        {"1/1/2027", MakeMyDate(1, 1, 2027)},
+        {"1.1.2027", MakeMyDate(1, 1, 2027)},
+        {"01-01-2027", MakeMyDate(1, 1, 2027)},
+        {"31.12.27", MakeMyDate(31, 12, 2027)},
+        {"5/3/00", MakeMyDate(5, 3, 2000)},
+        {"  29-2-2028 ", MakeMyDate(29, 2, 2028)},
+        {"29.2.27", std::nullopt}, // 2027 is not a leap year
+        {"1/1-2027", std::nullopt},
+        {"1.1/2027", std::nullopt},
+        {"1/1/202", std::nullopt},
+        {"1/1/7", std::nullopt},
+        {"1 1 2027", std::nullopt},
+        {"1/1/2027x", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ReadDateText(c.text), c.expected) << '"' << c.text << '"';
+    }
+}
+
 } // namespace
 } // namespace darvona
