@@ -9,7 +9,9 @@ packages=(g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
           librsvg2-bin
           # checks of the installed tree and of the Debian package (scripts/check-install.sh)
           desktop-file-utils appstream libxml2-utils man-db shared-mime-info libglib2.0-bin
-          dpkg-dev lintian)
+          dpkg-dev lintian
+          # Qt's own Hebrew texts for the standard buttons and file dialogs
+          qt6-translations-l10n)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

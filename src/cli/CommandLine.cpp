@@ -1,7 +1,5 @@
 #include "cli/CommandLine.h"
 
-#include "plan/FileNames.h"
-#include "plan/SafeFile.h"
 #include "planner/AmountPerDay.h"
 #include "text/NumberText.h"
 
@@ -134,14 +132,6 @@ std::string_view UsageText() {
            "and notes on standard error that the entry finishes early.\n"
            "\n"
            "Exit status: 0 done, 1 an error (one line on standard error), 2 wrong usage.\n";
-}
-
-std::filesystem::path CompleteOutputName(const std::string& output, std::string_view extension) {
-    // A device or a pipe is written as named, and a folder keeps its name so that it is refused
-    // rather than turned into a file beside it; any other name follows the window's rule.
-    if (NamesSpecialFileOrFolder(output))
-        return output;
-    return CompleteFileName(output, extension);
 }
 
 } // namespace darvona::cli

@@ -38,8 +38,4 @@ std::optional<CommandLine> ParseCommandLine(std::span<const std::string_view> ar
 
 std::string_view UsageText();
 
-// The output path as the schedule is written: a file name without a "." gets the format's
-// extension.
-std::filesystem::path CompleteOutputName(const std::string& output, std::string_view extension);
-
 } // namespace darvona::cli

@@ -4,6 +4,7 @@
 #include "generation/Generation.h"
 #include "plan/DefinitionsFile.h"
 #include "plan/ErrorLog.h"
+#include "plan/FileNames.h"
 #include "plan/PlanError.h"
 #include "plan/SafeFile.h"
 #include "plan/ScheduleWriter.h"
@@ -28,7 +29,7 @@ void WriteOutput(const std::string& output, const std::filesystem::path& plan, L
             throw PlanError(ErrorCode::WriteFailed, {}, EIO).at("standard output");
         return;
     }
-    const std::filesystem::path path = cli::CompleteOutputName(output, ScheduleExtension(options));
+    const std::filesystem::path path = CompleteFileName(output, ScheduleExtension(options));
     // Identity, not spelling: "./plan.lst", a link to it or a hard link all name the plan.
     std::error_code ignored;
     if (std::filesystem::equivalent(path, plan, ignored))

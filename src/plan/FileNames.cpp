@@ -1,10 +1,12 @@
 #include "plan/FileNames.h"
 
+#include "plan/SafeFile.h"
+
 namespace darvona {
 
 std::string CompleteFileName(std::string_view path, std::string_view extension) {
     std::string name(path);
-    if (name.find('.') == std::string::npos)
+    if (name.find('.') == std::string::npos && !NamesSpecialFileOrFolder(name))
         name += extension;
     return name;
 }

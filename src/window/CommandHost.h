@@ -34,7 +34,19 @@ class CommandHost {
                                  const QString& filters) = 0;
     virtual QString openFileName(const QString& title, const QString& folder,
                                  const QString& filters) = 0;
-    virtual void openUrl(const QUrl& url) = 0;
+    // The folder a file dialog opens in: where the user last chose a file, or at first the
+    // program's usual folder.
+    virtual QString dialogFolder() const = 0;
+    // Remembers the folder of a file the user chose, for the next dialog.
+    virtual void rememberFolder(const QString& file) = 0;
+    // When the plan holds changes that were never saved, asks whether to save them first. True
+    // when the plan may now be replaced or dropped: it was saved, the user discarded it, or
+    // there was nothing to lose.
+    virtual bool mayDiscardPlan() = 0;
+    // The plan as it stands is the one just saved to or loaded from a definitions file.
+    virtual void planSaved() = 0;
+    // False when no program opened it.
+    virtual bool openUrl(const QUrl& url) = 0;
     // The definitions file the plan was last loaded from or saved to; empty when none.
     virtual QString planFile() const = 0;
     virtual void setPlanFile(const QString& path) = 0;

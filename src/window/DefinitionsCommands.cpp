@@ -2,6 +2,7 @@
 
 #include "plan/DefinitionsFile.h"
 #include "plan/ErrorMessages.h"
+#include "plan/FileNames.h"
 #include "plan/PlanError.h"
 #include "window/CommandHost.h"
 #include "window/FileLocations.h"
@@ -36,41 +37,46 @@ QString DefinitionsOpenTitle(bool english) {
 }
 
 QString SettleDefinitionsName(const QString& chosen) {
-    QString path = chosen.trimmed();
-    if (!path.isEmpty() && !path.contains('.'))
-        path += QStringLiteral(".lst");
-    return path;
+    const QString path = chosen.trimmed();
+    if (path.isEmpty())
+        return path;
+    return QString::fromStdString(CompleteFileName(path.toStdString(), ".lst"));
 }
 
-void CmdSave_Click(CommandHost& host) {
+bool CmdSave_Click(CommandHost& host) {
     const bool english = host.english();
     const QString path = SettleDefinitionsName(host.saveFileName(
-        DefinitionsSaveTitle(english), DialogFolder(), DefinitionsFilters(english)));
+        DefinitionsSaveTitle(english), host.dialogFolder(), DefinitionsFilters(english)));
     if (path.isEmpty()) {
         host.messages(QStringLiteral("CmdSave_Click_Str"), 1, StyleOk);
-        return;
+        return false;
     }
+    host.rememberFolder(path);
     try {
         SaveDefinations(ToFsPath(path), host.outputOptions(), host.studyList());
         host.setPlanFile(path);
     } catch (const PlanError& failure) {
         ShowFailure(host, failure);
+        return false;
     } catch (const std::bad_alloc&) {
         ShowFailure(host, PlanError(ErrorCode::OutOfMemory));
+        return false;
     }
+    host.planSaved();
+    return true;
 }
 
 void CmdOpen_Click(CommandHost& host) {
-    if (host.studyList().ListCount() > 0 &&
-        host.messages(QStringLiteral("CmdOpen_Click_Str"), 2, StyleQuestion) != AnswerYes)
+    if (!host.mayDiscardPlan())
         return;
     const bool english = host.english();
     const QString path = SettleDefinitionsName(host.openFileName(
-        DefinitionsOpenTitle(english), DialogFolder(), DefinitionsFilters(english)));
+        DefinitionsOpenTitle(english), host.dialogFolder(), DefinitionsFilters(english)));
     if (path.isEmpty()) {
         host.messages(QStringLiteral("CmdOpen_Click_Str"), 1, StyleOk);
         return;
     }
+    host.rememberFolder(path);
     LoadDefinitionsFile(host, path);
 }
 
@@ -91,6 +97,7 @@ bool LoadDefinitionsFile(CommandHost& host, const QString& path) {
     host.studyList() = std::move(list);
     host.studyListChanged();
     host.setPlanFile(path);
+    host.planSaved();
     qCInfo(lcFiles).noquote() << "loaded the plan" << path << "with" << host.studyList().ListCount()
                               << "entries";
     return true;

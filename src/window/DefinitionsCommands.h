@@ -17,7 +17,9 @@ QString SettleDefinitionsName(const QString& chosen);
 // The save and load commands of the definitions file (CmdSave / MnuSave, CmdOpen / MnuOpen).
 // A file that cannot be written or read is reported in a message box naming it and the reason;
 // a failed load leaves the list and the options as they were.
-void CmdSave_Click(CommandHost& host);
+// The save command returns whether the plan was saved; loading first offers to save a changed
+// plan.
+bool CmdSave_Click(CommandHost& host);
 void CmdOpen_Click(CommandHost& host);
 
 // The load itself, once the path is known: the load command after its dialog, and the start-up

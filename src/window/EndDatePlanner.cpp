@@ -3,6 +3,7 @@
 #include "calendar/GregorianCalendar.h"
 #include "planner/AmountPerDay.h"
 #include "window/ControlHelpers.h"
+#include "window/Flash.h"
 #include "window/MainWindow.h"
 #include "window/UserDialogs.h"
 
@@ -12,8 +13,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QThread>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -30,21 +29,6 @@ bool IsAsciiDigit(QChar c) {
 
 bool IsNumber(const QString& text) {
     return !text.isEmpty() && std::all_of(text.begin(), text.end(), IsAsciiDigit);
-}
-
-// Three green flashes draw the eye to the amount just written.
-void Flash(QLineEdit* box) {
-    const QPalette original = box->palette();
-    QPalette green = original;
-    green.setColor(QPalette::Base, Qt::green);
-    for (int i = 0; i < 3; ++i) {
-        for (const QPalette* palette : {&std::as_const(green), &original}) {
-            box->setPalette(*palette);
-            box->repaint();
-            QThread::msleep(100);
-            QApplication::processEvents();
-        }
-    }
 }
 
 Tolerance ReadTolerance(const MainWindow& window) {
@@ -110,6 +94,7 @@ void CmdEndDate_Click(MainWindow& window) {
     QLineEdit* box = AmountBox(window);
     if (!box)
         return;
+    window.normaliseDates();
     const EndDateReading reading = ReadEndDateRequest(window);
     if (!ToleranceReadable(window, ReadTolerance(window)))
         return;
@@ -125,7 +110,7 @@ void CmdEndDate_Click(MainWindow& window) {
         return;
     }
     box->setText(QString::number(result.amount));
-    Flash(box);
+    Flash(box, {QPalette::Base});
     window.CmdAdd->setFocus();
 }
 
@@ -134,24 +119,17 @@ EndDateInputs::EndDateInputs(MainWindow& window) : m_window(window) {
         box->setMaxLength(2);
         box->installEventFilter(this);
     }
-    window.TxtEndDate->installEventFilter(this);
 }
 
 bool EndDateInputs::eventFilter(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (!box)
         return false;
-    if (box == m_window.TxtEndDate) {
-        // Once the click that gave the focus has placed the cursor.
-        if (event->type() == QEvent::FocusIn)
-            QTimer::singleShot(0, box, [box] { box->selectAll(); });
-        return false;
-    }
     if (event->type() == QEvent::KeyPress) {
+        // Only typed characters are filtered, and of them only digits get through. Keys that
+        // type nothing printable (Tab, Enter, Backspace, the arrows) keep their usual work.
         const QString text = static_cast<QKeyEvent*>(event)->text();
-        // Keys without text (arrows, Tab) move about; of the typed ones only digits and
-        // Backspace get through.
-        return !text.isEmpty() && !IsAsciiDigit(text.at(0)) && text != QStringLiteral("\b");
+        return !text.isEmpty() && text.at(0).isPrint() && !IsAsciiDigit(text.at(0));
     }
     if (event->type() == QEvent::FocusOut) {
         // Only a move to another control of this window is leaving the box: not a switch to

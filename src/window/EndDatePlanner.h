@@ -29,9 +29,8 @@ QLineEdit* AmountBox(const MainWindow& window);
 // the box and moves the focus to CmdAdd; or shows why it cannot.
 void CmdEndDate_Click(MainWindow& window);
 
-// The end-date frame's boxes: the end date selects its whole text when it gets the focus; the two
-// tolerance boxes take only digits and cannot be left holding anything but a number. Its owner
-// destroys it before the window's controls.
+// The two tolerance boxes of the end-date frame take only digits and cannot be left holding
+// anything but a number. Its owner destroys it before the window's controls.
 class EndDateInputs : public QObject {
     Q_OBJECT
   public:

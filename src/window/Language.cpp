@@ -2,6 +2,7 @@
 
 #include "listcontrol/NewListBox.h"
 #include "window/ControlHelpers.h"
+#include "window/InterfaceLanguage.h"
 
 #include <QAction>
 #include <QApplication>
@@ -68,12 +69,11 @@ void MainWindow::ChangeLanguage(const QString& code) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     setUpdatesEnabled(false);
     setWindowTitle(QStringLiteral("Darvona"));
+    ApplyApplicationLanguage(english);
     applyLanguageDirections(english);
     applyLanguageTexts(english);
     applyLanguageFonts(english);
     placeColumnHeaders();
-    if (english)
-        LblLstKamut->resize(LblLstKamut->sizeHint().width(), LblLstKamut->height());
     placeEndDateBoxes();
     setUpdatesEnabled(true);
     QApplication::restoreOverrideCursor();
@@ -81,16 +81,17 @@ void MainWindow::ChangeLanguage(const QString& code) {
 
 void MainWindow::applyLanguageTexts(bool english) {
     const Caption captions[] = {
-        {MnuFile, "קובץ", "File"},
-        {MnuOpen, "טעינת הגדרות", "Load definitions"},
-        {MnuSave, "שמירת הגדרות", "Save definitions"},
-        {MnuDo, "יצירת לוח", "Create List"},
+        // Menus and their items carry a mnemonic in both languages: Alt and the underlined letter.
+        {MnuFile, "&קובץ", "&File"},
+        {MnuOpen, "&טעינת הגדרות", "&Load definitions"},
+        {MnuSave, "&שמירת הגדרות", "&Save definitions"},
+        {MnuDo, "י&צירת לוח", "&Create List"},
         {CmdDo, "יצירת לוח", "Create List"},
-        {MnuExit, "יציאה", "Exit"},
+        {MnuExit, "&יציאה", "E&xit"},
         {CmdExit, "יציאה", "Exit"},
-        {MnuHelp, "עזרה", "Help"},
-        {MnuOpenHelp, "הצג עזרה", "Show help"},
-        {MnuAbout, "אודות", "About"},
+        {MnuHelp, "&עזרה", "&Help"},
+        {MnuOpenHelp, "&הצג עזרה", "&Show help"},
+        {MnuAbout, "&אודות", "&About"},
         {FramBooks, "בחר ספר:", "Choose a book:"},
         {FramDateTime, "התאמת זמן", "Date/Time castom"},
         {LblStartDate, "תאריך התחלה:", "Start date:"},
@@ -199,6 +200,10 @@ void MainWindow::applyLanguageTexts(bool english) {
         {CmdDel, "מחק", "Delete"},
         {CmdClear, "נקה", "Clean"},
         {CmdStartAfter, "התחל אחרי סיום הרשומה", "Start after this entry ends"},
+        {LblChinuchUnavailable,
+         "לספר החינוך אין עדיין חישוב לוח לימוד,\nולכן אי אפשר להוסיף אותו לרשימת הלימוד.",
+         "Sefer Ha'Chinuch has no study schedule calculation yet,\nso it cannot be added to the "
+         "study list."},
     };
     for (const Caption& caption : captions)
         setCaption(caption.control, QString::fromUtf8(english ? caption.english : caption.hebrew));

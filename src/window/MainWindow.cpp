@@ -7,12 +7,14 @@
 #include "tables/BookCollection.h"
 #include "tables/HalachaTables.h"
 #include "tables/MishnaTables.h"
+#include "window/Clock.h"
 #include "window/ControlHelpers.h"
 #include "window/FileLocations.h"
 #include "window/LoadSequence.h"
 #include "window/MainWindowCommands.h"
 #include "window/Messages.h"
 #include "window/MinuteScrollBar.h"
+#include "window/SelectAllOnFocus.h"
 #include "window/UserDialogs.h"
 
 #include <QApplication>
@@ -56,17 +58,20 @@ MainWindow::MainWindow(bool MeUse, QWidget* parent)
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(QStringLiteral("Darvona"));
     setLayoutDirection(Qt::RightToLeft);
-    // A fixed window: it can be closed but neither resized, minimised nor maximised.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     createMenus();
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
-    layout->addWidget(createUpperArea());
+    // A larger window gives its room to the study list.
+    layout->addWidget(createUpperArea(), 1);
     layout->addWidget(createLowerArea());
     setCentralWidget(central);
+    // The add button stands at the list's right end, where reading starts.
+    setTabOrder(CmdAdd, NLst);
+    auto* selectAll = new SelectAllOnFocus(this);
+    for (QLineEdit* box : {TxtDate, TxtTime, TxtDuring, TxtSplit, TxtEndDate})
+        selectAll->watch(box);
 
-    // The window has one fixed size that must hold the texts of both languages.
+    // The smallest window holds the texts of both languages.
     ChangeLanguage(QStringLiteral("ENG"));
     layout->activate();
     const QSize englishSize = sizeHint();
@@ -78,7 +83,7 @@ MainWindow::MainWindow(bool MeUse, QWidget* parent)
         load.step(QStringLiteral("If MeUse"));
         applyDeveloperSwitch();
         load.step(QStringLiteral("TxtDate="));
-        const QDate today = QDate::currentDate();
+        const QDate today = Clock::current().today();
         const QString todayText =
             fromUtf8(FormatDateText(MakeMyDate(today.day(), today.month(), today.year())));
         TxtDate->setText(todayText);
@@ -95,9 +100,11 @@ MainWindow::MainWindow(bool MeUse, QWidget* parent)
         CmdDel->setEnabled(false);
         CmdStartAfter->setEnabled(false);
     });
+    m_commands->planSaved();
 
     layout->activate();
-    setFixedSize(sizeHint().expandedTo(englishSize));
+    setMinimumSize(sizeHint().expandedTo(englishSize));
+    resize(minimumSize());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     LstSfarim->setFocus();
@@ -166,7 +173,6 @@ void MainWindow::fillPanels(LoadSequence& load) {
 void MainWindow::applyDeveloperSwitch() {
     OptLanguage[0]->setVisible(m_meUse);
     OptLanguage[1]->setVisible(m_meUse);
-    CmdLuach->setVisible(m_meUse);
     NLstNum->setVisible(m_meUse);
     if (!m_meUse) {
         OptLanguage[0]->setChecked(true);
@@ -175,13 +181,7 @@ void MainWindow::applyDeveloperSwitch() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    const bool selectsOnFocus =
-        watched == TxtDate || watched == TxtTime || watched == TxtDuring || watched == TxtSplit;
-    if (selectsOnFocus && event->type() == QEvent::FocusIn) {
-        // After the mouse press that gave the focus has placed the cursor.
-        auto* box = static_cast<QLineEdit*>(watched);
-        QTimer::singleShot(0, box, [box] { box->selectAll(); });
-    } else if ((watched == TxtTime || watched == TxtDuring) && event->type() == QEvent::FocusOut) {
+    if ((watched == TxtTime || watched == TxtDuring) && event->type() == QEvent::FocusOut) {
         // Switching to another program or opening a list is not leaving the box. The check may
         // open a message box, so it runs once the focus change is complete.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
@@ -202,6 +202,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     } else if ((watched == OptEndDate[0] || watched == OptEndDate[1]) &&
                event->type() == QEvent::Resize) {
         placeEndDateBoxes();
+    } else if (watched == NLst && event->type() == QEvent::Resize) {
+        listResized();
+    } else if ((watched == NLst->viewport() || watched == m_headers) &&
+               (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+        placeColumnHeaders();
     }
     return QMainWindow::eventFilter(watched, event);
 }

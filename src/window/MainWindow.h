@@ -27,6 +27,7 @@ class QToolButton;
 
 namespace darvona {
 
+class DateInput;
 class MinuteScrollBar;
 class NewListBox;
 class LoadSequence;
@@ -104,6 +105,8 @@ class MainWindow : public QMainWindow {
     void ChangeLanguage(const QString& code);
     // Enables the commands that need a non-empty study list.
     void applyListEnabling();
+    // Writes the dates typed in the two date boxes in their standard form.
+    void normaliseDates();
     // Shows the Mishna summary in a series of boxes.
     void showMishnaSummary();
 
@@ -122,6 +125,7 @@ class MainWindow : public QMainWindow {
     QGroupBox* FramBooks = nullptr;
     QListWidget* LstSfarim = nullptr;
     std::array<QGroupBox*, 8> Fram{};
+    QLabel* LblChinuchUnavailable = nullptr; // stands in the Sefer HaChinuch panel's place
 
     std::array<QRadioButton*, 3> OptBavli{};
     QLabel* LblCptBavliMas = nullptr;
@@ -216,7 +220,8 @@ class MainWindow : public QMainWindow {
     QGroupBox* FramDateTime = nullptr;
     QLabel* LblStartDate = nullptr;
     QLineEdit* TxtDate = nullptr;
-    QToolButton* CmdLuach = nullptr;
+    QToolButton* CmdLuach = nullptr; // the start date's calendar
+    QLabel* LblHebrewDate = nullptr; // the start date's Hebrew date
     QLabel* LblStartTime = nullptr;
     QLineEdit* TxtTime = nullptr;
     MinuteScrollBar* ScrlTime = nullptr;
@@ -237,6 +242,8 @@ class MainWindow : public QMainWindow {
     QLabel* LblEndDate = nullptr;
     QLineEdit* TxtEndDate = nullptr;
     QPushButton* CmdEndDate = nullptr;
+    QToolButton* CmdLuachEndDate = nullptr;
+    QLabel* LblHebrewEndDate = nullptr;
     std::array<QRadioButton*, 2> OptEndDate{};
     QLineEdit* TxtEndDatePercent = nullptr;
     QLineEdit* TxtEndDateDays = nullptr;
@@ -310,6 +317,9 @@ class MainWindow : public QMainWindow {
     QHBoxLayout* createReminderRow();
     QWidget* createCommandButtons();
     void placeColumnHeaders();
+    // The list's column widths for its present width.
+    QString listColumnWidths() const;
+    void listResized();
     void placeEndDateBoxes();
 
     // Start-up filling of the panels, in the order the tables are loaded.
@@ -338,7 +348,6 @@ class MainWindow : public QMainWindow {
     void setEndDateGroupEnabled(bool enabled);
     void applyAddRule(int book);
     void amountChanged(int book, const QLineEdit* box);
-    void flashSeferName(int step);
     void connectAmountBox(QLineEdit* box, int book);
     void checkTimeBox(QLineEdit* box, MinuteScrollBar* bar, std::string_view messageKey);
     StudyEntry composeEntry() const;
@@ -355,6 +364,9 @@ class MainWindow : public QMainWindow {
     bool m_english = false;
     bool m_toraGuard = false; // set while a portion or verse choice is mirrored into the other
     StudyList m_studyList;
+    QWidget* m_headers = nullptr;     // the row of column headers over the list
+    DateInput* m_startDate = nullptr; // owned by the date boxes
+    DateInput* m_endDate = nullptr;
     std::unique_ptr<UserDialogs> m_ownDialogs;
     UserDialogs* m_dialogs = nullptr;
     // Last, so it goes first: its event filters must not outlive the controls they watch.

@@ -4,6 +4,7 @@
 #include "window/AboutWindow.h"
 #include "window/DefinitionsCommands.h"
 #include "window/EndDatePlanner.h"
+#include "window/FileLocations.h"
 #include "window/HelpWindow.h"
 #include "window/MainWindow.h"
 #include "window/Preferences.h"
@@ -81,6 +82,10 @@ bool MainWindowCommands::eventFilter(QObject* watched, QEvent* event) {
             event->ignore();
             return true;
         }
+        if (!mayDiscardPlan()) {
+            event->ignore();
+            return true;
+        }
         SaveCurrentSetting();
         return false;
     }
@@ -124,6 +129,7 @@ Preferences MainWindowCommands::currentPreferences() const {
     p.Days = m_window.TxtEndDateDays->text();
     p.OptEndDatePercent = m_window.OptEndDate[0]->isChecked();
     p.output = m_window.outputOptions();
+    p.LastFolder = m_lastFolder;
     return p;
 }
 
@@ -133,6 +139,7 @@ void MainWindowCommands::applyPreferences(const Preferences& preferences) {
     m_window.OptEndDate[preferences.OptEndDatePercent ? 0 : 1]->setChecked(true);
     m_window.TxtEndDatePercent->setText(preferences.Percent);
     m_window.TxtEndDateDays->setText(preferences.Days);
+    m_lastFolder = preferences.LastFolder;
     OutputOptions output = preferences.output;
     output.TxtSplit = m_window.outputOptions().TxtSplit;
     m_window.setOutputOptions(output);
@@ -184,8 +191,42 @@ QString MainWindowCommands::openFileName(const QString& title, const QString& fo
     return m_window.dialogs().openFileName(title, folder, filters);
 }
 
-void MainWindowCommands::openUrl(const QUrl& url) {
-    m_window.dialogs().openUrl(url);
+bool MainWindowCommands::openUrl(const QUrl& url) {
+    return m_window.dialogs().openUrl(url);
+}
+
+QString MainWindowCommands::dialogFolder() const {
+    if (!m_lastFolder.isEmpty() && QFileInfo(m_lastFolder).isDir())
+        return m_lastFolder;
+    return DialogFolder();
+}
+
+void MainWindowCommands::rememberFolder(const QString& file) {
+    m_lastFolder = QFileInfo(file).absolutePath();
+}
+
+bool MainWindowCommands::planChanged() const {
+    const StudyList& list = m_window.studyList();
+    return list.ListCount() > 0 &&
+           (list != m_savedList || m_window.outputOptions() != m_savedOptions);
+}
+
+bool MainWindowCommands::mayDiscardPlan() {
+    if (!planChanged())
+        return true;
+    switch (messages(QStringLiteral("SavePlan_Str"), 1, StyleQuestion, {}, {})) {
+    case AnswerYes:
+        return CmdSave_Click(*this);
+    case AnswerNo:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MainWindowCommands::planSaved() {
+    m_savedList = m_window.studyList();
+    m_savedOptions = m_window.outputOptions();
 }
 
 void MainWindowCommands::setRunning(bool running) {

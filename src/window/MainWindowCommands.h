@@ -50,7 +50,13 @@ class MainWindowCommands : public QObject, public CommandHost {
                          const QString& filters) override;
     QString openFileName(const QString& title, const QString& folder,
                          const QString& filters) override;
-    void openUrl(const QUrl& url) override;
+    bool openUrl(const QUrl& url) override;
+    QString dialogFolder() const override;
+    void rememberFolder(const QString& file) override;
+    bool mayDiscardPlan() override;
+    void planSaved() override;
+    // The plan has entries, and they or the output options differ from the saved ones.
+    bool planChanged() const;
     QString planFile() const override { return m_planFile; }
     void setPlanFile(const QString& path) override { m_planFile = path; }
     void setRunning(bool running) override;
@@ -73,6 +79,10 @@ class MainWindowCommands : public QObject, public CommandHost {
     QPointer<HelpWindow> m_help;
     std::unique_ptr<EndDateInputs> m_toleranceGuard;
     bool m_busy = false;
+    QString m_lastFolder;
+    // The plan as last saved or loaded (at start, the empty plan).
+    StudyList m_savedList;
+    OutputOptions m_savedOptions;
     // The controls a run locked, to be given back their own state afterwards.
     std::vector<std::pair<QPointer<QObject>, bool>> m_locked;
 };

@@ -2,6 +2,7 @@
 
 #include "listcontrol/NewListBox.h"
 #include "window/ControlHelpers.h"
+#include "window/DateInput.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -15,17 +16,21 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace darvona {
 
 namespace {
 
-// Column header boundaries in twips from the list's left edge, and the headers from left to
-// right.
-constexpr std::array<int, 10> kHeaderBoundaries = {0,    840,  1695, 4260, 5415,
-                                                   6585, 7545, 8505, 9660, 10755};
+// The list's column widths in twips, column 1 (the rightmost) first, as the list takes them.
+const QString kColumnWidthsText = QStringLiteral("1050;1100;900;900;1100; 1100; 2500; 800;800");
+constexpr std::array<int, 9> kColumnWidths = {1050, 1100, 900, 900, 1100, 1100, 2500, 800, 800};
+// The details column takes whatever a wider window adds to the list.
+constexpr std::size_t kGrowingColumn = 6;
+constexpr int kTwipsPerInch = 1440;
 constexpr int kHeaderHeight = 255;
+// The list's smallest size: its width in twips and the rows it shows.
 constexpr int kListWidth = 10755;
 constexpr int kListRows = 7;
 
@@ -43,6 +48,10 @@ void MainWindow::createMenus() {
     MnuHelp->setObjectName(QStringLiteral("MnuHelp"));
     MnuOpenHelp = MnuHelp->addAction(QString());
     MnuAbout = MnuHelp->addAction(QString());
+    // The usual keys of desktop programs; G for generating the schedule.
+    MnuOpen->setShortcut(QKeySequence::Open);
+    MnuSave->setShortcut(QKeySequence::Save);
+    MnuDo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     MnuOpen->setObjectName(QStringLiteral("MnuOpen"));
     MnuSave->setObjectName(QStringLiteral("MnuSave"));
     MnuDo->setObjectName(QStringLiteral("MnuDo"));
@@ -64,7 +73,7 @@ QWidget* MainWindow::createUpperArea() {
     timeColumn->addStretch();
     top->addLayout(timeColumn);
     layout->addLayout(top);
-    layout->addWidget(createStudyListArea());
+    layout->addWidget(createStudyListArea(), 1);
     return FramAdd;
 }
 
@@ -74,11 +83,17 @@ QGroupBox* MainWindow::createEndDateFrame() {
     LblEndDate = makeControl<QLabel>("LblEndDate");
     TxtEndDate = makeControl<QLineEdit>("TxtEndDate");
     CmdEndDate = makeControl<QPushButton>("CmdEndDate");
+    CmdLuachEndDate = makeControl<QToolButton>("CmdLuachEndDate");
+    CmdLuachEndDate->setText(QStringLiteral("..."));
+    LblHebrewEndDate = makeControl<QLabel>("LblHebrewEndDate");
+    m_endDate = new DateInput(TxtEndDate, CmdLuachEndDate, LblHebrewEndDate);
     auto* dateRow = new QHBoxLayout;
     dateRow->addWidget(LblEndDate);
     dateRow->addWidget(TxtEndDate);
+    dateRow->addWidget(CmdLuachEndDate);
     dateRow->addWidget(CmdEndDate);
     grid->addLayout(dateRow, 0, 0);
+    grid->addWidget(LblHebrewEndDate, 1, 0, Qt::AlignCenter);
     makeOptionGroup(OptEndDate, "OptEndDate", this, [](int) {});
     OptEndDate[0]->setChecked(true);
     TxtEndDatePercent = makeControl<QLineEdit>("TxtEndDatePercent", OptEndDate[0]);
@@ -87,8 +102,8 @@ QGroupBox* MainWindow::createEndDateFrame() {
         box->setMaxLength(3);
         box->setAlignment(Qt::AlignCenter);
     }
-    grid->addWidget(OptEndDate[0], 1, 0);
-    grid->addWidget(OptEndDate[1], 2, 0);
+    grid->addWidget(OptEndDate[0], 2, 0);
+    grid->addWidget(OptEndDate[1], 3, 0);
     OptEndDate[0]->installEventFilter(this);
     OptEndDate[1]->installEventFilter(this);
     return FramEndDate;
@@ -122,12 +137,16 @@ QWidget* MainWindow::createStudyListArea() {
     NLst = makeControl<NewListBox>("NLst");
     NLst->setRightToLeft(true);
     NLst->setGrid(true);
-    NLst->setFixedWidth(twipsX(this, kListWidth));
-    NLst->setFixedHeight(NLst->heightForRows(kListRows));
+    NLst->setMinimumSize(twipsX(this, kListWidth), NLst->heightForRows(kListRows));
+    NLst->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     connect(NLst, &NewListBox::Click, this, [this] { NLst_Click(); });
 
-    auto* headers = new QWidget;
-    headers->setFixedSize(NLst->width(), twipsY(this, kHeaderHeight));
+    m_headers = new QWidget;
+    m_headers->setFixedHeight(twipsY(this, kHeaderHeight));
+    // The headers follow the list's columns whenever the list, its visible area (a scroll bar
+    // coming or going) or the header row changes size or place.
+    for (QWidget* watched : {static_cast<QWidget*>(NLst), NLst->viewport(), m_headers})
+        watched->installEventFilter(this);
     const std::array<QLabel**, 9> leftToRight = {&LblLstOf,      &LblLstKamut, &LblLstDetails,
                                                  &LblLstStartBy, &LblLstBook,  &LblLstDuring,
                                                  &LblLstTime,    &LblLstDate,  &LblLstDays};
@@ -135,7 +154,7 @@ QWidget* MainWindow::createStudyListArea() {
                                               "LblLstStartBy", "LblLstBook",  "LblLstDuring",
                                               "LblLstTime",    "LblLstDate",  "LblLstDays"};
     for (std::size_t i = 0; i < leftToRight.size(); ++i) {
-        *leftToRight[i] = makeControl<QLabel>(names[i], headers);
+        *leftToRight[i] = makeControl<QLabel>(names[i], m_headers);
         (*leftToRight[i])->setAlignment(Qt::AlignCenter);
         LblLst[8 - i] = *leftToRight[i];
     }
@@ -159,7 +178,7 @@ QWidget* MainWindow::createStudyListArea() {
     CmdStartAfter = makeControl<QPushButton>("CmdStartAfter");
     connect(CmdStartAfter, &QPushButton::clicked, this, [this] { CmdStartAfter_Click(); });
 
-    grid->addWidget(headers, 0, 1, Qt::AlignBottom);
+    grid->addWidget(m_headers, 0, 1, Qt::AlignBottom);
     grid->addWidget(NLst, 1, 1);
     auto* addColumn = new QVBoxLayout;
     addColumn->addWidget(CmdAdd);
@@ -171,21 +190,40 @@ QWidget* MainWindow::createStudyListArea() {
     editRow->addWidget(CmdStartAfter);
     editRow->addStretch();
     grid->addLayout(editRow, 2, 1);
-    grid->setColumnStretch(2, 1);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(1, 1);
     return area;
 }
 
-// Headers sit over the list's columns; the list keeps its right-to-left columns in both
-// languages, so the places are measured from its left edge and never mirrored.
+QString MainWindow::listColumnWidths() const {
+    const int extra = NLst->width() - NLst->minimumWidth();
+    if (extra <= 0)
+        return kColumnWidthsText;
+    std::array<int, 9> widths = kColumnWidths;
+    widths[kGrowingColumn] += extra * kTwipsPerInch / logicalDpiX();
+    QStringList texts;
+    for (int width : widths)
+        texts << QString::number(width);
+    return texts.join(QLatin1Char(';'));
+}
+
+// Each header stands exactly over its column. The list keeps its right-to-left columns in both
+// languages, so the columns are measured from the right edge of the list's visible area.
 void MainWindow::placeColumnHeaders() {
-    const std::array<QLabel*, 9> leftToRight = {LblLstOf,      LblLstKamut, LblLstDetails,
-                                                LblLstStartBy, LblLstBook,  LblLstDuring,
-                                                LblLstTime,    LblLstDate,  LblLstDays};
-    for (std::size_t i = 0; i < leftToRight.size(); ++i) {
-        const int left = twipsX(this, kHeaderBoundaries[i]);
-        const int right = twipsX(this, kHeaderBoundaries[i + 1]);
-        leftToRight[i]->setGeometry(left, 0, right - left, twipsY(this, kHeaderHeight));
+    const QWidget* cells = NLst->viewport();
+    const int offset =
+        cells->mapTo(this, QPoint(0, 0)).x() - m_headers->mapTo(this, QPoint(0, 0)).x();
+    const auto spans = NLst->cellSpans();
+    for (std::size_t c = 0; c < LblLst.size() && c < spans.size(); ++c) {
+        const auto [fromRight, width] = spans[c];
+        const int left = cells->width() - fromRight - width;
+        LblLst[c]->setGeometry(offset + left, 0, width, m_headers->height());
     }
+}
+
+void MainWindow::listResized() {
+    NLst->setColumnsWidth(listColumnWidths());
+    placeColumnHeaders();
 }
 
 QWidget* MainWindow::createLowerArea() {

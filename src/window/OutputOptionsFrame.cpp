@@ -1,6 +1,7 @@
 #include "window/MainWindow.h"
 
 #include "window/ControlHelpers.h"
+#include "window/Flash.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -9,19 +10,10 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 
 #include <algorithm>
 
 namespace darvona {
-
-namespace {
-
-// Six colour changes, 100 ms apart: green, normal, green, normal, green, normal.
-constexpr int kFlashSteps = 6;
-constexpr int kFlashMilliseconds = 100;
-
-} // namespace
 
 QGroupBox* MainWindow::createOutputFrame() {
     FramMain = makeControl<QGroupBox>("FramMain");
@@ -49,7 +41,6 @@ QGroupBox* MainWindow::createOutputFrame() {
     TxtSplit = makeControl<QLineEdit>("TxtSplit");
     TxtSplit->setMaxLength(1);
     TxtSplit->setFixedWidth(TxtSplit->fontMetrics().horizontalAdvance(QStringLiteral("WW")) + 8);
-    TxtSplit->installEventFilter(this);
     auto* split = new QHBoxLayout;
     split->addWidget(LblSplit);
     split->addWidget(TxtSplit);
@@ -105,21 +96,7 @@ void MainWindow::OptOutlook_Click(int) {
 // tell apart, so the book-name box asks for attention.
 void MainWindow::ChkGrouping_Click() {
     if (ChkGrouping->isChecked() && !ChkSeferName->isChecked())
-        flashSeferName(0);
-}
-
-void MainWindow::flashSeferName(int step) {
-    if (step % 2 == 0) {
-        QPalette palette = ChkSeferName->palette();
-        palette.setColor(QPalette::WindowText, Qt::green);
-        palette.setColor(QPalette::ButtonText, Qt::green);
-        ChkSeferName->setPalette(palette);
-    } else {
-        ChkSeferName->setPalette(QPalette());
-    }
-    ChkSeferName->repaint();
-    if (step + 1 < kFlashSteps)
-        QTimer::singleShot(kFlashMilliseconds, this, [this, step] { flashSeferName(step + 1); });
+        Flash(ChkSeferName, {QPalette::WindowText, QPalette::ButtonText});
 }
 
 OutputOptions MainWindow::outputOptions() const {

@@ -83,6 +83,7 @@ Preferences LoadSetting(QSettings& store) {
     Load(store, "OptEndDate", result.OptEndDatePercent);
     Load(store, "Percent", result.Percent);
     Load(store, "Days", result.Days);
+    Load(store, "LastFolder", result.LastFolder);
     OutputOptions& out = result.output;
     LoadFormat(store, out.OptOutlook);
     LoadReminder(store, out.reminderMinutes);
@@ -120,6 +121,7 @@ void SaveCurrentSetting(QSettings& store, const Preferences& preferences) {
     store.setValue("Grouping", CheckText(out.ChkGrouping));
     store.setValue("Festivals", CheckText(out.ChkFestivals));
     store.setValue("OutsideIsrael", CheckText(out.ChkOutsideIsrael));
+    store.setValue("LastFolder", preferences.LastFolder);
     store.endGroup();
     store.sync();
 }

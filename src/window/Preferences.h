@@ -20,6 +20,7 @@ struct Preferences {
     // "OptOutlook" with "ICalendar", the seven column check boxes, "Reminder", "Festivals" and
     // "OutsideIsrael".
     OutputOptions output;
+    QString LastFolder; // "LastFolder": where the user last chose a file
 
     friend bool operator==(const Preferences&, const Preferences&) = default;
 };

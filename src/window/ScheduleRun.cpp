@@ -4,6 +4,7 @@
 #include "plan/Books.h"
 #include "plan/EntryFields.h"
 #include "plan/ErrorMessages.h"
+#include "plan/FileNames.h"
 #include "plan/MessageCatalogue.h"
 #include "plan/PlanError.h"
 #include "plan/SafeFile.h"
@@ -98,15 +99,17 @@ std::optional<LineStore> ScheduleRun::generate() {
 QString ScheduleRun::chooseFile() {
     const OutputOptions options = m_host.outputOptions();
     const QString title = QStringLiteral("Darvona - הקש שם קובץ לשמירה");
-    const QString extension = FromStd(ScheduleExtension(options));
+    const std::string extension = ScheduleExtension(options);
     for (;;) {
-        QString path =
-            m_host.saveFileName(title, DialogFolder(), ScheduleFilters(options, m_host.english()))
+        const QString chosen =
+            m_host.saveFileName(title, m_host.dialogFolder(), ScheduleFilters(options, m_host.english()))
                 .trimmed();
-        if (path.isEmpty() || path.contains('.') || NamesSpecialFileOrFolder(ToFsPath(path)))
-            return path;
-        path += extension;
-        if (!QFileInfo::exists(path))
+        if (chosen.isEmpty())
+            return chosen;
+        m_host.rememberFolder(chosen);
+        const QString path = FromStd(CompleteFileName(chosen.toStdString(), extension));
+        // The dialog asked about replacing the name it was given, not about the completed one.
+        if (path == chosen || !QFileInfo::exists(path))
             return path;
         switch (m_host.messages(kSubName, 5, StyleYesNoCancel, path)) {
         case AnswerYes:
@@ -137,8 +140,13 @@ void ScheduleRun::confirm(const QString& path) {
     const bool english = m_host.english();
     const QString text = FromStd(MessageText(kSubName.toStdString(), 1, english)) + "\r\n" + path +
                          "\r\n\r\n" + FromStd(MessageText(kSubName.toStdString(), 2, english));
-    if (m_host.messages(QString(), 0, StyleQuestion, text) == AnswerYes)
-        m_host.openUrl(QUrl::fromLocalFile(path));
+    if (m_host.messages(QString(), 0, StyleQuestion, text) != AnswerYes)
+        return;
+    // Without a program for the file's type the desktop opens nothing; the user learns where
+    // the file is instead of waiting for a window that never comes.
+    if (!m_host.openUrl(QUrl::fromLocalFile(path)))
+        m_host.messages(QString(), 0, StyleInformation,
+                        FromStd(MessageText("OpenSchedule_Str", 1, english)) + "\r\n" + path);
 }
 
 void ScheduleRun::fail(const QString& detail, bool permissionDenied) {

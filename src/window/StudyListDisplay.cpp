@@ -21,8 +21,6 @@ namespace darvona {
 
 namespace {
 
-const QString kListWidths = QStringLiteral("1050;1100;900;900;1100; 1100; 2500; 800;800");
-
 QString field(const StudyEntry& entry, int k) {
     return fromUtf8(entry.field(k));
 }
@@ -187,7 +185,7 @@ void MainWindow::UpdHebrewList() {
     }
     syncNumList();
     applyListEnabling();
-    NLst->setColumnsWidth(kListWidths);
+    NLst->setColumnsWidth(listColumnWidths());
     NLst->SelectIt(NLst->ListCount() - 1);
 }
 

@@ -11,6 +11,7 @@
 #include "plan/TypedEntry.h"
 #include "text/NewFunction.h"
 #include "window/ControlHelpers.h"
+#include "window/MainWindowCommands.h"
 #include "window/MinuteScrollBar.h"
 #include "window/UserDialogs.h"
 
@@ -45,6 +46,7 @@ int minutesOf(const QLineEdit* box, const MinuteScrollBar* bar) {
 } // namespace
 
 void MainWindow::CmdAdd_Click() {
+    normaliseDates();
     if (!ParseDateText(TxtDate->text().toStdString())) {
         Messages("ChkAdd_Click_Str", 1, StyleCritical);
         return;
@@ -155,6 +157,10 @@ void MainWindow::CmdDel_Click() {
 }
 
 void MainWindow::CmdClear_Click() {
+    if (!m_commands->mayDiscardPlan())
+        return;
+    // The lines of the last run go with the list they came from.
+    m_commands->lineStore().Clear();
     NLst->Clear();
     NLstNum->Clear();
     m_studyList.Clear();

@@ -3,6 +3,7 @@
 #include "text/NewFunction.h"
 #include "text/NumberText.h"
 #include "window/ControlHelpers.h"
+#include "window/DateInput.h"
 #include "window/MinuteScrollBar.h"
 #include "window/UserDialogs.h"
 
@@ -40,9 +41,12 @@ QGroupBox* MainWindow::createDateTimeFrame() {
     TxtDate = makeControl<QLineEdit>("TxtDate");
     CmdLuach = makeControl<QToolButton>("CmdLuach");
     CmdLuach->setText(QStringLiteral("..."));
+    LblHebrewDate = makeControl<QLabel>("LblHebrewDate");
+    m_startDate = new DateInput(TxtDate, CmdLuach, LblHebrewDate);
     grid->addWidget(LblStartDate, 0, 0);
     grid->addWidget(TxtDate, 0, 1);
     grid->addWidget(CmdLuach, 0, 2);
+    grid->addWidget(LblHebrewDate, 1, 1, 1, 2);
 
     LblStartTime = makeControl<QLabel>("LblStartTime");
     TxtTime = makeTimeBox("TxtTime", QStringLiteral("08:00"));
@@ -52,12 +56,12 @@ QGroupBox* MainWindow::createDateTimeFrame() {
     TxtDuring = makeTimeBox("TxtDuring", QStringLiteral("00:30"));
     ScrlDuring = new MinuteScrollBar(kMinutesPerDay - 1, 5);
     ScrlDuring->setObjectName(QStringLiteral("ScrlDuring"));
-    grid->addWidget(LblStartTime, 1, 0);
-    grid->addWidget(TxtTime, 1, 1);
-    grid->addWidget(ScrlTime, 1, 2);
-    grid->addWidget(LblDuring, 2, 0);
-    grid->addWidget(TxtDuring, 2, 1);
-    grid->addWidget(ScrlDuring, 2, 2);
+    grid->addWidget(LblStartTime, 2, 0);
+    grid->addWidget(TxtTime, 2, 1);
+    grid->addWidget(ScrlTime, 2, 2);
+    grid->addWidget(LblDuring, 3, 0);
+    grid->addWidget(TxtDuring, 3, 1);
+    grid->addWidget(ScrlDuring, 3, 2);
     for (MinuteScrollBar* bar : {ScrlTime, ScrlDuring})
         bar->setFixedHeight(TxtTime->sizeHint().height());
     connect(ScrlTime, &MinuteScrollBar::minutesChanged, this,
@@ -67,7 +71,7 @@ QGroupBox* MainWindow::createDateTimeFrame() {
 
     LblDays = makeControl<QLabel>("LblDays");
     LblDays->setAlignment(Qt::AlignCenter);
-    grid->addWidget(LblDays, 3, 0, 1, 3);
+    grid->addWidget(LblDays, 4, 0, 1, 3);
     // The study days and the review days share their columns, one day above the other.
     auto* days = new QGridLayout;
     LblReviewDays = makeControl<QLabel>("LblReviewDays");
@@ -84,7 +88,7 @@ QGroupBox* MainWindow::createDateTimeFrame() {
         days->addWidget(ChkReviewDays[i], 1, i + 1);
         connect(ChkReviewDays[i], &QCheckBox::clicked, this, [this, i] { ChkReviewDays_Click(i); });
     }
-    grid->addLayout(days, 4, 0, 1, 3);
+    grid->addLayout(days, 5, 0, 1, 3);
 
     LblNoStudy = makeControl<QLabel>("LblNoStudy");
     auto* noStudy = new QHBoxLayout;
@@ -94,10 +98,15 @@ QGroupBox* MainWindow::createDateTimeFrame() {
         noStudy->addWidget(ChkNoStudy[i]);
     }
     noStudy->addStretch();
-    grid->addLayout(noStudy, 5, 0, 1, 3);
-    for (QLineEdit* box : {TxtDate, TxtTime, TxtDuring})
+    grid->addLayout(noStudy, 6, 0, 1, 3);
+    for (QLineEdit* box : {TxtTime, TxtDuring})
         box->installEventFilter(this);
     return FramDateTime;
+}
+
+void MainWindow::normaliseDates() {
+    m_startDate->normalise();
+    m_endDate->normalise();
 }
 
 void MainWindow::normaliseTimeInputs() {

@@ -10,6 +10,9 @@ namespace {
 
 constexpr int kButtonMask = 0x0F;
 constexpr int kIconMask = 0xF0;
+// Qt's own file dialog speaks the interface language and reads in its direction; the desktop's
+// dialog follows the desktop's language instead.
+constexpr QFileDialog::Options kOwnDialog = QFileDialog::DontUseNativeDialog;
 
 QMessageBox::Icon iconOf(int style) {
     switch (style & kIconMask) {
@@ -56,16 +59,16 @@ int QtUserDialogs::message(const QString& text, const QString& title, int style,
 
 QString QtUserDialogs::saveFileName(const QString& title, const QString& folder,
                                     const QString& filters) {
-    return QFileDialog::getSaveFileName(m_parent, title, folder, filters);
+    return QFileDialog::getSaveFileName(m_parent, title, folder, filters, nullptr, kOwnDialog);
 }
 
 QString QtUserDialogs::openFileName(const QString& title, const QString& folder,
                                     const QString& filters) {
-    return QFileDialog::getOpenFileName(m_parent, title, folder, filters);
+    return QFileDialog::getOpenFileName(m_parent, title, folder, filters, nullptr, kOwnDialog);
 }
 
-void QtUserDialogs::openUrl(const QUrl& url) {
-    QDesktopServices::openUrl(url);
+bool QtUserDialogs::openUrl(const QUrl& url) {
+    return QDesktopServices::openUrl(url);
 }
 
 } // namespace darvona

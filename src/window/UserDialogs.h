@@ -30,7 +30,8 @@ class UserDialogs {
                                  const QString& filters) = 0;
     virtual QString openFileName(const QString& title, const QString& folder,
                                  const QString& filters) = 0;
-    virtual void openUrl(const QUrl& url) = 0;
+    // Opens the file with the program the desktop has for its type; false when none did.
+    virtual bool openUrl(const QUrl& url) = 0;
 
     virtual ~UserDialogs() = default;
 };
@@ -45,7 +46,7 @@ class QtUserDialogs : public UserDialogs {
                          const QString& filters) override;
     QString openFileName(const QString& title, const QString& folder,
                          const QString& filters) override;
-    void openUrl(const QUrl& url) override;
+    bool openUrl(const QUrl& url) override;
 
   private:
     QWidget* m_parent;

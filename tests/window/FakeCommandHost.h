@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QtPrinters.h"
 #include "plan/MessageCatalogue.h"
 #include "window/CommandHost.h"
 
@@ -30,6 +31,11 @@ class FakeCommandHost : public CommandHost {
     std::vector<Shown> shown;
     QStringList dialogTitles, dialogFilters;
     std::vector<QUrl> openedUrls;
+    bool urlsOpen = true;
+    QString folder = QStringLiteral("/start");
+    QStringList dialogFolders, rememberedFiles;
+    bool discardAllowed = true; // the answer of the unsaved-plan question
+    int discardQuestions = 0, savedMarks = 0;
     std::vector<int> selectedRows;
     std::vector<bool> runningStates, busyStates;
     int listChanges = 0;
@@ -56,7 +62,17 @@ class FakeCommandHost : public CommandHost {
     QString openFileName(const QString& title, const QString&, const QString& filters) override {
         return fileDialog(title, filters);
     }
-    void openUrl(const QUrl& url) override { openedUrls.push_back(url); }
+    bool openUrl(const QUrl& url) override {
+        openedUrls.push_back(url);
+        return urlsOpen;
+    }
+    QString dialogFolder() const override { return folder; }
+    void rememberFolder(const QString& file) override { rememberedFiles << file; }
+    bool mayDiscardPlan() override {
+        ++discardQuestions;
+        return discardAllowed;
+    }
+    void planSaved() override { ++savedMarks; }
     QString planFile() const override { return plan; }
     void setPlanFile(const QString& path) override { plan = path; }
 
@@ -78,6 +94,7 @@ class FakeCommandHost : public CommandHost {
 
   private:
     QString fileDialog(const QString& title, const QString& filters) {
+        dialogFolders << folder;
         dialogTitles << title;
         dialogFilters << filters;
         return next(fileAnswers, QString());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QtPrinters.h"
 #include "window/UserDialogs.h"
 
 #include <QStringList>
@@ -24,6 +25,8 @@ class ScriptedDialogs : public UserDialogs {
     std::deque<QString> files; // none left means cancel
     std::vector<Box> boxes;
     std::vector<QUrl> urls;
+    bool urlsOpen = true;               // whether the desktop has a program for the files
+    QStringList folders;                // the folder each file dialog opened in
     std::function<void()> onFileDialog; // runs while a file dialog would be open
 
     int message(const QString& text, const QString& title, int style, bool rightToLeft) override {
@@ -34,9 +37,18 @@ class ScriptedDialogs : public UserDialogs {
         answers.pop_front();
         return answer;
     }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return file(); }
-    QString openFileName(const QString&, const QString&, const QString&) override { return file(); }
-    void openUrl(const QUrl& url) override { urls.push_back(url); }
+    QString saveFileName(const QString&, const QString& folder, const QString&) override {
+        folders << folder;
+        return file();
+    }
+    QString openFileName(const QString&, const QString& folder, const QString&) override {
+        folders << folder;
+        return file();
+    }
+    bool openUrl(const QUrl& url) override {
+        urls.push_back(url);
+        return urlsOpen;
+    }
 
   private:
     QString file() {

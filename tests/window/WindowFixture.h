@@ -1,10 +1,13 @@
 #pragma once
 
 #include "ScriptedDialogs.h"
+#include "window/Clock.h"
 #include "window/MainWindow.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -12,17 +15,38 @@
 
 namespace darvona::test {
 
+// Every window of a test starts on the same day, whenever the test runs.
+inline const QDate kToday(2026, 3, 15);
+
+class FixedDay {
+  public:
+    FixedDay() { Clock::setCurrent(&m_clock); }
+    ~FixedDay() { Clock::setCurrent(nullptr); }
+    FixedDay(const FixedDay&) = delete;
+    FixedDay& operator=(const FixedDay&) = delete;
+
+  private:
+    FixedClock m_clock{kToday};
+};
+
 // A freshly started main window whose boxes are answered by a script.
 class WindowTest : public ::testing::Test {
   protected:
     explicit WindowTest(bool meUse = false) : window(std::make_unique<MainWindow>(meUse)) {
         window->setDialogs(&dialogs);
     }
+    // Shows the window and lets it settle, as a user would first see it.
+    void showWindow() {
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
 
     void chooseBook(int book) { window->LstSfarim->setCurrentRow(book); }
     static void choose(QComboBox* combo, int position) { combo->setCurrentIndex(position - 1); }
     static int position(const QComboBox* combo) { return combo->currentIndex() + 1; }
 
+    FixedDay today; // before the window, which reads it
     ScriptedDialogs dialogs;
     std::unique_ptr<MainWindow> window;
 };

@@ -39,20 +39,23 @@ TEST(DefinitionsCommands, SaveThenLoadGivesBackTheListAndOptions) {
     saver.list.append(kKitzur);
     saver.options = CustomOptions();
     saver.fileAnswers = {" " + InDir(dir, "week") + " "};
-    CmdSave_Click(saver);
+    EXPECT_TRUE(CmdSave_Click(saver));
     EXPECT_TRUE(saver.shown.empty());
+    EXPECT_EQ(saver.savedMarks, 1);
+    EXPECT_EQ(saver.dialogFolders, QStringList{"/start"});
+    EXPECT_EQ(saver.rememberedFiles, QStringList{InDir(dir, "week.lst")});
     EXPECT_EQ(saver.dialogTitles, QStringList{"Darvona - הקש שם קובץ לשמירה"});
     EXPECT_EQ(saver.dialogFilters, QStringList{"קבצי הגדרות (*.lst);;כל הקבצים (*.*)"});
     EXPECT_EQ(saver.plan, InDir(dir, "week.lst")) << "the plan is now that file";
 
     FakeCommandHost loader;
     loader.list.append(kTorah);
-    loader.messageAnswers = {AnswerYes};
     loader.fileAnswers = {InDir(dir, "week")};
     CmdOpen_Click(loader);
 
-    EXPECT_EQ(loader.shownKeys(), QStringList{"CmdOpen_Click_Str2"});
-    EXPECT_EQ(loader.shown[0].style, StyleQuestion);
+    EXPECT_EQ(loader.discardQuestions, 1);
+    EXPECT_TRUE(loader.shown.empty());
+    EXPECT_EQ(loader.savedMarks, 1) << "a loaded plan is the saved one";
     EXPECT_EQ(loader.dialogTitles, QStringList{"Darvona - הקש שם קובץ לפתיחה"});
     EXPECT_EQ(loader.list, saver.list);
     EXPECT_EQ(loader.options, saver.options);
@@ -60,17 +63,15 @@ TEST(DefinitionsCommands, SaveThenLoadGivesBackTheListAndOptions) {
     EXPECT_EQ(loader.plan, InDir(dir, "week.lst"));
 }
 
-TEST(DefinitionsCommands, DecliningTheQuestionKeepsEverything) {
-    for (int answer : {AnswerNo, AnswerCancel}) {
-        FakeCommandHost host;
-        host.list.append(kTorah);
-        host.messageAnswers = {answer};
-        host.fileAnswers = {"/nonexistent/x.lst"};
-        CmdOpen_Click(host);
-        EXPECT_TRUE(host.dialogTitles.isEmpty());
-        EXPECT_EQ(host.list.ListCount(), 1);
-        EXPECT_EQ(host.listChanges, 0);
-    }
+TEST(DefinitionsCommands, KeepingAnUnsavedPlanCancelsTheLoad) {
+    FakeCommandHost host;
+    host.list.append(kTorah);
+    host.discardAllowed = false;
+    host.fileAnswers = {"/nonexistent/x.lst"};
+    CmdOpen_Click(host);
+    EXPECT_TRUE(host.dialogTitles.isEmpty());
+    EXPECT_EQ(host.list.ListCount(), 1);
+    EXPECT_EQ(host.listChanges, 0);
 }
 
 TEST(DefinitionsCommands, CancelledDialogsSayTheOperationWasCancelled) {
@@ -108,13 +109,13 @@ TEST(DefinitionsCommands, FailedLoadShowsTheReasonInTheLanguageAndKeepsTheList) 
         host.inEnglish = c.english;
         host.list.append(kTorah);
         host.options = CustomOptions();
-        host.messageAnswers = {AnswerYes};
         host.fileAnswers = {InDir(dir, "broken.lst")};
         CmdOpen_Click(host);
 
-        ASSERT_EQ(host.shown.size(), 2u);
-        EXPECT_EQ(host.shown[1].style, StyleCritical);
-        EXPECT_EQ(host.shown[1].text, InDir(dir, "broken.lst") + c.message);
+        ASSERT_EQ(host.shown.size(), 1u);
+        EXPECT_EQ(host.shown[0].style, StyleCritical);
+        EXPECT_EQ(host.shown[0].text, InDir(dir, "broken.lst") + c.message);
+        EXPECT_EQ(host.savedMarks, 0);
         EXPECT_EQ(host.list.ListCount(), 1);
         EXPECT_EQ(host.options, CustomOptions());
         EXPECT_EQ(host.listChanges, 0);
@@ -127,7 +128,8 @@ TEST(DefinitionsCommands, FailedSaveKeepsThePreviousFileAndSaysWhy) {
     FakeCommandHost host;
     host.list.append(kTorah);
     host.fileAnswers = {InDir(dir, "missing/plan.lst")};
-    CmdSave_Click(host);
+    EXPECT_FALSE(CmdSave_Click(host));
+    EXPECT_EQ(host.savedMarks, 0);
     ASSERT_EQ(host.shown.size(), 1u);
     EXPECT_EQ(host.shown[0].style, StyleCritical);
     EXPECT_TRUE(host.shown[0].text.contains("plan.lst")) << host.shown[0].text.toStdString();

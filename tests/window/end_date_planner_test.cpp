@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 namespace darvona {
 namespace {
@@ -42,12 +43,16 @@ class EndDatePlannerTest : public ::testing::Test {
     test::ScriptedDialogs dialogs;
 };
 
-TEST_F(EndDatePlannerTest, WritesTheAmountAndMovesOnToAdd) {
+TEST_F(EndDatePlannerTest, WritesTheAmountFlashesItAndMovesOnToAdd) {
     window.show();
+    const QColor normal = window.TxtTora->palette().color(QPalette::Base);
     planUntil("04/01/2026"); // four days for twelve verses
     EXPECT_EQ(window.TxtTora->text(), "3");
     EXPECT_TRUE(dialogs.boxes.empty());
     EXPECT_EQ(window.focusWidget(), window.CmdAdd);
+    // The flash runs on after the click has returned: the window is not frozen meanwhile.
+    EXPECT_EQ(window.TxtTora->palette().color(QPalette::Base), QColor(Qt::green));
+    QTRY_COMPARE(window.TxtTora->palette().color(QPalette::Base), normal);
 }
 
 TEST_F(EndDatePlannerTest, ReadsTheChosenPanelDatesWeekdaysAndTolerance) {
@@ -73,20 +78,28 @@ TEST_F(EndDatePlannerTest, RefusalsShowTheirMessageAndLeaveTheAmount) {
     struct Case {
         const char* start;
         const char* end;
-        const char* message; // start of the box text
+        const char* message; // start of the box text; nullptr when the dates are read
     };
     const Case cases[] = {
-        {"31/02/2026", "04/01/2026", "תאריך ההתחלה אינו חוקי."},
-        {"01/01/2026", "x", "תאריך הסיום אינו חוקי."},
+        {"31/02/2026", "04/01/2026", "תאריך ההתחלה אינו חוקי.\nיש להקיש תאריך בצורה יום/חודש/שנה"},
+        {"01/01/2026", "x", "תאריך הסיום אינו חוקי.\nיש להקיש תאריך בצורה יום/חודש/שנה"},
+        {"1.1.26", "4-1-2026", nullptr}, // dates in the forms people type are read
         {"05/01/2026", "04/01/2026", "תאריך הסיום צריך להיות גדול מתאריך ההתחלה."},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.message);
+        SCOPED_TRACE(c.start);
         dialogs.boxes.clear();
         window.TxtDate->setText(c.start);
+        window.TxtTora->setText("5");
         planUntil(c.end);
+        if (!c.message) {
+            EXPECT_TRUE(dialogs.boxes.empty());
+            EXPECT_EQ(window.TxtTora->text(), "3");
+            continue;
+        }
         ASSERT_EQ(dialogs.boxes.size(), 1u);
-        EXPECT_EQ(dialogs.boxes[0].text, c.message);
+        EXPECT_TRUE(dialogs.boxes[0].text.startsWith(QString::fromUtf8(c.message)))
+            << dialogs.boxes[0].text.toStdString();
         EXPECT_EQ(dialogs.boxes[0].style, 16);
         EXPECT_EQ(window.TxtTora->text(), "5");
     }
@@ -139,6 +152,16 @@ TEST_F(EndDatePlannerTest, EndDateSelectsItsTextToleranceBoxesTakeOnlyNumbers) {
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].text, "הערך שהוקש שגוי.\nיש להקיש מספרים בלבד.");
     EXPECT_EQ(window.focusWidget(), percent);
+
+    // Tab and Shift+Tab leave a box that holds a number, as in every other box.
+    for (QLineEdit* box : {window.TxtEndDatePercent, window.TxtEndDateDays}) {
+        for (const auto key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            box->setText("7");
+            box->setFocus();
+            QTest::keyClick(box, key);
+            EXPECT_NE(QApplication::focusWidget(), box) << box->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(EndDatePlannerTest, ANonNumericStoredToleranceIsRefusedAtTheClick) {

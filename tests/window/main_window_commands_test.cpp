@@ -4,12 +4,15 @@
 #include "WindowFixture.h"
 #include "listcontrol/NewListBox.h"
 #include "window/AboutWindow.h"
+#include "window/FileLocations.h"
 #include "window/HelpWindow.h"
 #include "window/Preferences.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -113,7 +116,7 @@ TEST_F(MainWindowCommandsTest, SaveAndLoadThroughTheWindow) {
 TEST_F(MainWindowCommandsTest, FailedLoadKeepsTheListAndSaysWhy) {
     composeThreeBooks();
     test::writeFile(dir.file("bad.lst"), "not an options line\r\n");
-    dialogs.answers = {6};
+    dialogs.answers = {7}; // drop the unsaved plan
     dialogs.files = {inDir("bad.lst")};
     window->MnuOpen->trigger();
     EXPECT_EQ(window->studyList().ListCount(), 3);
@@ -140,6 +143,96 @@ TEST_F(MainWindowCommandsTest, DamagedPlanAtStartSaysWhyAndLeavesTheListEmpty) {
     EXPECT_TRUE(dialogs.boxes[0].text.contains("damaged.lst"));
     EXPECT_EQ(window->NLst->ListCount(), 0);
     EXPECT_FALSE(window->CmdDo->isEnabled());
+}
+
+TEST_F(MainWindowCommandsTest, AnUnsavedPlanIsOfferedForSavingBeforeItIsDropped) {
+    enum Command { Exit, Clear, Load };
+    struct Case {
+        Command command;
+        int answer;
+        bool saved;   // a definitions file was written
+        bool dropped; // the command went on
+    };
+    const Case cases[] = {
+        {Exit, AnswerYes, true, true},      {Exit, AnswerNo, false, true},
+        {Exit, AnswerCancel, false, false}, {Clear, AnswerYes, true, true},
+        {Clear, AnswerNo, false, true},     {Clear, AnswerCancel, false, false},
+        {Load, AnswerYes, true, true},      {Load, AnswerNo, false, true},
+        {Load, AnswerCancel, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.command << " answered " << c.answer);
+        window = std::make_unique<MainWindow>(false);
+        window->setDialogs(&dialogs);
+        window->show();
+        dialogs = {};
+        window->CmdAdd_Click();
+        const QString file = inDir("kept.lst");
+        QFile::remove(file);
+        dialogs.answers = {c.answer};
+        dialogs.files = {file}; // the save dialog, when Yes saves first
+        int fileDialogs = 0;
+        dialogs.onFileDialog = [&] { ++fileDialogs; };
+        switch (c.command) {
+        case Exit:
+            window->CmdExit->click();
+            EXPECT_EQ(window->isVisible(), !c.dropped);
+            break;
+        case Clear:
+            window->CmdClear->click();
+            EXPECT_EQ(window->studyList().ListCount(), c.dropped ? 0 : 1);
+            break;
+        case Load:
+            window->CmdOpen->click();
+            break;
+        }
+        // The save dialog when Yes saves first, the open dialog when a load goes on.
+        EXPECT_EQ(fileDialogs, int(c.saved) + int(c.command == Load && c.dropped));
+        ASSERT_FALSE(dialogs.boxes.empty());
+        EXPECT_EQ(dialogs.boxes[0].text,
+                  "רשימת הלימוד שונתה מאז שנשמרה.\n\nהאם לשמור את השינויים?");
+        EXPECT_EQ(dialogs.boxes[0].style, StyleQuestion);
+        EXPECT_EQ(QFile::exists(file), c.saved);
+    }
+}
+
+TEST_F(MainWindowCommandsTest, ASavedOrLoadedPlanIsDroppedWithoutAQuestion) {
+    window->CmdAdd_Click();
+    dialogs.files = {inDir("plan.lst"), inDir("plan.lst")};
+    window->CmdSave->click();
+    window->CmdOpen->click();
+    EXPECT_EQ(window->studyList().ListCount(), 1);
+    window->CmdClear->click();
+    EXPECT_EQ(window->studyList().ListCount(), 0);
+    EXPECT_TRUE(dialogs.boxes.empty());
+
+    window->CmdAdd_Click();
+    window->CmdAdd_Click(); // now the plan differs from the saved one
+    window->CmdClear->click();
+    EXPECT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(window->studyList().ListCount(), 2) << "no answer keeps the plan";
+}
+
+TEST_F(MainWindowCommandsTest, FileDialogsOpenWhereTheUserLastChoseAFile) {
+    OpenPreferenceStore()->clear();
+    QDir(QString::fromStdString(dir.path().string())).mkdir("plans");
+    {
+        MainWindow first(false);
+        first.setDialogs(&dialogs);
+        first.CmdAdd_Click();
+        dialogs.files = {inDir("plans/week.lst")};
+        first.CmdSave->click();
+        first.CmdOpen->click(); // cancelled
+        first.close();
+    }
+    MainWindow next(false);
+    next.setDialogs(&dialogs);
+    next.CmdOpen->click();
+    ASSERT_EQ(dialogs.folders.size(), 3);
+    EXPECT_EQ(dialogs.folders[0], DialogFolder());
+    EXPECT_EQ(dialogs.folders[1], inDir("plans"));
+    EXPECT_EQ(dialogs.folders[2], inDir("plans")) << "kept in the preferences";
+    OpenPreferenceStore()->clear();
 }
 
 TEST(MainWindowPreferences, FirstStartShowsTheDefaultsAndClosingKeepsTheChoices) {

@@ -8,8 +8,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
+#include <QStyle>
 #include <QTest>
 
 namespace darvona::test {
@@ -21,7 +24,7 @@ TEST_F(MainWindowTest, OpensInHebrewReadyForAFirstEntry) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Darvona"));
     EXPECT_EQ(window->layoutDirection(), Qt::RightToLeft);
     EXPECT_FALSE(window->english());
-    const QString today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    const QString today = QStringLiteral("15/03/2026");
     EXPECT_EQ(window->TxtDate->text(), today);
     EXPECT_EQ(window->TxtEndDate->text(), today);
     EXPECT_EQ(window->LstSfarim->currentRow(), 0);
@@ -51,13 +54,43 @@ TEST_F(MainWindowTest, ControlsAreFoundByTheirNames) {
               window->TxtEndDateDays);
 }
 
-TEST_F(MainWindowTest, HeadersStandOverTheirColumns) {
-    const auto twips = [&](int t) { return qRound(t * window->logicalDpiX() / 1440.0); };
-    EXPECT_EQ(window->LblLstOf->x(), 0);
-    EXPECT_EQ(window->LblLstOf->width(), twips(840));
-    EXPECT_EQ(window->LblLstDays->x(), twips(9660));
-    EXPECT_EQ(window->LblLstDays->x() + window->LblLstDays->width(), twips(10755));
-    EXPECT_EQ(window->LblLstDays->height(), qRound(255 * window->logicalDpiY() / 1440.0));
+// Every header spans exactly its column of the list, in window coordinates, and sits on it.
+void ExpectHeadersOverColumns(const MainWindow& w) {
+    const QWidget* cells = w.NLst->viewport();
+    const auto spans = w.NLst->cellSpans();
+    for (std::size_t c = 0; c < w.LblLst.size(); ++c) {
+        SCOPED_TRACE(c + 1);
+        const auto [fromRight, width] = spans[c];
+        const QPoint column = cells->mapTo(&w, QPoint(cells->width() - fromRight - width, 0));
+        const QLabel* header = w.LblLst[c];
+        EXPECT_EQ(header->mapTo(&w, QPoint(0, 0)).x(), column.x());
+        EXPECT_EQ(header->width(), width);
+        EXPECT_EQ(header->mapTo(&w, QPoint(0, header->height())).y(),
+                  w.NLst->mapTo(&w, QPoint()).y());
+    }
+}
+
+TEST_F(MainWindowTest, GrowsWithTheListTakingTheRoomAndHeadersOverTheColumns) {
+    showWindow();
+    const QSize start = window->size();
+    EXPECT_EQ(window->minimumSize(), start);
+    const int rows = window->NLst->visibleRows();
+    const int listWidth = window->NLst->width();
+    ExpectHeadersOverColumns(*window);
+
+    for (int i = 0; i < 60; ++i) // enough rows for the scroll bar
+        window->CmdAdd_Click();
+    window->resize(start + QSize(300, 200));
+    QTRY_COMPARE(window->NLst->width(), listWidth + 300);
+    EXPECT_GE(window->NLst->visibleRows(), rows + 5);
+    EXPECT_TRUE(window->NLst->ScrlHVis())
+        << window->NLst->ListCount() << " rows, " << window->NLst->visibleRows() << " visible";
+    ExpectHeadersOverColumns(*window);
+    EXPECT_GT(window->NLst->cellSpans()[6].second, 300) << "the details column takes the room";
+
+    window->OptLanguage[1]->setChecked(true);
+    window->OptLanguage_Click(1);
+    ExpectHeadersOverColumns(*window);
 }
 
 TEST_F(MainWindowTest, FormatChoiceEnablesThePersonalColumns) {
@@ -140,6 +173,78 @@ TEST_F(MainWindowTest, GroupingWithoutTheBookNameFlashesTheBookNameBox) {
     window->ChkGrouping->click();
     window->ChkGrouping->click();
     EXPECT_EQ(window->ChkSeferName->palette().color(QPalette::WindowText), normal);
+}
+
+TEST_F(MainWindowTest, SeferHaChinuchSaysWhyItCannotBeAdded) {
+    chooseBook(7);
+    EXPECT_FALSE(window->LblChinuchUnavailable->isHidden());
+    EXPECT_TRUE(window->LblChinuchUnavailable->text().contains(QStringLiteral("אין עדיין")));
+    EXPECT_TRUE(window->Fram[7]->isHidden());
+    EXPECT_FALSE(window->CmdAdd->isEnabled());
+    chooseBook(6);
+    EXPECT_TRUE(window->LblChinuchUnavailable->isHidden());
+
+    window = std::make_unique<MainWindow>(true); // the developer's window shows the panel
+    chooseBook(7);
+    EXPECT_TRUE(window->LblChinuchUnavailable->isHidden());
+    EXPECT_FALSE(window->Fram[7]->isHidden());
+}
+
+TEST_F(MainWindowTest, MenusHaveMnemonicsAndTheCommandsTheirKeys) {
+    for (const bool english : {false, true}) {
+        window->ChangeLanguage(english ? QStringLiteral("ENG") : QStringLiteral("HEB"));
+        for (QMenu* menu : {window->MnuFile, window->MnuHelp}) {
+            EXPECT_FALSE(QKeySequence::mnemonic(menu->title()).isEmpty()) << english;
+            QSet<QKeySequence> letters;
+            qsizetype items = 0;
+            for (QAction* item : menu->actions())
+                if (!item->isSeparator()) {
+                    letters << QKeySequence::mnemonic(item->text());
+                    ++items;
+                }
+            EXPECT_EQ(letters.size(), items) << "one letter each, " << english;
+            EXPECT_FALSE(letters.contains(QKeySequence())) << english;
+        }
+    }
+    EXPECT_TRUE(window->style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation));
+
+    showWindow();
+    window->CmdAdd_Click();
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.folders.size(), 1) << "Ctrl+S saves";
+    QTest::keyClick(window.get(), Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.folders.size(), 2) << "Ctrl+G creates the schedule";
+    dialogs.answers = {7}; // do not save the plan first
+    QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.folders.size(), 3) << "Ctrl+O loads";
+}
+
+TEST_F(MainWindowTest, TabFollowsTheReadingOrder) {
+    showWindow();
+    window->CmdAdd_Click();
+    // Right to left, then down: the chooser, the panel, the date and time, the end date, the
+    // add button, the list and its commands, the schedule properties and the big buttons.
+    const std::vector<QWidget*> order = {
+        window->LstSfarim,  window->OptBavli[0],   window->CmbBavliMas, window->TxtBavliDapim,
+        window->TxtDate,    window->TxtTime,       window->TxtDuring,   window->ChkDays[0],
+        window->TxtEndDate, window->CmdEndDate,    window->CmdAdd,      window->NLst,
+        window->CmdClear,   window->OptOutlook[0], window->ChkWeekDay,  window->CmdDo,
+        window->CmdOpen,    window->CmdExit};
+    window->LstSfarim->setFocus();
+    std::vector<QWidget*> reached;
+    for (int step = 0; step < 80 && reached.size() < order.size(); ++step) {
+        QWidget* focus = QApplication::focusWidget();
+        if (std::find(order.begin(), order.end(), focus) != order.end() &&
+            std::find(reached.begin(), reached.end(), focus) == reached.end())
+            reached.push_back(focus);
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    std::vector<QString> names, expected;
+    for (QWidget* w : reached)
+        names.push_back(w->objectName());
+    for (QWidget* w : order)
+        expected.push_back(w->objectName());
+    EXPECT_EQ(names, expected);
 }
 
 TEST_F(MainWindowTest, EnterPressesTheAddButton) {

@@ -64,6 +64,20 @@ TEST_F(ScheduleRunTest, WholeRunWritesTheFileConfirmsAndOpensIt) {
     EXPECT_EQ(host.list.ListCount(), 2);
 }
 
+TEST_F(ScheduleRunTest, WithoutAProgramForTheFileTheUserIsToldWhereItIs) {
+    host.fileAnswers = {InDir(dir, "plan")};
+    host.messageAnswers = {AnswerYes};
+    host.urlsOpen = false;
+    run.CmdDo_Click();
+
+    ASSERT_EQ(host.shown.size(), 2u);
+    EXPECT_EQ(host.shown[1].style, StyleInformation);
+    EXPECT_EQ(host.shown[1].text, "לא נמצאה במחשב תוכנה שפותחת קבצים מסוג זה.\r\nהלוח שמור "
+                                  "בקובץ:\r\n" +
+                                      InDir(dir, "plan.txt"));
+    EXPECT_EQ(host.rememberedFiles, QStringList{InDir(dir, "plan")});
+}
+
 TEST_F(ScheduleRunTest, CalendarImportFormatOffersCsvFirstAndAppendsCsv) {
     host.options.OptOutlook = ScheduleFormat::CalendarImport;
     host.fileAnswers = {InDir(dir, "plan")};

@@ -110,7 +110,7 @@ TEST_F(StudyListEditingTest, AnImpossibleStartDateAddsNothing) {
     window->TxtDate->setText(QStringLiteral("31/02/2005"));
     window->CmdAdd->click();
     ASSERT_EQ(dialogs.boxes.size(), 1u);
-    EXPECT_EQ(dialogs.boxes[0].text, QStringLiteral("תאריך ההתחלה שגוי."));
+    EXPECT_TRUE(dialogs.boxes[0].text.startsWith(QStringLiteral("תאריך ההתחלה שגוי.")));
     EXPECT_EQ(dialogs.boxes[0].style, 16);
     EXPECT_EQ(window->studyList().ListCount(), 0);
     EXPECT_EQ(window->NLst->ListCount(), 0);
@@ -188,6 +188,7 @@ TEST_F(StudyListEditingTest, DeleteWithoutASelectionIsRefused) {
 TEST_F(StudyListEditingTest, ClearEmptiesEverything) {
     window->CmdAdd->click();
     window->CmdAdd->click();
+    dialogs.answers = {AnswerNo}; // the plan was never saved: drop it
     window->CmdClear->click();
     EXPECT_EQ(window->studyList().ListCount(), 0);
     EXPECT_EQ(window->NLst->ListCount(), 0);

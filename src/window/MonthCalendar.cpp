@@ -1,0 +1,37 @@
+#include "window/MonthCalendar.h"
+
+#include <QAbstractItemView>
+#include <QMouseEvent>
+
+namespace darvona {
+
+MonthCalendar::MonthCalendar(QWidget* parent) : QCalendarWidget(parent) {
+    setFirstDayOfWeek(Qt::Sunday);
+    setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    cellArea()->setMouseTracking(true);
+    cellArea()->installEventFilter(this);
+    connect(this, &QCalendarWidget::currentPageChanged, this, [this] { m_cells.clear(); });
+}
+
+QWidget* MonthCalendar::cellArea() const {
+    return findChild<QAbstractItemView*>()->viewport();
+}
+
+void MonthCalendar::paintCell(QPainter* painter, const QRect& rect, QDate date) const {
+    QCalendarWidget::paintCell(painter, rect, date);
+    m_cells.insert(date, rect);
+}
+
+bool MonthCalendar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == cellArea() && event->type() == QEvent::MouseMove) {
+        const QPoint point = static_cast<QMouseEvent*>(event)->position().toPoint();
+        for (auto cell = m_cells.cbegin(); cell != m_cells.cend(); ++cell)
+            if (cell.value().contains(point)) {
+                emit dateHovered(cell.key());
+                break;
+            }
+    }
+    return QCalendarWidget::eventFilter(watched, event);
+}
+
+} // namespace darvona

@@ -1,0 +1,82 @@
+#include "WindowFixture.h"
+
+#include "window/DateInput.h"
+#include "window/MonthCalendar.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QToolButton>
+
+namespace darvona::test {
+namespace {
+
+using DateInputTest = WindowTest;
+
+TEST_F(DateInputTest, DatesTypedInCommonFormsAreWrittenInTheStandardOne) {
+    struct Case {
+        const char* typed;
+        const char* shown;
+        const char* hebrew; // beside the box; empty for no date
+    };
+    const Case cases[] = {
+        {"1/1/2027", "01/01/2027", "כ\"ב טבת ה'תשפ\"ז"},
+        {"1.1.2027", "01/01/2027", "כ\"ב טבת ה'תשפ\"ז"},
+        {"01-01-2027", "01/01/2027", "כ\"ב טבת ה'תשפ\"ז"},
+        {"12.9.26", "12/09/2026", "א' תשרי ה'תשפ\"ז"},
+        {"31/2/2027", "31/2/2027", ""},
+        {"1/1-2027", "1/1-2027", ""},
+    };
+    showWindow();
+    for (QLineEdit* box : {window->TxtDate, window->TxtEndDate}) {
+        QLabel* hebrew = box == window->TxtDate ? window->LblHebrewDate : window->LblHebrewEndDate;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.typed);
+            box->setFocus();
+            box->setText(QString::fromUtf8(c.typed));
+            window->TxtTime->setFocus(); // the user moves on
+            EXPECT_EQ(box->text(), QString::fromUtf8(c.shown));
+            EXPECT_EQ(hebrew->text(), QString::fromUtf8(c.hebrew));
+        }
+    }
+}
+
+TEST_F(DateInputTest, AddingReadsTheTypedFormAndNamesTheExpectedOne) {
+    window->TxtDate->setText("3.5.27"); // Enter pressed without leaving the box
+    window->CmdAdd_Click();
+    ASSERT_EQ(window->studyList().ListCount(), 1);
+    EXPECT_EQ(window->studyList().List(0, 1), "03/05/2027");
+
+    window->TxtDate->setText("31/02/2027");
+    window->CmdAdd_Click();
+    EXPECT_EQ(window->studyList().ListCount(), 1);
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_TRUE(dialogs.boxes[0].text.contains(QStringLiteral("יום/חודש/שנה")));
+}
+
+TEST_F(DateInputTest, TheCalendarShowsHebrewDatesAndWritesTheChosenDay) {
+    showWindow();
+    window->TxtDate->setText("01/09/2026");
+    window->CmdLuach->click();
+    auto* popup = window->findChild<DatePopup*>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->isVisible());
+    MonthCalendar* calendar = popup->calendar();
+    EXPECT_EQ(calendar->selectedDate(), QDate(2026, 9, 1));
+    calendar->grab(); // draws the cells, which tells where each day stands
+
+    const QRect newYear = calendar->cellRect(QDate(2026, 9, 12));
+    ASSERT_FALSE(newYear.isEmpty());
+    QMouseEvent move(QEvent::MouseMove, newYear.center(),
+                     calendar->cellArea()->mapToGlobal(newYear.center()), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(calendar->cellArea(), &move);
+    EXPECT_EQ(popup->hebrewDate()->text(), QStringLiteral("א' תשרי ה'תשפ\"ז"));
+
+    QTest::mouseClick(calendar->cellArea(), Qt::LeftButton, {}, newYear.center());
+    EXPECT_EQ(window->TxtDate->text(), QStringLiteral("12/09/2026"));
+    QTRY_VERIFY(window->findChild<DatePopup*>() == nullptr);
+}
+
+} // namespace
+} // namespace darvona::test
