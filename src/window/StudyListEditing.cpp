@@ -159,8 +159,6 @@ void MainWindow::CmdDel_Click() {
 void MainWindow::CmdClear_Click() {
     if (!m_commands->mayDiscardPlan())
         return;
-    // The lines of the last run go with the list they came from.
-    m_commands->lineStore().Clear();
     NLst->Clear();
     NLstNum->Clear();
     m_studyList.Clear();
