@@ -1,7 +1,7 @@
 #include "window/DateInput.h"
 
 #include "calendar/GregorianCalendar.h"
-#include "calendar/HebrewDateText.h"
+#include "plan/HebrewDateText.h"
 #include "window/MonthCalendar.h"
 
 #include <QEvent>
@@ -21,7 +21,9 @@ std::optional<MyDate> readBox(const QLineEdit* box) {
 }
 
 QString hebrewText(const MyDate& date) {
-    return QString::fromStdString(HebrewDateText(date));
+    std::string text;
+    HebrewDateText().appendTo(text, DateToDayNumber(date), date);
+    return QString::fromStdString(text);
 }
 
 } // namespace
