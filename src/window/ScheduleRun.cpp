@@ -101,9 +101,10 @@ QString ScheduleRun::chooseFile() {
     const QString title = QStringLiteral("Darvona - הקש שם קובץ לשמירה");
     const std::string extension = ScheduleExtension(options);
     for (;;) {
-        const QString chosen =
-            m_host.saveFileName(title, m_host.dialogFolder(), ScheduleFilters(options, m_host.english()))
-                .trimmed();
+        const QString chosen = m_host
+                                   .saveFileName(title, m_host.dialogFolder(),
+                                                 ScheduleFilters(options, m_host.english()))
+                                   .trimmed();
         if (chosen.isEmpty())
             return chosen;
         m_host.rememberFolder(chosen);
