@@ -1,6 +1,7 @@
 #include "cli/PlanEntry.h"
 
 #include "calendar/GregorianCalendar.h"
+#include "generation/LastStudyDay.h"
 #include "plan/DefinitionsFile.h"
 #include "plan/PlanError.h"
 #include "plan/TypedEntry.h"
@@ -16,7 +17,12 @@ namespace {
         .at(command.plan.string());
 }
 
-TypedEntry ReadEntry(const PlanCommand& command) {
+struct PlanReading {
+    TypedEntry entry;
+    bool outsideIsrael = false;
+};
+
+PlanReading ReadEntry(const PlanCommand& command) {
     OutputOptions options;
     StudyList list;
     OpenDefinations(command.plan, options, list);
@@ -32,14 +38,25 @@ TypedEntry ReadEntry(const PlanCommand& command) {
     }
     if (!entry)
         Fail(command, "names none of the books, so it has nothing to plan");
-    return *entry;
+    return {*entry, options.ChkOutsideIsrael};
 }
+
+// The entry as it would be saved with the planned amount.
+struct SetAmount {
+    int amount;
+    void operator()(MishnaBeruraEntry& e) const {
+        (e.byPages() ? e.pagesPerDay : e.seifimPerDay) = amount;
+    }
+    void operator()(auto& e) const { e.amount = amount; }
+};
 
 } // namespace
 
 PlannedAmount PlanEntry(const PlanCommand& command) {
     EndDateRequest request;
-    request.entry = ReadEntry(command);
+    const PlanReading reading = ReadEntry(command);
+    request.entry = reading.entry;
+    request.outsideIsrael = reading.outsideIsrael;
     request.tolerance = command.tolerance;
     const auto until = ParseDateText(command.until);
     if (!until)
@@ -69,16 +86,21 @@ PlannedAmount PlanEntry(const PlanCommand& command) {
     case EndDateOutcome::Declined:
         Fail(command, "cannot be planned");
     }
-    PlannedAmount planned{result.amount, std::nullopt};
+    TypedEntry planned = request.entry;
+    std::visit(SetAmount{result.amount}, planned.values);
+    // An entry with a count has study days, so it has a last one.
+    const std::int32_t last = LastStudyDay(planned, request.outsideIsrael).value_or(request.endDay);
+    PlannedAmount answer{result.amount, FormatDateText(DayNumberToDate(last)), std::nullopt};
     if (fewerUnits) {
         const StudySchedule& schedule = request.entry.schedule;
-        planned.note = command.plan.string() + ": entry " + std::to_string(command.entry) +
-                       " has " + std::to_string(*CountStudyUnits(request.entry.values)) +
-                       " units for " +
-                       std::to_string(CountStudyDays(schedule.startDay, request.endDay, schedule)) +
-                       " study days; at one a day it finishes before " + command.until;
+        const int days =
+            CountStudyDays(schedule.startDay, request.endDay, schedule, request.outsideIsrael);
+        answer.note = command.plan.string() + ": entry " + std::to_string(command.entry) + " has " +
+                      std::to_string(*CountStudyUnits(request.entry.values)) + " units for " +
+                      std::to_string(days) + " study days; at one a day it finishes before " +
+                      command.until;
     }
-    return planned;
+    return answer;
 }
 
 } // namespace darvona::cli

@@ -9,6 +9,8 @@ namespace darvona::cli {
 
 struct PlannedAmount {
     int amount = 0;
+    // The entry's last study day at that amount, "DD/MM/YYYY".
+    std::string lastDay;
     // Said on standard error beside the amount: the entry finishes before the end date.
     std::optional<std::string> note;
 };

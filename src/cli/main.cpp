@@ -87,7 +87,7 @@ int main(int argc, char* argv[]) {
             const cli::PlannedAmount planned = cli::PlanEntry(*line->plan);
             if (planned.note)
                 std::cerr << "darvona-cli: " << *planned.note << '\n';
-            std::cout << planned.amount << '\n';
+            std::cout << planned.amount << '\n' << planned.lastDay << '\n';
             return 0;
         }
         Generate(*line->generate);

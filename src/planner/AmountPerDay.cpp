@@ -42,12 +42,13 @@ int EndDateMessageNumber(EndDateOutcome outcome) {
     return 0;
 }
 
-int CountStudyDays(std::int32_t firstDay, std::int32_t lastDay, const StudySchedule& schedule) {
+int CountStudyDays(std::int32_t firstDay, std::int32_t lastDay, const StudySchedule& schedule,
+                   bool outsideIsrael) {
     if (schedule.weekdays == 0)
         return std::max(0, lastDay - firstDay + 1);
     int days = 0;
     for (std::int32_t day = firstDay; day <= lastDay; ++day)
-        if (schedule.studiesOn(WeekdayOf(day)))
+        if (schedule.studiesOn(WeekdayOf(day)) && !schedule.noStudy.excludes(day, outsideIsrael))
             ++days;
     return days;
 }
@@ -76,8 +77,9 @@ EndDateResult PlanAmountPerDay(const EndDateRequest& request, const ConfirmFewer
     const std::optional<int> units = CountStudyUnits(request.entry.values);
     if (!units)
         return {EndDateOutcome::NothingToCount, 0};
-    return AmountForUnits(*units, CountStudyDays(schedule.startDay, request.endDay, schedule),
-                          request.tolerance, confirm);
+    return AmountForUnits(
+        *units, CountStudyDays(schedule.startDay, request.endDay, schedule, request.outsideIsrael),
+        request.tolerance, confirm);
 }
 
 } // namespace darvona

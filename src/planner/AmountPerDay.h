@@ -47,9 +47,11 @@ using ConfirmFewerUnits = std::function<bool()>;
 // than study days.
 EndDateResult PlanAmountPerDay(const EndDateRequest& request, const ConfirmFewerUnits& confirm);
 
-// Days from firstDay to lastDay (day numbers), both included, on the schedule's weekdays; every
-// day when it has none. 0 when no study weekday falls in the period.
-int CountStudyDays(std::int32_t firstDay, std::int32_t lastDay, const StudySchedule& schedule);
+// Days from firstDay to lastDay (day numbers), both included, on the schedule's weekdays and not
+// kept free for a festival (outsideIsrael chooses the festival days); every day when the
+// schedule has no weekday. 0 when no study day falls in the period.
+int CountStudyDays(std::int32_t firstDay, std::int32_t lastDay, const StudySchedule& schedule,
+                   bool outsideIsrael);
 
 // The amount for `units` over `studyDays` (0 counts as 1), rounded up by the tolerance when the
 // units left over after the last day would run too far past the end date.

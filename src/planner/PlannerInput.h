@@ -22,6 +22,8 @@ struct EndDateRequest {
     TypedEntry entry;
     std::int32_t endDay = 0; // a day number
     Tolerance tolerance;
+    // Which days are festival days when the entry keeps them free.
+    bool outsideIsrael = false;
 };
 
 } // namespace darvona

@@ -63,6 +63,8 @@ EndDateReading ReadEndDateRequest(const MainWindow& window) {
     EndDateRequest request;
     request.entry.schedule.startDay = DateToDayNumber(*start);
     request.entry.schedule.weekdays = window.chosenWeekdays();
+    request.entry.schedule.noStudy = window.chosenNoStudyDays();
+    request.outsideIsrael = window.ChkOutsideIsrael->isChecked();
     request.entry.values = window.panelValues(window.chosenBook());
     request.endDay = DateToDayNumber(*end);
     request.tolerance = ReadTolerance(window);

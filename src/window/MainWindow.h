@@ -73,6 +73,8 @@ class MainWindow : public QMainWindow {
     BookEntry panelValues(int book) const;
     // The ticked weekday boxes: bit k - 1 for weekday k.
     std::uint8_t chosenWeekdays() const;
+    // The kinds of festival day ticked under "אין לימוד ב:".
+    NoStudyDays chosenNoStudyDays() const;
 
     // Event handlers, callable directly as the events would call them.
     void LstSfarim_Click();

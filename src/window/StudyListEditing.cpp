@@ -63,6 +63,10 @@ std::uint8_t MainWindow::chosenWeekdays() const {
     return days;
 }
 
+NoStudyDays MainWindow::chosenNoStudyDays() const {
+    return {ChkNoStudy[0]->isChecked(), ChkNoStudy[1]->isChecked(), ChkNoStudy[2]->isChecked()};
+}
+
 // The start date must be a date (the add command checks it first).
 StudyEntry MainWindow::composeEntry() const {
     TypedEntry entry;
@@ -70,8 +74,7 @@ StudyEntry MainWindow::composeEntry() const {
     entry.schedule.startMinutes = minutesOf(TxtTime, ScrlTime);
     entry.schedule.durationMinutes = minutesOf(TxtDuring, ScrlDuring);
     entry.schedule.weekdays = chosenWeekdays();
-    entry.schedule.noStudy = {ChkNoStudy[0]->isChecked(), ChkNoStudy[1]->isChecked(),
-                              ChkNoStudy[2]->isChecked()};
+    entry.schedule.noStudy = chosenNoStudyDays();
     for (int day = 0; day < 7; ++day)
         if (ChkReviewDays[day]->isChecked())
             entry.schedule.reviewDays =

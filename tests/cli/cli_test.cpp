@@ -222,14 +222,15 @@ TEST(CliTest, PlanPrintsTheAmountThatFinishesTheEntry) {
         const char* amount;
     };
     // Eight seifim from Sunday 1 January 2006, every day.
+    // The amount, then the entry's last study day at that amount.
     const Case cases[] = {
-        {"--until 1/1/2006", "8\n"},
-        {"--until 02/01/2006", "4\n"},
+        {"--until 1/1/2006", "8\n01/01/2006\n"},
+        {"--until 02/01/2006", "4\n02/01/2006\n"},
         // Three days: two a day leaves one day's worth over, a third of the period.
-        {"--until 3/1/2006", "3\n"},
-        {"--until 3/1/2006 --percent 40", "2\n"},
-        {"--until 3/1/2006 --days 1", "2\n"},
-        {"--days 0 --until 3/1/2006", "3\n"},
+        {"--until 3/1/2006", "3\n03/01/2006\n"},
+        {"--until 3/1/2006 --percent 40", "2\n04/01/2006\n"},
+        {"--until 3/1/2006 --days 1", "2\n04/01/2006\n"},
+        {"--days 0 --until 3/1/2006", "3\n03/01/2006\n"},
     };
     TempDir dir;
     WritePlan(dir, "1|1|0|1|0|0|0|0|,");
@@ -242,10 +243,21 @@ TEST(CliTest, PlanPrintsTheAmountThatFinishesTheEntry) {
     // Fewer seifim than days: one a day, and a note that the entry ends early.
     const Result early = RunCli(dir, "plan plan.lst --entry 1 --until 20/1/2006");
     EXPECT_EQ(early.status, 0);
-    EXPECT_EQ(early.out, "1\n");
+    EXPECT_EQ(early.out, "1\n08/01/2006\n");
     EXPECT_EQ(early.err,
               "darvona-cli: plan.lst: entry 1 has 8 units for 20 study days; at one a day it "
               "finishes before 20/1/2006\n");
+}
+
+// Sefer HaChinuch's בא, 20 mitzvot from Friday 15 April 2022 (the eve of Pesach), keeping the
+// festival days free: outside the Land of Israel the 16th and 17th are festival days.
+TEST(CliTest, PlanCountsTheDaysKeptFreeAndTellsTheLastDay) {
+    const std::string bo = "15/4/2022|08:00|00:30|ספר החינוך|4|1|1|0|2||||||1234567|100";
+    TempDir dir;
+    WritePlan(dir, "1|1|0|1|0|0|0|0|,||1|0", bo);
+    const Result result = RunCli(dir, "plan plan.lst --entry 1 --until 21/4/2022 --days 0");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "4\n21/04/2022\n"); // 15, 18, 19, 20 and 21 April
 }
 
 TEST(CliTest, PlanRefusalsAreOneLineErrors) {

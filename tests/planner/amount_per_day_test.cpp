@@ -112,9 +112,41 @@ TEST(CountStudyDays, OnlyTickedWeekdaysCount) {
     for (const Case& c : cases) {
         StudySchedule schedule;
         schedule.weekdays = c.weekdays;
-        EXPECT_EQ(CountStudyDays(day(c.start), day(c.end), schedule), c.studyDays)
+        EXPECT_EQ(CountStudyDays(day(c.start), day(c.end), schedule, false), c.studyDays)
             << c.start << " to " << c.end << ' ' << int{c.weekdays};
     }
+}
+
+// Pesach 5782: Saturday 16 April 2022 to Saturday 23 April outside the Land of Israel (to the
+// 22nd in it); its festival days are the 16th and 22nd, and the 17th and 23rd outside.
+TEST(CountStudyDays, DaysKeptFreeForFestivalsDoNotCount) {
+    struct Case {
+        NoStudyDays free;
+        bool outside;
+        int studyDays; // of the 10 days from 15 to 24 April
+    };
+    const Case cases[] = {
+        {{}, false, 10},
+        {{.yomTov = true}, false, 8},
+        {{.yomTov = true}, true, 6},
+        {{.cholHamoed = true}, false, 5},
+        {{.cholHamoed = true}, true, 6},
+        {{true, true, true}, true, 2},
+    };
+    for (const Case& c : cases) {
+        StudySchedule schedule;
+        schedule.noStudy = c.free;
+        EXPECT_EQ(CountStudyDays(day("15/4/2022"), day("24/4/2022"), schedule, c.outside),
+                  c.studyDays)
+            << c.free.yomTov << c.free.cholHamoed << c.outside;
+    }
+    // The planner divides by those days: the 20 mitzvot of בא take 2 a day over 10 days, but
+    // over 8 the 4 left over need two more days, a quarter of the period, so 3 a day.
+    EndDateRequest request =
+        between("15/4/2022", "24/4/2022", ChinuchEntry{4, 1, 1, false, ChinuchEntry::kOnlyPortion});
+    EXPECT_EQ(PlanAmountPerDay(request, [] { return true; }).amount, 2);
+    request.entry.schedule.noStudy.yomTov = true;
+    EXPECT_EQ(PlanAmountPerDay(request, [] { return true; }).amount, 3);
 }
 
 EndDateRequest kitzurFrom(int siman, int seif, const char* start, const char* end) {
