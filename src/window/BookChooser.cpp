@@ -40,13 +40,6 @@ QWidget* MainWindow::createPanelArea() {
         grid->addWidget(frame, 0, 0);
         frame->hide();
     }
-    // Sefer HaChinuch has no schedule calculation yet; in normal use its place says so.
-    LblChinuchUnavailable = makeControl<QLabel>("LblChinuchUnavailable");
-    LblChinuchUnavailable->setWordWrap(true);
-    LblChinuchUnavailable->setAlignment(Qt::AlignCenter);
-    LblChinuchUnavailable->setFrameShape(QFrame::StyledPanel);
-    LblChinuchUnavailable->hide();
-    grid->addWidget(LblChinuchUnavailable, 0, 0);
     return area;
 }
 
@@ -55,12 +48,6 @@ void MainWindow::LstSfarim_Click() {
     for (int i = 0; i < static_cast<int>(Fram.size()); ++i)
         Fram[i]->setVisible(i == book);
     setEndDateGroupEnabled(!(book == 0 && OptBavli[2]->isChecked()));
-    const bool unavailable = book == 7 && !m_meUse;
-    LblChinuchUnavailable->setVisible(unavailable);
-    if (unavailable) {
-        Fram[7]->hide();
-        CmdEndDate->setEnabled(false);
-    }
     applyAddRule(book);
 }
 

@@ -87,6 +87,8 @@ QLineEdit* AmountBox(const MainWindow& w) {
         return w.TxtKtuvim;
     case Book::Kitzur:
         return w.TxtKSHASeifimPDay;
+    case Book::Chinuch:
+        return w.TxtChinuchMitsvotPDay;
     default:
         return nullptr;
     }

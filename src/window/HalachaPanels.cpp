@@ -46,7 +46,8 @@ QGroupBox* MainWindow::createKitzurPanel() {
 QGroupBox* MainWindow::createChinuchPanel() {
     auto* frame = makeControl<QGroupBox>(arrayName("Fram", 7));
     auto* grid = new QGridLayout(frame);
-    makeOptionGroup(OptChinuch, "OptChinuch", this, [](int) {});
+    makeOptionGroup(OptChinuch, "OptChinuch", this, [this](int i) { OptChinuch_Click(i); });
+    OptChinuch[0]->setChecked(true);
     OptChinuch[0]->setText(QStringLiteral("התחל ב:"));
     OptChinuch[1]->setText(QStringLiteral("הגבל לפרשה:"));
     auto* options = new QHBoxLayout;
@@ -97,6 +98,16 @@ void MainWindow::CmbChinuchParasha_Click() {
     for (int m = range.first; m <= range.last; ++m)
         mitzvot << numeral(m, true);
     refill(CmbChinuchMitsva, mitzvot);
+}
+
+// Limited to its portion, the entry studies the whole portion, so the mitzva is the first one
+// and cannot be chosen (as the Mishnayot panel's limit to a tractate starts at its beginning).
+void MainWindow::OptChinuch_Click(int Index) {
+    const bool startAt = Index == 0;
+    if (!startAt)
+        CmbChinuchMitsva->setCurrentIndex(0);
+    CmbChinuchMitsva->setEnabled(startAt);
+    LblCptChinuchMitsva->setEnabled(startAt);
 }
 
 } // namespace darvona

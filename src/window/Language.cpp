@@ -200,10 +200,6 @@ void MainWindow::applyLanguageTexts(bool english) {
         {CmdDel, "מחק", "Delete"},
         {CmdClear, "נקה", "Clean"},
         {CmdStartAfter, "התחל אחרי סיום הרשומה", "Start after this entry ends"},
-        {LblChinuchUnavailable,
-         "לספר החינוך אין עדיין חישוב לוח לימוד,\nולכן אי אפשר להוסיף אותו לרשימת הלימוד.",
-         "Sefer Ha'Chinuch has no study schedule calculation yet,\nso it cannot be added to the "
-         "study list."},
     };
     for (const Caption& caption : captions)
         setCaption(caption.control, QString::fromUtf8(english ? caption.english : caption.hebrew));

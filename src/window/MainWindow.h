@@ -127,7 +127,6 @@ class MainWindow : public QMainWindow {
     QGroupBox* FramBooks = nullptr;
     QListWidget* LstSfarim = nullptr;
     std::array<QGroupBox*, 8> Fram{};
-    QLabel* LblChinuchUnavailable = nullptr; // stands in the Sefer HaChinuch panel's place
 
     std::array<QRadioButton*, 3> OptBavli{};
     QLabel* LblCptBavliMas = nullptr;
@@ -346,6 +345,7 @@ class MainWindow : public QMainWindow {
     void CmbPerekKtuvim_Click();
     void CmbKSHASiman_Click();
     void CmbChinuchParasha_Click();
+    void OptChinuch_Click(int Index);
     void positionDafYomi();
     void setEndDateGroupEnabled(bool enabled);
     void applyAddRule(int book);

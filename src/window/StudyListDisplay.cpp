@@ -136,9 +136,12 @@ struct BookColumns {
         QString mitzva;
         if (e.portion >= 1 && e.portion <= ChinuchPortionCount())
             mitzva = numeral(ChinuchMitzvot(e.portion).first + e.mitzva - 1, true);
-        return {QStringLiteral("פר' ") + name,
-                QStringLiteral("פרשת ") + name + QStringLiteral(" מצוה ") + mitzva,
-                amountText(e.amount), QStringLiteral("מצוות")};
+        // Limited to its portion, the entry studies all of it.
+        const QString details =
+            e.onlyPortion() ? QStringLiteral("פרשת ") + name
+                            : QStringLiteral("פרשת ") + name + QStringLiteral(" מצוה ") + mitzva;
+        return {QStringLiteral("פר' ") + name, details, amountText(e.amount),
+                QStringLiteral("מצוות")};
     }
 
   private:

@@ -141,7 +141,8 @@ BookEntry MainWindow::panelValues(int book) const {
         break;
     }
     return ChinuchEntry{position(CmbChinuchParasha), position(CmbChinuchMitsva),
-                        amount(TxtChinuchMitsvotPDay), ChkChinuchParashot->isChecked()};
+                        amount(TxtChinuchMitsvotPDay), ChkChinuchParashot->isChecked(),
+                        code(OptChinuch)};
 }
 
 void MainWindow::CmdDel_Click() {

@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 
+#include "listcontrol/NewListBox.h"
 #include "tables/HalachaTables.h"
 #include "tables/MishnaTables.h"
 
@@ -253,27 +254,38 @@ TEST_F(BookPanelsTest, AmountBoxesTakeDigitsOnlyAndDriveTheAddButton) {
     }
 }
 
-TEST_F(BookPanelsTest, SeferHaChinuchIsHiddenWithoutTheDeveloperSwitch) {
-    chooseBook(7);
-    for (QGroupBox* frame : window->Fram)
-        EXPECT_TRUE(frame->isHidden());
-    EXPECT_FALSE(window->CmdEndDate->isEnabled());
-    EXPECT_FALSE(window->CmdAdd->isEnabled());
-}
-
-class DeveloperPanelsTest : public WindowTest {
-  protected:
-    DeveloperPanelsTest() : WindowTest(true) {}
-};
-
-TEST_F(DeveloperPanelsTest, SeferHaChinuchIsUsableWithTheDeveloperSwitch) {
+// The panel starts at a portion and mitzva, or takes one whole portion from its first mitzva.
+TEST_F(BookPanelsTest, SeferHaChinuchIsUsable) {
     chooseBook(7);
     EXPECT_FALSE(window->Fram[7]->isHidden());
+    EXPECT_TRUE(window->CmdEndDate->isEnabled());
     EXPECT_EQ(window->CmbChinuchParasha->count(), ChinuchPortionCount());
-    const MitzvaRange first = ChinuchMitzvot(1);
-    EXPECT_EQ(window->CmbChinuchMitsva->count(), first.last - first.first + 1);
-    QTest::keyClicks(window->TxtChinuchMitsvotPDay, QStringLiteral("2"));
+    EXPECT_TRUE(window->OptChinuch[0]->isChecked());
+    EXPECT_FALSE(window->CmdAdd->isEnabled()) << "no mitzvot per day yet";
+    QTest::keyClicks(window->TxtChinuchMitsvotPDay, QStringLiteral("3"));
     EXPECT_TRUE(window->CmdAdd->isEnabled());
+
+    choose(window->CmbChinuchParasha, 4); // בא, mitzvot 4 to 23
+    EXPECT_EQ(window->CmbChinuchMitsva->count(), 20);
+    choose(window->CmbChinuchMitsva, 5);
+    window->CmdAdd->click();
+    window->OptChinuch[1]->click();
+    EXPECT_FALSE(window->CmbChinuchMitsva->isEnabled());
+    EXPECT_EQ(window->CmbChinuchMitsva->currentIndex(), 0);
+    window->ChkChinuchParashot->setChecked(true);
+    window->CmdAdd->click();
+    window->OptChinuch[0]->click();
+    EXPECT_TRUE(window->CmbChinuchMitsva->isEnabled());
+
+    ASSERT_EQ(window->studyList().ListCount(), 2);
+    const StudyEntry& from = window->studyList().entry(0);
+    const StudyEntry& only = window->studyList().entry(1);
+    EXPECT_EQ(std::vector<std::string>({from.field(4), from.field(5), from.field(6), from.field(7),
+                                        from.field(8), from.field(9)}),
+              std::vector<std::string>({"ספר החינוך", "4", "5", "3", "0", "1"}));
+    EXPECT_EQ(std::vector<std::string>({only.field(6), only.field(8), only.field(9)}),
+              std::vector<std::string>({"1", "1", "2"}));
+    EXPECT_EQ(window->NLst->List(1, 7), QStringLiteral("פרשת בא"));
 }
 
 } // namespace

@@ -171,15 +171,32 @@ TEST_F(EndDatePlannerTest, ANonNumericStoredToleranceIsRefusedAtTheClick) {
     EXPECT_EQ(window.TxtTora->text(), "5");
 }
 
-TEST_F(EndDatePlannerTest, UnavailableForTheDailyFolioAndSeferHaChinuch) {
+TEST_F(EndDatePlannerTest, UnavailableForTheDailyFolio) {
     window.LstSfarim->setCurrentRow(0);
     window.OptBavli[2]->click();
     EXPECT_FALSE(window.CmdEndDate->isEnabled());
     EXPECT_FALSE(window.TxtEndDatePercent->isEnabled());
     window.OptBavli[0]->click();
     EXPECT_TRUE(window.CmdEndDate->isEnabled());
+}
+
+// The 20 mitzvot of בא from Friday 15 April 2022 to Sunday the 24th: ten days, two a day; kept
+// free, the festival days of Pesach leave eight (six outside the Land of Israel).
+TEST_F(EndDatePlannerTest, SeferHaChinuchCountsMitzvotOverTheDaysNotKeptFree) {
     window.LstSfarim->setCurrentRow(7);
-    EXPECT_FALSE(window.CmdEndDate->isEnabled());
+    window.CmbChinuchParasha->setCurrentIndex(3);
+    window.OptChinuch[1]->click();
+    window.TxtDate->setText("15/04/2022");
+    window.OptEndDate[1]->click();
+    window.TxtEndDateDays->setText("0");
+    planUntil("24/04/2022");
+    EXPECT_EQ(window.TxtChinuchMitsvotPDay->text(), "2");
+    window.ChkNoStudy[0]->setChecked(true);
+    planUntil("24/04/2022");
+    EXPECT_EQ(window.TxtChinuchMitsvotPDay->text(), "3");
+    window.ChkOutsideIsrael->setChecked(true);
+    planUntil("24/04/2022");
+    EXPECT_EQ(window.TxtChinuchMitsvotPDay->text(), "4");
 }
 
 } // namespace

@@ -175,21 +175,6 @@ TEST_F(MainWindowTest, GroupingWithoutTheBookNameFlashesTheBookNameBox) {
     EXPECT_EQ(window->ChkSeferName->palette().color(QPalette::WindowText), normal);
 }
 
-TEST_F(MainWindowTest, SeferHaChinuchSaysWhyItCannotBeAdded) {
-    chooseBook(7);
-    EXPECT_FALSE(window->LblChinuchUnavailable->isHidden());
-    EXPECT_TRUE(window->LblChinuchUnavailable->text().contains(QStringLiteral("אין עדיין")));
-    EXPECT_TRUE(window->Fram[7]->isHidden());
-    EXPECT_FALSE(window->CmdAdd->isEnabled());
-    chooseBook(6);
-    EXPECT_TRUE(window->LblChinuchUnavailable->isHidden());
-
-    window = std::make_unique<MainWindow>(true); // the developer's window shows the panel
-    chooseBook(7);
-    EXPECT_TRUE(window->LblChinuchUnavailable->isHidden());
-    EXPECT_FALSE(window->Fram[7]->isHidden());
-}
-
 TEST_F(MainWindowTest, MenusHaveMnemonicsAndTheCommandsTheirKeys) {
     for (const bool english : {false, true}) {
         window->ChangeLanguage(english ? QStringLiteral("ENG") : QStringLiteral("HEB"));
