@@ -21,6 +21,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
@@ -292,6 +293,7 @@ class MainWindow : public QMainWindow {
     QPushButton* CmdExit = nullptr;
     QPushButton* CmdStop = nullptr;
     QLabel* LblProg = nullptr;
+    QProgressBar* PrgRun = nullptr; // the same progress as a bar
     QLabel* LblHelp = nullptr;
     std::array<QRadioButton*, 2> OptLanguage{};
 

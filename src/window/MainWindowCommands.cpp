@@ -17,12 +17,22 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QShortcut>
 
+#include <algorithm>
+#include <chrono>
+
 namespace darvona {
+
+namespace {
+
+constexpr std::chrono::milliseconds kProgressInterval{50};
+
+} // namespace
 
 MainWindowCommands::MainWindowCommands(MainWindow& window)
     : m_window(window), m_run(*this), m_helpFile(HelpFilePath()),
@@ -264,8 +274,21 @@ void MainWindowCommands::setBusy(bool busy) {
 }
 
 void MainWindowCommands::setProgress(int n) {
+    // Asked for at every study day and every line written, while the progress bar repaints at
+    // once on every change: a person sees no more than a change every 50 ms, and more would cost
+    // the run most of its time. Showing and hiding always go through.
+    if (n == m_progress)
+        return;
+    const bool shownChanges = (n >= 0) != (m_progress >= 0);
+    m_progress = n;
+    const auto now = std::chrono::steady_clock::now();
+    if (!shownChanges && now < m_nextProgressShown)
+        return;
+    m_nextProgressShown = now + kProgressInterval;
     m_window.LblProg->setVisible(n >= 0);
     m_window.LblProg->setText(n >= 0 ? QString(n, QLatin1Char('I')) : QString());
+    m_window.PrgRun->setVisible(n >= 0);
+    m_window.PrgRun->setValue(std::max(n, 0));
 }
 
 } // namespace darvona

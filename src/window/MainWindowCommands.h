@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -79,6 +80,8 @@ class MainWindowCommands : public QObject, public CommandHost {
     QPointer<HelpWindow> m_help;
     std::unique_ptr<EndDateInputs> m_toleranceGuard;
     bool m_busy = false;
+    int m_progress = -1; // the progress last asked for, -1 when hidden
+    std::chrono::steady_clock::time_point m_nextProgressShown;
     QString m_lastFolder;
     // The plan as last saved or loaded (at start, the empty plan).
     StudyList m_savedList;

@@ -1,6 +1,7 @@
 #include "window/MainWindow.h"
 
 #include "listcontrol/NewListBox.h"
+#include "plan/RunContext.h"
 #include "window/ControlHelpers.h"
 #include "window/DateInput.h"
 
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStyle>
@@ -265,6 +267,10 @@ QWidget* MainWindow::createCommandButtons() {
     CmdStop->hide();
     LblProg = makeControl<QLabel>("LblProg");
     LblProg->hide();
+    PrgRun = makeControl<QProgressBar>("PrgRun");
+    PrgRun->setRange(0, RunContext::kFullProgress);
+    PrgRun->setTextVisible(false);
+    PrgRun->hide();
     makeOptionGroup(OptLanguage, "OptLanguage", this, [this](int i) { OptLanguage_Click(i); });
     OptLanguage[0]->setText(QStringLiteral("עברית"));
     OptLanguage[1]->setText(QStringLiteral("English"));
@@ -275,6 +281,7 @@ QWidget* MainWindow::createCommandButtons() {
     side->addWidget(LblHelp);
     side->addWidget(CmdStop);
     side->addWidget(LblProg);
+    side->addWidget(PrgRun);
     side->addLayout(languages);
     side->addStretch();
     layout->addLayout(side, 1);

@@ -17,6 +17,7 @@
 #include <QUrl>
 
 #include <cerrno>
+#include <chrono>
 #include <new>
 
 namespace darvona {
@@ -24,6 +25,7 @@ namespace darvona {
 namespace {
 
 const QString kSubName = QStringLiteral("CmdDo_Click_Str");
+constexpr std::chrono::milliseconds kInputInterval{50};
 
 QString FromStd(const std::string& text) {
     return QString::fromStdString(text);
@@ -80,8 +82,16 @@ void ScheduleRun::run() {
 
 std::optional<LineStore> ScheduleRun::generate() {
     RunContext context;
-    context.stopRequested = [this] {
-        QCoreApplication::processEvents();
+    // The walks ask at every study day; letting the window handle its input each time costs
+    // far more than the day itself. A person sees no difference at 20 times a second, and the
+    // first checkpoint still takes in what is already waiting, a click on the stop button too.
+    auto nextInput = std::chrono::steady_clock::time_point{};
+    context.stopRequested = [this, &nextInput] {
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= nextInput) {
+            QCoreApplication::processEvents();
+            nextInput = now + kInputInterval;
+        }
         return m_StopRequested;
     };
     context.progress = [this](int n) { m_host.setProgress(n); };
