@@ -2,25 +2,9 @@
 
 #include "calendar/HebrewCalendar.h"
 #include "calendar/HebrewNumerals.h"
-
-#include <array>
+#include "calendar/Numerals.h"
 
 namespace darvona {
-
-namespace {
-
-// Made once: they are asked for on every line.
-const std::string& hebrewDayNumeral(int day) {
-    static const auto numerals = [] {
-        std::array<std::string, 31> made;
-        for (int d = 1; d <= 30; ++d)
-            made[static_cast<std::size_t>(d)] = Gimatriya(d, true);
-        return made;
-    }();
-    return numerals.at(static_cast<std::size_t>(day));
-}
-
-} // namespace
 
 void HebrewDateText::appendTo(std::string& text, std::int32_t dayNumber, const MyDate& date) {
     if (dayNumber < m_monthFirstDay || dayNumber >= m_monthFirstDay + m_monthLength) {
@@ -32,7 +16,7 @@ void HebrewDateText::appendTo(std::string& text, std::int32_t dayNumber, const M
         m_monthAndYear += ' ';
         m_monthAndYear += Gimatriya(hebrew.Year, true);
     }
-    text += hebrewDayNumeral(dayNumber - m_monthFirstDay + 1);
+    appendNumeral(text, dayNumber - m_monthFirstDay + 1);
     text += m_monthAndYear;
 }
 

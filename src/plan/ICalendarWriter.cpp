@@ -7,10 +7,10 @@
 #include "plan/OutputLines.h"
 #include "text/StableHash.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -102,15 +102,20 @@ class Cursor {
     explicit Cursor(char* at) : m_at(at) {}
     char* at() const { return m_at; }
 
-    void put(std::string_view text) {
-        std::memcpy(m_at, text.data(), text.size());
-        m_at += text.size();
-    }
+    // std::copy, not memcpy: an empty view may have no data pointer at all.
+    void put(std::string_view text) { m_at = std::copy(text.begin(), text.end(), m_at); }
     void put(char c) { *m_at++ = c; }
     void twoDigits(int value) { // [0, 99]
         m_at[0] = static_cast<char>('0' + value / 10);
         m_at[1] = static_cast<char>('0' + value % 10);
         m_at += 2;
+    }
+    // "YYYYMMDDTHHMM" of a floating local time; minutes in [0, 1439].
+    void localTime(std::string_view date, int minutes) {
+        put(date);
+        put('T');
+        twoDigits(minutes / 60);
+        twoDigits(minutes % 60);
     }
     void number(int value) { m_at = std::to_chars(m_at, m_at + 11, value).ptr; }
     void hex(std::uint64_t value) {
@@ -212,10 +217,7 @@ class EventWriter {
         } else {
             // Floating time: 07:00 stays 07:00 wherever the learner is.
             at.put("DTSTART:");
-            at.put(m_dateText);
-            at.put('T');
-            at.twoDigits(start / 60);
-            at.twoDigits(start % 60);
+            at.localTime(m_dateText, start);
             at.put("00\r\nDURATION:");
             at.put(durationText(duration));
             at.put(kLineEnd);
@@ -280,10 +282,7 @@ class EventWriter {
         if (occurrence == 1)
             m_uidsOfTime.emplace_back(identity, 1);
         at.put("UID:");
-        at.put(m_dateText);
-        at.put('T');
-        at.twoDigits(start / 60);
-        at.twoDigits(start % 60);
+        at.localTime(m_dateText, start);
         at.put('-');
         at.hex(identity);
         if (occurrence > 1) {

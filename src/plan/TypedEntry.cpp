@@ -58,6 +58,22 @@ BiblePoint ReadUncheckedBiblePoint(const FieldReader& r) {
     return {r.numberOrZero(f::kBook), r.numberOrZero(f::kChapter), r.numberOrZero(f::kVerse)};
 }
 
+// A siman and a seif in it, of a book whose simanim have `seifimOf(siman)` seifim each.
+struct SimanSeif {
+    int siman = 0, seif = 0;
+};
+
+SimanSeif ReadSimanSeif(const FieldReader& r, int simanField, int seifField, int simanim,
+                        int (*seifimOf)(int)) {
+    SimanSeif point;
+    point.siman = r.position(simanField, simanim, "the " + Count(simanim, "simanim"));
+    const int seifim = seifimOf(point.siman);
+    point.seif =
+        r.position(seifField, seifim,
+                   "the " + Count(seifim, "seifim of siman ") + std::to_string(point.siman));
+    return point;
+}
+
 BavliEntry ReadBavli(const FieldReader& r) {
     namespace f = fields::bavli;
     BavliEntry e;
@@ -144,11 +160,10 @@ MishnaBeruraEntry ReadMishnaBerura(const FieldReader& r) {
     } else {
         e.topic = r.numberOrZero(f::kTopic);
     }
-    const int simanim = MishnaBeruraSimanCount();
-    e.siman = r.position(f::kSiman, simanim, "the " + Count(simanim, "simanim"));
-    const int seifim = MishnaBeruraSeifim(e.siman);
-    e.seif = r.position(f::kSeif, seifim,
-                        "the " + Count(seifim, "seifim of siman ") + std::to_string(e.siman));
+    const SimanSeif point =
+        ReadSimanSeif(r, f::kSiman, f::kSeif, MishnaBeruraSimanCount(), MishnaBeruraSeifim);
+    e.siman = point.siman;
+    e.seif = point.seif;
     e.seifimPerDay = r.amount(f::kSeifimPerDay);
     e.volume = r.numberOrZero(f::kVolume);
     e.page = r.numberOrZero(f::kPage);
@@ -210,11 +225,9 @@ ProphetsEntry ReadProphets(const FieldReader& r) {
 KitzurEntry ReadKitzur(const FieldReader& r) {
     namespace f = fields::kitzur;
     KitzurEntry e;
-    const int simanim = KitzurSimanCount();
-    e.siman = r.position(f::kSiman, simanim, "the " + Count(simanim, "simanim"));
-    const int seifim = KitzurSeifim(e.siman);
-    e.seif = r.position(f::kSeif, seifim,
-                        "the " + Count(seifim, "seifim of siman ") + std::to_string(e.siman));
+    const SimanSeif point = ReadSimanSeif(r, f::kSiman, f::kSeif, KitzurSimanCount(), KitzurSeifim);
+    e.siman = point.siman;
+    e.seif = point.seif;
     e.amount = r.amount(f::kAmount);
     return e;
 }
