@@ -1,18 +1,15 @@
-#include "window/MainWindow.h"
+#include "window/BavliPanel.h"
 
-#include "calendar/GregorianCalendar.h"
 #include "plan/PositionLabels.h"
 #include "tables/BavliTables.h"
+#include "window/Captions.h"
 #include "window/ControlHelpers.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace darvona {
 
@@ -29,9 +26,8 @@ QStringList positionItems(int tractate, bool folios) {
 
 } // namespace
 
-QGroupBox* MainWindow::createBavliPanel() {
-    auto* frame = makeControl<QGroupBox>(arrayName("Fram", 0));
-    auto* grid = new QGridLayout(frame);
+BavliPanel::BavliPanel(QWidget* parent) : BookPanel(Book::Bavli, parent) {
+    auto* grid = new QGridLayout(this);
     makeOptionGroup(OptBavli, "OptBavli", this, [this](int i) { OptBavli_Click(i); });
     OptBavli[0]->setChecked(true);
     auto* options = new QHBoxLayout;
@@ -51,7 +47,7 @@ QGroupBox* MainWindow::createBavliPanel() {
 
     TxtBavliDapim = makeControl<QLineEdit>("TxtBavliDapim");
     TxtBavliDapim->setText(QStringLiteral("1"));
-    connectAmountBox(TxtBavliDapim, 0);
+    watchAmountBox(TxtBavliDapim);
     makeOptionGroup(OptBavliDaf, "OptBavliDaf", this, [this](int i) { OptBavliDaf_Click(i); });
     OptBavliDaf[0]->setChecked(true);
     LblCptBavliPDay = makeControl<QLabel>("LblCptBavliPDay");
@@ -68,51 +64,98 @@ QGroupBox* MainWindow::createBavliPanel() {
         if (index >= 0)
             CmbBavliMas_Click();
     });
-    return frame;
 }
 
-void MainWindow::CmbBavliMas_Click() {
+void BavliPanel::fill() {
+    QStringList tractates;
+    for (int t = 1; t <= BavliTractateCount(); ++t)
+        tractates << fromUtf8(BavliTractateName(t));
+    refill(CmbBavliMas, tractates);
+}
+
+void BavliPanel::applyLanguage(bool english) {
+    keepBoxesRightToLeft(this);
+    applyCaptions(
+        {
+            {OptBavli[0], "התחל ב:", "Start from:"},
+            {OptBavli[1], "הגבל למסכת:", "Limit to masechet"},
+            {OptBavli[2], "דף היומי", "\"Hadaf hayomi\""},
+            {OptBavliDaf[0], "דפים", "Papers"},
+            {OptBavliDaf[1], "עמודים", "Pages"},
+            {LblCptBavliMas, "מסכת:", "Masechet:"},
+            {LblCptBavliDaf, "דף:", "Page:"},
+            {LblCptBavliPDay, "ליום", "Per day"},
+        },
+        english);
+}
+
+BookEntry BavliPanel::entry() const {
+    const int tractate = position(CmbBavliMas);
+    return BavliEntry{tractate,
+                      position(CmbBavliDaf),
+                      OptBavliDaf[0]->isChecked(),
+                      amountValue(TxtBavliDapim),
+                      OptBavli[1]->isChecked() ? tractate : 0,
+                      optionCode(OptBavli)};
+}
+
+// The option comes first: the daily folio resets the unit and the amount, which the entry then
+// sets. The tractate is chosen before the unit, so that the folio list is refilled for both.
+void BavliPanel::showEntry(const BookEntry& entry) {
+    const auto* bavli = std::get_if<BavliEntry>(&entry);
+    if (!bavli)
+        return;
+    if (checkOption(OptBavli, bavli->option))
+        OptBavli_Click(bavli->option - 1);
+    choose(CmbBavliMas, bavli->tractate);
+    const int unit = bavli->folios ? 0 : 1;
+    OptBavliDaf[unit]->setChecked(true);
+    OptBavliDaf_Click(unit);
+    choose(CmbBavliDaf, bavli->position);
+    TxtBavliDapim->setText(QString::number(bavli->amount));
+}
+
+bool BavliPanel::dailyCycle() const {
+    return OptBavli[2]->isChecked();
+}
+
+bool BavliPanel::addAllowed() const {
+    return dailyCycle() || BookPanel::addAllowed();
+}
+
+bool BavliPanel::plannerAvailable() const {
+    return !dailyCycle();
+}
+
+void BavliPanel::showDailyCycleDay(std::int32_t day) {
+    const CyclePosition cycle = DafYomiPosition(DafYomiCycleDay(day));
+    choose(CmbBavliMas, cycle.tractate);
+    choose(CmbBavliDaf, cycle.folioPosition);
+}
+
+void BavliPanel::CmbBavliMas_Click() {
     const int tractate = position(CmbBavliMas);
     refill(CmbBavliDaf, positionItems(tractate, OptBavliDaf[0]->isChecked()));
 }
 
-void MainWindow::OptBavliDaf_Click(int) {
+void BavliPanel::OptBavliDaf_Click(int) {
     if (CmbBavliMas->currentIndex() >= 0)
         CmbBavliMas_Click();
 }
 
-void MainWindow::OptBavli_Click(int) {
-    const bool dafYomi = OptBavli[2]->isChecked();
-    setEndDateGroupEnabled(!dafYomi);
-    for (QCheckBox* day : ChkDays)
-        day->setEnabled(!dafYomi);
-    LblDays->setEnabled(!dafYomi);
+// The daily folio is studied folio by folio, one a day.
+void BavliPanel::OptBavli_Click(int) {
+    const bool chosen = dailyCycle();
     for (QWidget* control : std::initializer_list<QWidget*>{
              CmbBavliMas, CmbBavliDaf, OptBavliDaf[0], OptBavliDaf[1], TxtBavliDapim})
-        control->setEnabled(!dafYomi);
-    if (dafYomi)
-        positionDafYomi();
-    applyAddRule(0);
-}
-
-void MainWindow::positionDafYomi() {
-    OptBavliDaf[0]->setChecked(true);
-    OptBavliDaf_Click(0);
-    TxtBavliDapim->setText(QStringLiteral("1"));
-    for (QCheckBox* day : ChkDays)
-        day->setChecked(true);
-    // A start date that is not a date leaves the tractate, folio and end date as they were;
-    // the add command refuses the date later.
-    const auto date = ParseDateText(TxtDate->text().toStdString());
-    if (!date)
-        return;
-    const std::int32_t N = DateToDayNumber(*date);
-    if (N < 1)
-        return;
-    const CyclePosition cycle = DafYomiPosition(DafYomiCycleDay(N));
-    choose(CmbBavliMas, cycle.tractate);
-    choose(CmbBavliDaf, cycle.folioPosition);
-    TxtEndDate->setText(fromUtf8(FormatDateText(DayNumberToDate(DafYomiCycleEnd(N)))));
+        control->setEnabled(!chosen);
+    if (chosen) {
+        OptBavliDaf[0]->setChecked(true);
+        OptBavliDaf_Click(0);
+        TxtBavliDapim->setText(QStringLiteral("1"));
+    }
+    emit dailyCycleChosen(chosen);
+    tellAddAllowed();
 }
 
 } // namespace darvona

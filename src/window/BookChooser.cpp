@@ -1,6 +1,15 @@
 #include "window/MainWindow.h"
 
+#include "calendar/GregorianCalendar.h"
+#include "tables/BavliTables.h"
+#include "window/BavliPanel.h"
+#include "window/ChinuchPanel.h"
 #include "window/ControlHelpers.h"
+#include "window/KitzurPanel.h"
+#include "window/MishnaBeruraPanel.h"
+#include "window/MishnaPanel.h"
+#include "window/ProphetsPanel.h"
+#include "window/TorahPanel.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -33,22 +42,50 @@ QWidget* MainWindow::createPanelArea() {
     auto* area = new QWidget;
     auto* grid = new QGridLayout(area);
     grid->setContentsMargins(0, 0, 0, 0);
-    Fram = {createBavliPanel(),  createMishnaPanel(),    createMishnaBeruraPanel(),
-            createTorahPanel(),  createNaviPanel(false), createNaviPanel(true),
-            createKitzurPanel(), createChinuchPanel()};
-    for (QGroupBox* frame : Fram) {
-        grid->addWidget(frame, 0, 0);
-        frame->hide();
+    m_bavli = new BavliPanel;
+    m_panels = {m_bavli,
+                new MishnaPanel,
+                new MishnaBeruraPanel,
+                new TorahPanel,
+                new ProphetsPanel(Book::Neviim),
+                new ProphetsPanel(Book::Ketuvim),
+                new KitzurPanel,
+                new ChinuchPanel};
+    for (BookPanel* panel : m_panels) {
+        grid->addWidget(panel, 0, 0);
+        panel->hide();
+        connect(panel, &BookPanel::addAllowedChanged, this, [this, panel](bool allowed) {
+            if (panel == chosenPanel())
+                CmdAdd->setEnabled(allowed);
+        });
     }
+    connect(m_bavli, &BavliPanel::dailyCycleChosen, this, &MainWindow::dailyCycleChosen);
     return area;
 }
 
-void MainWindow::LstSfarim_Click() {
+BookPanel& MainWindow::bookPanel(Book book) {
+    return *m_panels[static_cast<std::size_t>(book)];
+}
+
+const BookPanel& MainWindow::bookPanel(Book book) const {
+    return *m_panels[static_cast<std::size_t>(book)];
+}
+
+BookPanel* MainWindow::chosenPanel() const {
     const int book = chosenBook();
-    for (int i = 0; i < static_cast<int>(Fram.size()); ++i)
-        Fram[i]->setVisible(i == book);
-    setEndDateGroupEnabled(!(book == 0 && OptBavli[2]->isChecked()));
-    applyAddRule(book);
+    if (book < 0 || book >= static_cast<int>(m_panels.size()))
+        return nullptr;
+    return m_panels[static_cast<std::size_t>(book)];
+}
+
+// Books are told apart by their position in the chooser, never by its texts, which change with
+// the interface language.
+void MainWindow::LstSfarim_Click() {
+    BookPanel* chosen = chosenPanel();
+    for (BookPanel* panel : m_panels)
+        panel->setVisible(panel == chosen);
+    setEndDateGroupEnabled(!chosen || chosen->plannerAvailable());
+    CmdAdd->setEnabled(chosen && chosen->addAllowed());
 }
 
 void MainWindow::setEndDateGroupEnabled(bool enabled) {
@@ -60,49 +97,29 @@ void MainWindow::setEndDateGroupEnabled(bool enabled) {
                                     : QStringLiteral("בבחירת דף היומי - החישוב לא זמין"));
 }
 
-// Books are told apart by their position in the chooser, never by its texts, which change with
-// the interface language.
-void MainWindow::applyAddRule(int book) {
-    int value = 0;
-    switch (book) {
-    case 0:
-        value = OptBavli[2]->isChecked() ? 1 : amountValue(TxtBavliDapim);
-        break;
-    case 1:
-        value = amountValue(TxtMishnayot);
-        break;
-    case 2:
-        value = amountValue(OptStartMB[2]->isChecked() ? TxtMBAmudim : TxtSeifim);
-        break;
-    case 3:
-        value = amountValue(TxtTora);
-        break;
-    case 4:
-        value = amountValue(TxtNavi);
-        break;
-    case 5:
-        value = amountValue(TxtKtuvim);
-        break;
-    case 6:
-        value = amountValue(TxtKSHASeifimPDay);
-        break;
-    case 7:
-        value = amountValue(TxtChinuchMitsvotPDay);
-        break;
-    default:
-        break;
-    }
-    CmdAdd->setEnabled(value > 0);
-}
-
-void MainWindow::amountChanged(int book, const QLineEdit* box) {
-    if (chosenBook() == book)
-        CmdAdd->setEnabled(amountValue(box) > 0);
-}
-
-void MainWindow::connectAmountBox(QLineEdit* box, int book) {
-    makeAmountBox(box);
-    connect(box, &QLineEdit::textChanged, this, [this, book, box] { amountChanged(book, box); });
+// The daily folio is studied every day, so the weekdays are ticked and locked; its tractate and
+// folio follow from the start date, and the end date is the cycle's last day. The weekdays stay
+// locked while another book is chosen, until another Talmud option is.
+void MainWindow::dailyCycleChosen(bool chosen) {
+    const BookPanel* shown = chosenPanel();
+    setEndDateGroupEnabled(!shown || shown->plannerAvailable());
+    for (QCheckBox* day : ChkDays)
+        day->setEnabled(!chosen);
+    LblDays->setEnabled(!chosen);
+    if (!chosen)
+        return;
+    for (QCheckBox* day : ChkDays)
+        day->setChecked(true);
+    // A start date that is not a date leaves the tractate, folio and end date as they were;
+    // the add command refuses the date later.
+    const auto date = ParseDateText(TxtDate->text().toStdString());
+    if (!date)
+        return;
+    const std::int32_t N = DateToDayNumber(*date);
+    if (N < 1)
+        return;
+    m_bavli->showDailyCycleDay(N);
+    TxtEndDate->setText(fromUtf8(FormatDateText(DayNumberToDate(DafYomiCycleEnd(N)))));
 }
 
 } // namespace darvona

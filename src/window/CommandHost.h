@@ -2,6 +2,7 @@
 
 #include "plan/OutputOptions.h"
 #include "plan/StudyList.h"
+#include "window/EndDateForm.h"
 #include "window/UserDialogs.h"
 
 #include <QString>
@@ -50,6 +51,13 @@ class CommandHost {
     // The definitions file the plan was last loaded from or saved to; empty when none.
     virtual QString planFile() const = 0;
     virtual void setPlanFile(const QString& path) = 0;
+
+    // The end-date planner: normalises the two date boxes, then reads the form; writes the
+    // amount it planned into the chosen panel's amount box, flashes the box and moves on to Add;
+    // puts the focus back into a tolerance box the user must correct.
+    virtual EndDateForm readEndDateForm() = 0;
+    virtual void showPlannedAmount(int amount) = 0;
+    virtual void focusTolerance(ToleranceKind kind) = 0;
 
     // During a run: the stop button is shown and the list, the panels, the output options and
     // the commands are locked.

@@ -1,6 +1,7 @@
 #include "window/ControlHelpers.h"
 
 #include "calendar/HebrewNumerals.h"
+#include "tables/BookCollection.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -63,6 +64,20 @@ QString fromUtf8(const std::string& text) {
 
 QString numeral(int number, bool withMarks) {
     return fromUtf8(Gimatriya(number, withMarks));
+}
+
+QStringList numerals(int count, bool withMarks) {
+    QStringList items;
+    for (int n = 1; n <= count; ++n)
+        items << numeral(n, withMarks);
+    return items;
+}
+
+QStringList bookNames(const BookCollection& books) {
+    QStringList names;
+    for (int b = 1; b <= books.bookCount(); ++b)
+        names << fromUtf8(books.bookName(b)).trimmed();
+    return names;
 }
 
 void makeAmountBox(QLineEdit* box) {

@@ -13,6 +13,10 @@ class QComboBox;
 class QLineEdit;
 class QWidget;
 
+namespace darvona {
+class BookCollection;
+}
+
 // Small helpers the window's handlers share for its selectors, option groups and boxes.
 namespace darvona {
 
@@ -48,6 +52,10 @@ int leadingNumber(const std::string& text);
 QString fromUtf8(const std::string& text);
 // A Hebrew numeral with or without geresh and gershayim.
 QString numeral(int number, bool withMarks);
+// The numerals 1 to count, as a selector lists them.
+QStringList numerals(int count, bool withMarks);
+// The names of a collection's books, in its order.
+QStringList bookNames(const BookCollection& books);
 
 // Amount boxes take at most two digits.
 void makeAmountBox(QLineEdit* box);

@@ -2,17 +2,12 @@
 
 #include "calendar/GregorianCalendar.h"
 #include "planner/AmountPerDay.h"
-#include "window/ControlHelpers.h"
-#include "window/Flash.h"
-#include "window/MainWindow.h"
+#include "window/CommandHost.h"
 #include "window/UserDialogs.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPushButton>
 
 #include <algorithm>
 
@@ -20,8 +15,8 @@ namespace darvona {
 
 namespace {
 
-constexpr std::string_view kPercentCheck = "TxtEndDatePercent_LostFocus_Str";
-constexpr std::string_view kDaysCheck = "TxtEndDateDays_LostFocus_Str";
+const QString kPercentCheck = QStringLiteral("TxtEndDatePercent_LostFocus_Str");
+const QString kDaysCheck = QStringLiteral("TxtEndDateDays_LostFocus_Str");
 
 bool IsAsciiDigit(QChar c) {
     return c >= '0' && c <= '9';
@@ -31,95 +26,70 @@ bool IsNumber(const QString& text) {
     return !text.isEmpty() && std::all_of(text.begin(), text.end(), IsAsciiDigit);
 }
 
-Tolerance ReadTolerance(const MainWindow& window) {
+Tolerance ReadTolerance(const EndDateForm& form) {
     Tolerance tolerance;
-    tolerance.kind =
-        window.OptEndDate[1]->isChecked() ? ToleranceKind::Days : ToleranceKind::Percent;
-    tolerance.percent = window.TxtEndDatePercent->text().toInt();
-    tolerance.days = window.TxtEndDateDays->text().toInt();
+    tolerance.kind = form.toleranceKind;
+    tolerance.percent = form.percent.toInt();
+    tolerance.days = form.days.toInt();
     return tolerance;
 }
 
 // A tolerance text left non-numeric (a stored preference, a paste) is refused as on leaving it.
-bool ToleranceReadable(MainWindow& w, const Tolerance& tolerance) {
-    const bool percent = tolerance.kind == ToleranceKind::Percent;
-    QLineEdit* box = percent ? w.TxtEndDatePercent : w.TxtEndDateDays;
-    if (IsNumber(box->text()))
+bool ToleranceReadable(CommandHost& host, const EndDateForm& form) {
+    const bool percent = form.toleranceKind == ToleranceKind::Percent;
+    if (IsNumber(percent ? form.percent : form.days))
         return true;
-    w.Messages(percent ? kPercentCheck : kDaysCheck, 1, StyleCritical);
-    box->setFocus();
+    host.messages(percent ? kPercentCheck : kDaysCheck, 1, StyleCritical);
+    host.focusTolerance(form.toleranceKind);
     return false;
 }
 
 } // namespace
 
-EndDateReading ReadEndDateRequest(const MainWindow& window) {
-    const auto start = ParseDateText(window.TxtDate->text().toStdString());
+EndDateReading ReadEndDateRequest(const EndDateForm& form) {
+    const auto start = ParseDateText(form.startDate.toStdString());
     if (!start)
         return {std::nullopt, EndDateOutcome::InvalidStartDate};
-    const auto end = ParseDateText(window.TxtEndDate->text().toStdString());
+    const auto end = ParseDateText(form.endDate.toStdString());
     if (!end)
         return {std::nullopt, EndDateOutcome::InvalidEndDate};
     EndDateRequest request;
     request.entry.schedule.startDay = DateToDayNumber(*start);
-    request.entry.schedule.weekdays = window.chosenWeekdays();
-    request.entry.schedule.noStudy = window.chosenNoStudyDays();
-    request.outsideIsrael = window.ChkOutsideIsrael->isChecked();
-    request.entry.values = window.panelValues(window.chosenBook());
+    request.entry.schedule.weekdays = form.weekdays;
+    request.entry.schedule.noStudy = form.noStudy;
+    request.outsideIsrael = form.outsideIsrael;
+    if (form.entry)
+        request.entry.values = *form.entry;
     request.endDay = DateToDayNumber(*end);
-    request.tolerance = ReadTolerance(window);
+    request.tolerance = ReadTolerance(form);
     return {request, EndDateOutcome::Amount};
 }
 
-QLineEdit* AmountBox(const MainWindow& w) {
-    switch (static_cast<Book>(w.chosenBook())) {
-    case Book::Bavli:
-        return w.TxtBavliDapim;
-    case Book::Mishnayot:
-        return w.TxtMishnayot;
-    case Book::MishnaBerura:
-        return chosenIndex(w.OptStartMB) == 2 ? w.TxtMBAmudim : w.TxtSeifim;
-    case Book::Torah:
-        return w.TxtTora;
-    case Book::Neviim:
-        return w.TxtNavi;
-    case Book::Ketuvim:
-        return w.TxtKtuvim;
-    case Book::Kitzur:
-        return w.TxtKSHASeifimPDay;
-    case Book::Chinuch:
-        return w.TxtChinuchMitsvotPDay;
-    default:
-        return nullptr;
-    }
-}
-
-void CmdEndDate_Click(MainWindow& window) {
-    QLineEdit* box = AmountBox(window);
-    if (!box)
+void CmdEndDate_Click(CommandHost& host) {
+    const EndDateForm form = host.readEndDateForm();
+    if (!form.entry)
         return;
-    window.normaliseDates();
-    const EndDateReading reading = ReadEndDateRequest(window);
-    if (!ToleranceReadable(window, ReadTolerance(window)))
+    const EndDateReading reading = ReadEndDateRequest(form);
+    if (!ToleranceReadable(host, form))
         return;
+    const QString stem =
+        QString::fromUtf8(kEndDateMessageStem.data(), qsizetype(kEndDateMessageStem.size()));
     EndDateResult result{reading.refusal, 0};
     if (reading.request)
         result = PlanAmountPerDay(*reading.request, [&] {
-            return window.Messages(kEndDateMessageStem, kFewerUnitsQuestion, StyleQuestion) ==
-                   AnswerYes;
+            return host.messages(stem, kFewerUnitsQuestion, StyleQuestion) == AnswerYes;
         });
     if (result.outcome != EndDateOutcome::Amount) {
         if (const int number = EndDateMessageNumber(result.outcome))
-            window.Messages(kEndDateMessageStem, number, StyleCritical);
+            host.messages(stem, number, StyleCritical);
         return;
     }
-    box->setText(QString::number(result.amount));
-    Flash(box, {QPalette::Base});
-    window.CmdAdd->setFocus();
+    host.showPlannedAmount(result.amount);
 }
 
-EndDateInputs::EndDateInputs(MainWindow& window) : m_window(window) {
-    for (QLineEdit* box : {window.TxtEndDatePercent, window.TxtEndDateDays}) {
+EndDateInputs::EndDateInputs(QLineEdit* percent, QLineEdit* days, CommandHost& host)
+    : m_percent(percent), m_host(host) {
+    for (QLineEdit* box : {percent, days}) {
         box->setMaxLength(2);
         box->installEventFilter(this);
     }
@@ -149,8 +119,7 @@ void EndDateInputs::checkOnLeaving(QLineEdit* box) {
     if (m_checking || IsNumber(box->text()))
         return;
     m_checking = true;
-    m_window.Messages(box == m_window.TxtEndDatePercent ? kPercentCheck : kDaysCheck, 1,
-                      StyleCritical);
+    m_host.messages(box == m_percent ? kPercentCheck : kDaysCheck, 1, StyleCritical);
     box->setFocus();
     m_checking = false;
 }

@@ -2,6 +2,7 @@
 
 #include "planner/AmountPerDay.h"
 #include "planner/PlannerInput.h"
+#include "window/EndDateForm.h"
 
 #include <QObject>
 
@@ -11,30 +12,27 @@ class QLineEdit;
 
 namespace darvona {
 
-class MainWindow;
+class CommandHost;
 
-// What the planner reads from the window at the click: the chosen book's panel as an entry
-// starting on the start date with the ticked weekdays, the end date and the chosen tolerance
-// with its value. No request when a date text is not a date; `refusal` says which.
+// The planner's request from the form: the panel's entry starting on the start date with the
+// ticked weekdays, the end date and the chosen tolerance with its value. No request when a date
+// text is not a date; `refusal` says which.
 struct EndDateReading {
     std::optional<EndDateRequest> request;
     EndDateOutcome refusal = EndDateOutcome::Amount;
 };
-EndDateReading ReadEndDateRequest(const MainWindow& window);
+EndDateReading ReadEndDateRequest(const EndDateForm& form);
 
-// The amount-per-day box of the chosen book's panel; nullptr for a book without one.
-QLineEdit* AmountBox(const MainWindow& window);
-
-// The click on CmdEndDate: computes the amount per day, writes it into the amount box, flashes
-// the box and moves the focus to CmdAdd; or shows why it cannot.
-void CmdEndDate_Click(MainWindow& window);
+// The click on CmdEndDate: computes the amount per day and has the window show it in the chosen
+// panel's amount box; or shows why it cannot.
+void CmdEndDate_Click(CommandHost& host);
 
 // The two tolerance boxes of the end-date frame take only digits and cannot be left holding
-// anything but a number. Its owner destroys it before the window's controls.
+// anything but a number. Its owner destroys it before the boxes.
 class EndDateInputs : public QObject {
     Q_OBJECT
   public:
-    explicit EndDateInputs(MainWindow& window);
+    EndDateInputs(QLineEdit* percent, QLineEdit* days, CommandHost& host);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -42,7 +40,8 @@ class EndDateInputs : public QObject {
   private:
     void checkOnLeaving(QLineEdit* box);
 
-    MainWindow& m_window;
+    QLineEdit* m_percent;
+    CommandHost& m_host;
     bool m_checking = false; // the message box itself takes the focus from the box
 };
 

@@ -1,12 +1,8 @@
 #include "window/MainWindow.h"
 
 #include "calendar/GregorianCalendar.h"
-#include "calendar/HebrewNumerals.h"
 #include "listcontrol/NewListBox.h"
-#include "tables/BavliTables.h"
-#include "tables/BookCollection.h"
-#include "tables/HalachaTables.h"
-#include "tables/MishnaTables.h"
+#include "window/BookPanel.h"
 #include "window/Clock.h"
 #include "window/ControlHelpers.h"
 #include "window/FileLocations.h"
@@ -33,24 +29,6 @@
 #include <QVBoxLayout>
 
 namespace darvona {
-
-namespace {
-
-QStringList bookNames(const BookCollection& books) {
-    QStringList names;
-    for (int b = 1; b <= books.bookCount(); ++b)
-        names << fromUtf8(books.bookName(b)).trimmed();
-    return names;
-}
-
-QStringList numerals(int count, bool withMarks) {
-    QStringList items;
-    for (int n = 1; n <= count; ++n)
-        items << numeral(n, withMarks);
-    return items;
-}
-
-} // namespace
 
 MainWindow::MainWindow(bool MeUse, QWidget* parent)
     : QMainWindow(parent), m_meUse(MeUse), m_ownDialogs(std::make_unique<QtUserDialogs>(this)),
@@ -125,49 +103,20 @@ int MainWindow::chosenBook() const {
     return LstSfarim->currentRow();
 }
 
+// The panels are filled in the order the tables were always loaded in; a failed step is logged
+// by its name.
 void MainWindow::fillPanels(LoadSequence& load) {
-    load.step(QStringLiteral("Cal Mishnayot"));
-    QStringList tractates;
-    for (int t = 1; t <= MishnaTractateCount(); ++t)
-        tractates << fromUtf8(MishnaTractateName(t));
-    refill(CmbMasechet, tractates);
-
-    load.step(QStringLiteral("Cal MB"));
-    QApplication::processEvents();
-    refill(CmbSiman, numerals(MishnaBeruraSimanCount(), true));
-    QStringList topics;
-    for (int t = 1; t <= MishnaBeruraTopicCount(); ++t)
-        topics << fromUtf8(MishnaBeruraTopicName(t));
-    refill(CmbNosim, topics);
-    QStringList parts;
-    for (int v = 1; v <= MishnaBeruraVolumeCount(); ++v)
-        parts << QStringLiteral("חלק ") + numeral(v, true);
-    refill(CmbMBSefer, parts);
-    OptStartMB[1]->setChecked(true);
-    OptStartMB_Click(1);
-
-    load.step(QStringLiteral("Cal Bavli"));
-    QApplication::processEvents();
-    QStringList bavli;
-    for (int t = 1; t <= BavliTractateCount(); ++t)
-        bavli << fromUtf8(BavliTractateName(t));
-    refill(CmbBavliMas, bavli);
-
-    load.step(QStringLiteral("Cal Neviim"));
-    QApplication::processEvents();
-    refill(CmbSeferNavi, bookNames(NeviimBooks()));
-    load.step(QStringLiteral("Cal Ktuvim"));
-    QApplication::processEvents();
-    refill(CmbSeferKtuvim, bookNames(KtuvimBooks()));
-    load.step(QStringLiteral("Cal Tora"));
-    refill(CmbSeferTora, bookNames(TorahBooks()));
-    load.step(QStringLiteral("Cal KSHA"));
-    refill(CmbKSHASiman, numerals(KitzurSimanCount(), true));
-    load.step(QStringLiteral("Cal Chinuch"));
-    QStringList portions;
-    for (int p = 1; p <= ChinuchPortionCount(); ++p)
-        portions << fromUtf8(ChinuchPortionName(p));
-    refill(CmbChinuchParasha, portions);
+    const std::pair<const char*, Book> steps[] = {
+        {"Cal Mishnayot", Book::Mishnayot}, {"Cal MB", Book::MishnaBerura},
+        {"Cal Bavli", Book::Bavli},         {"Cal Neviim", Book::Neviim},
+        {"Cal Ktuvim", Book::Ketuvim},      {"Cal Tora", Book::Torah},
+        {"Cal KSHA", Book::Kitzur},         {"Cal Chinuch", Book::Chinuch},
+    };
+    for (const auto& [step, book] : steps) {
+        load.step(QString::fromLatin1(step));
+        QApplication::processEvents();
+        bookPanel(book).fill();
+    }
 }
 
 void MainWindow::applyDeveloperSwitch() {

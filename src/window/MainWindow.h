@@ -28,6 +28,8 @@ class QToolButton;
 
 namespace darvona {
 
+class BavliPanel;
+class BookPanel;
 class DateInput;
 class MinuteScrollBar;
 class NewListBox;
@@ -35,8 +37,9 @@ class LoadSequence;
 class MainWindowCommands;
 class UserDialogs;
 
-// The program's main window. Its controls are public and carry the names the rest of the
+// The program's main window. Its shared controls are public and carry the names the rest of the
 // program (and the definitions and preference files) know them by; control arrays count from 0.
+// Each book's controls belong to its panel (BookPanel), which keeps them to itself.
 // The handlers keep the names of the events they answer.
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -70,8 +73,10 @@ class MainWindow : public QMainWindow {
 
     // The chosen book: its position in the chooser, 0-7.
     int chosenBook() const;
-    // The values the panel of `book` (its place in the chooser) holds, as an entry stores them.
-    BookEntry panelValues(int book) const;
+    BookPanel& bookPanel(Book book);
+    const BookPanel& bookPanel(Book book) const;
+    // The panel of the chosen book; nullptr while none is chosen.
+    BookPanel* chosenPanel() const;
     // The ticked weekday boxes: bit k - 1 for weekday k.
     std::uint8_t chosenWeekdays() const;
     // The kinds of festival day ticked under "אין לימוד ב:".
@@ -79,17 +84,6 @@ class MainWindow : public QMainWindow {
 
     // Event handlers, callable directly as the events would call them.
     void LstSfarim_Click();
-    void OptBavli_Click(int Index);
-    void OptBavliDaf_Click(int Index);
-    void OptMishna_Click(int Index);
-    void OptMishPerek_Click(int Index);
-    void OptStartMB_Click(int Index);
-    void OptTora_Click(int Index);
-    void OptPerekTora_Click(int Index);
-    void OptNavi_Click(int Index);
-    void OptPerekNavi_Click(int Index);
-    void OptKtuvim_Click(int Index);
-    void OptPerekKtuvim_Click(int Index);
     void OptOutlook_Click(int Index);
     void ChkGrouping_Click();
     void ChkDays_Click(int Index);
@@ -123,100 +117,10 @@ class MainWindow : public QMainWindow {
     QAction* MnuOpenHelp = nullptr;
     QAction* MnuAbout = nullptr;
 
-    // Book chooser and panels.
+    // Book chooser; the panels are reached through bookPanel().
     QWidget* FramAdd = nullptr;
     QGroupBox* FramBooks = nullptr;
     QListWidget* LstSfarim = nullptr;
-    std::array<QGroupBox*, 8> Fram{};
-
-    std::array<QRadioButton*, 3> OptBavli{};
-    QLabel* LblCptBavliMas = nullptr;
-    QComboBox* CmbBavliMas = nullptr;
-    QLabel* LblCptBavliDaf = nullptr;
-    QComboBox* CmbBavliDaf = nullptr;
-    std::array<QRadioButton*, 2> OptBavliDaf{};
-    QLineEdit* TxtBavliDapim = nullptr;
-    QLabel* LblCptBavliPDay = nullptr;
-
-    std::array<QRadioButton*, 2> OptMishna{};
-    QLabel* LblCptMishnaMas = nullptr;
-    QComboBox* CmbMasechet = nullptr;
-    QLabel* LblCptMishnaPerek = nullptr;
-    QComboBox* CmbPerek = nullptr;
-    QLabel* LblCptMishnaMishna = nullptr;
-    QComboBox* CmbMishna = nullptr;
-    std::array<QRadioButton*, 2> OptMishPerek{};
-    QLineEdit* TxtMishnayot = nullptr;
-    QLabel* LblCptMishnaPDay = nullptr;
-
-    std::array<QRadioButton*, 3> OptStartMB{};
-    QComboBox* CmbNosim = nullptr;
-    QLabel* LblCptMBStartSiman = nullptr;
-    QComboBox* CmbSiman = nullptr;
-    QLabel* LblCptMBStartSeif = nullptr;
-    QComboBox* CmbSeif = nullptr;
-    QCheckBox* ChkNosim = nullptr;
-    QCheckBox* ChkHalakim = nullptr;
-    QLabel* LblMBSeifim = nullptr;
-    QLineEdit* TxtSeifim = nullptr;
-    QLabel* LblCptMBStartInAmud = nullptr;
-    QLabel* LblCptMBHelek = nullptr;
-    QComboBox* CmbMBSefer = nullptr;
-    QLabel* LblCptMBAmud = nullptr;
-    QComboBox* CmbMBAmud = nullptr;
-    QLineEdit* TxtMBAmudim = nullptr;
-    QLabel* LblCptMBAmudimPDay = nullptr;
-
-    std::array<QRadioButton*, 3> OptTora{};
-    QLabel* LblCptToraSefer = nullptr;
-    QComboBox* CmbSeferTora = nullptr;
-    QLabel* LblCptToraPerek = nullptr;
-    QComboBox* CmbPerekTora = nullptr;
-    QLabel* LblCptToraPasuk = nullptr;
-    QComboBox* CmbPasukTora = nullptr;
-    QComboBox* CmbToraParasha = nullptr;
-    std::array<QRadioButton*, 3> OptPerekTora{};
-    QLineEdit* TxtTora = nullptr;
-    QLabel* LblCptToraPDay = nullptr;
-
-    std::array<QRadioButton*, 2> OptNavi{};
-    QLabel* LblCptNaviSefer = nullptr;
-    QComboBox* CmbSeferNavi = nullptr;
-    QLabel* LblCptNaviPerek = nullptr;
-    QComboBox* CmbPerekNavi = nullptr;
-    QLabel* LblCptNaviPasuk = nullptr;
-    QComboBox* CmbPasukNavi = nullptr;
-    std::array<QRadioButton*, 2> OptPerekNavi{};
-    QLineEdit* TxtNavi = nullptr;
-    QLabel* LblCptNaviPDay = nullptr;
-
-    std::array<QRadioButton*, 2> OptKtuvim{};
-    QLabel* LblCptKtuvimSefer = nullptr;
-    QComboBox* CmbSeferKtuvim = nullptr;
-    QLabel* LblCptKtuvimPerek = nullptr;
-    QComboBox* CmbPerekKtuvim = nullptr;
-    QLabel* LblCptKtuvimPasuk = nullptr;
-    QComboBox* CmbPasukKtuvim = nullptr;
-    std::array<QRadioButton*, 2> OptPerekKtuvim{};
-    QLineEdit* TxtKtuvim = nullptr;
-    QLabel* LblCptKtuvimPDay = nullptr;
-
-    QLabel* LblCptKSHStart = nullptr;
-    QLabel* LblCptKSHChapter = nullptr;
-    QComboBox* CmbKSHASiman = nullptr;
-    QLabel* LblCptKSHSection = nullptr;
-    QComboBox* CmbKSHASeif = nullptr;
-    QLabel* LblCptKSHPDay = nullptr;
-    QLineEdit* TxtKSHASeifimPDay = nullptr;
-
-    std::array<QRadioButton*, 2> OptChinuch{};
-    QLabel* LblCptChinuchParasha = nullptr;
-    QComboBox* CmbChinuchParasha = nullptr;
-    QLabel* LblCptChinuchMitsva = nullptr;
-    QComboBox* CmbChinuchMitsva = nullptr;
-    QCheckBox* ChkChinuchParashot = nullptr;
-    QLabel* LblCptChinuchPDay = nullptr;
-    QLineEdit* TxtChinuchMitsvotPDay = nullptr;
 
     // Start date, time, duration and weekdays.
     QGroupBox* FramDateTime = nullptr;
@@ -306,13 +210,6 @@ class MainWindow : public QMainWindow {
     QWidget* createLowerArea();
     QWidget* createBookChooser();
     QWidget* createPanelArea();
-    QGroupBox* createBavliPanel();
-    QGroupBox* createMishnaPanel();
-    QGroupBox* createMishnaBeruraPanel();
-    QGroupBox* createTorahPanel();
-    QGroupBox* createNaviPanel(bool ketuvim);
-    QGroupBox* createKitzurPanel();
-    QGroupBox* createChinuchPanel();
     QGroupBox* createDateTimeFrame();
     QGroupBox* createEndDateFrame();
     QWidget* createStudyListArea();
@@ -330,29 +227,9 @@ class MainWindow : public QMainWindow {
     void applyDeveloperSwitch();
     void normaliseTimeInputs();
 
-    // Cascades of the panel selectors.
-    void CmbBavliMas_Click();
-    void CmbMasechet_Click();
-    void CmbPerek_Click();
-    void CmbSiman_Click();
-    void CmbNosim_Click();
-    void CmbMBSefer_Click();
-    void CmbSeferTora_Click();
-    void CmbPerekTora_Click();
-    void CmbPasukTora_Click();
-    void CmbToraParasha_Click();
-    void CmbSeferNavi_Click();
-    void CmbPerekNavi_Click();
-    void CmbSeferKtuvim_Click();
-    void CmbPerekKtuvim_Click();
-    void CmbKSHASiman_Click();
-    void CmbChinuchParasha_Click();
-    void OptChinuch_Click(int Index);
-    void positionDafYomi();
     void setEndDateGroupEnabled(bool enabled);
-    void applyAddRule(int book);
-    void amountChanged(int book, const QLineEdit* box);
-    void connectAmountBox(QLineEdit* box, int book);
+    // The weekdays, the end date and the planner follow the Talmud panel's daily folio.
+    void dailyCycleChosen(bool chosen);
     void checkTimeBox(QLineEdit* box, MinuteScrollBar* bar, std::string_view messageKey);
     StudyEntry composeEntry() const;
     void NLst_Click();
@@ -366,8 +243,9 @@ class MainWindow : public QMainWindow {
 
     bool m_meUse;
     bool m_english = false;
-    bool m_toraGuard = false; // set while a portion or verse choice is mirrored into the other
     StudyList m_studyList;
+    std::array<BookPanel*, 8> m_panels{}; // by Book, each a child of the panel area
+    BavliPanel* m_bavli = nullptr;
     QWidget* m_headers = nullptr;     // the row of column headers over the list
     DateInput* m_startDate = nullptr; // owned by the date boxes
     DateInput* m_endDate = nullptr;

@@ -2,9 +2,11 @@
 
 #include "listcontrol/NewListBox.h"
 #include "window/AboutWindow.h"
+#include "window/BookPanel.h"
 #include "window/DefinitionsCommands.h"
 #include "window/EndDatePlanner.h"
 #include "window/FileLocations.h"
+#include "window/Flash.h"
 #include "window/HelpWindow.h"
 #include "window/MainWindow.h"
 #include "window/Preferences.h"
@@ -12,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -36,7 +39,8 @@ constexpr std::chrono::milliseconds kProgressInterval{50};
 
 MainWindowCommands::MainWindowCommands(MainWindow& window)
     : m_window(window), m_run(*this), m_helpFile(HelpFilePath()),
-      m_toleranceGuard(std::make_unique<EndDateInputs>(window)) {
+      m_toleranceGuard(
+          std::make_unique<EndDateInputs>(window.TxtEndDatePercent, window.TxtEndDateDays, *this)) {
     setObjectName(QStringLiteral("MainWindowCommands"));
     qCInfo(lcFiles).noquote() << "help file" << m_helpFile
                               << (QFileInfo::exists(m_helpFile) ? "(found)" : "(missing)");
@@ -57,7 +61,7 @@ void MainWindowCommands::connectCommands() {
     const auto open = [this] { CmdOpen_Click(*this); };
     connect(w.CmdOpen, &QPushButton::clicked, this, open);
     connect(w.MnuOpen, &QAction::triggered, this, open);
-    connect(w.CmdEndDate, &QPushButton::clicked, this, [this] { CmdEndDate_Click(m_window); });
+    connect(w.CmdEndDate, &QPushButton::clicked, this, [this] { CmdEndDate_Click(*this); });
     connect(w.MnuOpenHelp, &QAction::triggered, this, &MainWindowCommands::showHelp);
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), &w);
     connect(f1, &QShortcut::activated, this, &MainWindowCommands::showHelp);
@@ -237,6 +241,39 @@ bool MainWindowCommands::mayDiscardPlan() {
 void MainWindowCommands::planSaved() {
     m_savedList = m_window.studyList();
     m_savedOptions = m_window.outputOptions();
+}
+
+EndDateForm MainWindowCommands::readEndDateForm() {
+    MainWindow& w = m_window;
+    w.normaliseDates();
+    EndDateForm form;
+    form.startDate = w.TxtDate->text();
+    form.endDate = w.TxtEndDate->text();
+    if (const BookPanel* panel = w.chosenPanel())
+        form.entry = panel->entry();
+    form.weekdays = w.chosenWeekdays();
+    form.noStudy = w.chosenNoStudyDays();
+    form.outsideIsrael = w.ChkOutsideIsrael->isChecked();
+    form.toleranceKind =
+        w.OptEndDate[1]->isChecked() ? ToleranceKind::Days : ToleranceKind::Percent;
+    form.percent = w.TxtEndDatePercent->text();
+    form.days = w.TxtEndDateDays->text();
+    return form;
+}
+
+void MainWindowCommands::showPlannedAmount(int amount) {
+    const BookPanel* panel = m_window.chosenPanel();
+    if (!panel)
+        return;
+    QLineEdit* box = panel->amountBox();
+    box->setText(QString::number(amount));
+    Flash(box, {QPalette::Base});
+    m_window.CmdAdd->setFocus();
+}
+
+void MainWindowCommands::focusTolerance(ToleranceKind kind) {
+    (kind == ToleranceKind::Days ? m_window.TxtEndDateDays : m_window.TxtEndDatePercent)
+        ->setFocus();
 }
 
 void MainWindowCommands::setRunning(bool running) {

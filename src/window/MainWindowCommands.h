@@ -60,6 +60,9 @@ class MainWindowCommands : public QObject, public CommandHost {
     bool planChanged() const;
     QString planFile() const override { return m_planFile; }
     void setPlanFile(const QString& path) override { m_planFile = path; }
+    EndDateForm readEndDateForm() override;
+    void showPlannedAmount(int amount) override;
+    void focusTolerance(ToleranceKind kind) override;
     void setRunning(bool running) override;
     void selectRow(int row) override;
     void setBusy(bool busy) override;

@@ -1,23 +1,30 @@
-#include "window/MainWindow.h"
+#include "window/MishnaBeruraPanel.h"
 
 #include "plan/PositionLabels.h"
 #include "tables/HalachaTables.h"
+#include "window/Captions.h"
 #include "window/ControlHelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 
 namespace darvona {
 
-QGroupBox* MainWindow::createMishnaBeruraPanel() {
-    auto* frame = makeControl<QGroupBox>(arrayName("Fram", 2));
-    auto* grid = new QGridLayout(frame);
+namespace {
+
+constexpr int kByTopic = 0;
+constexpr int kBySimanim = 1;
+constexpr int kByPages = 2;
+
+} // namespace
+
+MishnaBeruraPanel::MishnaBeruraPanel(QWidget* parent) : BookPanel(Book::MishnaBerura, parent) {
+    auto* grid = new QGridLayout(this);
     makeOptionGroup(OptStartMB, "OptStartMB", this, [this](int i) { OptStartMB_Click(i); });
     CmbNosim = makeControl<QComboBox>("CmbNosim");
     CmbNosim->setEnabled(false);
@@ -40,7 +47,7 @@ QGroupBox* MainWindow::createMishnaBeruraPanel() {
     LblMBSeifim = makeControl<QLabel>("LblMBSeifim");
     TxtSeifim = makeControl<QLineEdit>("TxtSeifim");
     TxtSeifim->setText(QStringLiteral("5"));
-    connectAmountBox(TxtSeifim, 2);
+    watchAmountBox(TxtSeifim);
     auto* seifim = new QHBoxLayout;
     seifim->addWidget(LblMBSeifim);
     seifim->addWidget(TxtSeifim);
@@ -63,7 +70,7 @@ QGroupBox* MainWindow::createMishnaBeruraPanel() {
     grid->addWidget(CmbMBAmud, 7, 3);
     TxtMBAmudim = makeControl<QLineEdit>("TxtMBAmudim");
     TxtMBAmudim->setText(QStringLiteral("1"));
-    connectAmountBox(TxtMBAmudim, 2);
+    watchAmountBox(TxtMBAmudim);
     LblCptMBAmudimPDay = makeControl<QLabel>("LblCptMBAmudimPDay");
     auto* pages = new QHBoxLayout;
     pages->addWidget(TxtMBAmudim);
@@ -85,25 +92,94 @@ QGroupBox* MainWindow::createMishnaBeruraPanel() {
         if (index >= 0)
             CmbMBSefer_Click();
     });
-    return frame;
 }
 
-void MainWindow::CmbSiman_Click() {
+void MishnaBeruraPanel::fill() {
+    refill(CmbSiman, numerals(MishnaBeruraSimanCount(), true));
+    QStringList topics;
+    for (int t = 1; t <= MishnaBeruraTopicCount(); ++t)
+        topics << fromUtf8(MishnaBeruraTopicName(t));
+    refill(CmbNosim, topics);
+    QStringList parts;
+    for (int v = 1; v <= MishnaBeruraVolumeCount(); ++v)
+        parts << QStringLiteral("חלק ") + numeral(v, true);
+    refill(CmbMBSefer, parts);
+    OptStartMB[kBySimanim]->setChecked(true);
+    OptStartMB_Click(kBySimanim);
+}
+
+void MishnaBeruraPanel::applyLanguage(bool english) {
+    keepBoxesRightToLeft(this);
+    ChkNosim->setLayoutDirection(Qt::RightToLeft);
+    ChkHalakim->setLayoutDirection(Qt::RightToLeft);
+    applyCaptions(
+        {
+            {LblCptMBStartInAmud, "התחל ב:", "Start from:"},
+            {LblCptMBAmud, "עמוד:", "Page:"},
+            {OptStartMB[0], "הגבלה לנושא:", "Limit to topic:"},
+            {OptStartMB[1], "לפי סימנים", "By chapters"},
+            {OptStartMB[2], "לפי עמודים", "By pages"},
+            {LblCptMBStartSiman, "התחל בסימן:", "Start from Chapter:"},
+            {LblCptMBStartSeif, "סעיף:", "Section:"},
+            {ChkNosim, "כלול שמות נושאים", "Include chapter's name"},
+            {ChkHalakim, "כלול חלקי הספרים", "Include the book numbers"},
+            {LblMBSeifim, "מס' סעיפים ליום:", "sections per day:"},
+            {LblCptMBHelek, "חלק:", "Num of book:"},
+            {LblCptMBAmudimPDay, "עמ' ליום", "Pages per day"},
+        },
+        english);
+    setPointSize(ChkNosim, english ? 8 : 10);
+    setPointSize(ChkHalakim, english ? 8 : 10);
+}
+
+QLineEdit* MishnaBeruraPanel::amountBox() const {
+    return OptStartMB[kByPages]->isChecked() ? TxtMBAmudim : TxtSeifim;
+}
+
+BookEntry MishnaBeruraPanel::entry() const {
+    return MishnaBeruraEntry{position(CmbMBSefer),   position(CmbSiman),
+                             position(CmbSeif),      position(CmbMBAmud),
+                             position(CmbNosim),     amountValue(TxtMBAmudim),
+                             optionCode(OptStartMB), amountValue(TxtSeifim),
+                             ChkNosim->isChecked(),  ChkHalakim->isChecked()};
+}
+
+// By topic, the topic chooses its first siman; by simanim, the siman chooses its topic. So the
+// topic comes first, then the siman, then the topic again for the mode where the siman moved it.
+void MishnaBeruraPanel::showEntry(const BookEntry& entry) {
+    const auto* mb = std::get_if<MishnaBeruraEntry>(&entry);
+    if (!mb)
+        return;
+    if (checkOption(OptStartMB, mb->mode))
+        OptStartMB_Click(mb->mode - 1);
+    choose(CmbNosim, mb->topic);
+    choose(CmbSiman, mb->siman);
+    choose(CmbNosim, mb->topic);
+    choose(CmbSeif, mb->seif);
+    choose(CmbMBSefer, mb->volume);
+    choose(CmbMBAmud, mb->page);
+    ChkNosim->setChecked(mb->topicNames);
+    ChkHalakim->setChecked(mb->partNames);
+    TxtSeifim->setText(QString::number(mb->seifimPerDay));
+    TxtMBAmudim->setText(QString::number(mb->pagesPerDay));
+}
+
+void MishnaBeruraPanel::CmbSiman_Click() {
     const int siman = position(CmbSiman);
     QStringList seifim;
     for (int s = 1; s <= MishnaBeruraSeifim(siman); ++s)
         seifim << numeral(s, true);
     refill(CmbSeif, seifim);
-    if (OptStartMB[1]->isChecked())
+    if (OptStartMB[kBySimanim]->isChecked())
         choose(CmbNosim, TopicOfSiman(siman));
 }
 
-void MainWindow::CmbNosim_Click() {
-    if (OptStartMB[0]->isChecked())
+void MishnaBeruraPanel::CmbNosim_Click() {
+    if (OptStartMB[kByTopic]->isChecked())
         choose(CmbSiman, TopicFirstSiman(position(CmbNosim)));
 }
 
-void MainWindow::CmbMBSefer_Click() {
+void MishnaBeruraPanel::CmbMBSefer_Click() {
     const int volume = position(CmbMBSefer);
     const PageRange pages = VolumePages(volume);
     QStringList items;
@@ -112,16 +188,16 @@ void MainWindow::CmbMBSefer_Click() {
     refill(CmbMBAmud, items);
 }
 
-void MainWindow::OptStartMB_Click(int Index) {
-    CmbNosim->setEnabled(Index == 0);
-    CmbSiman->setEnabled(Index == 1);
-    CmbSeif->setEnabled(Index == 1);
+void MishnaBeruraPanel::OptStartMB_Click(int Index) {
+    CmbNosim->setEnabled(Index == kByTopic);
+    CmbSiman->setEnabled(Index == kBySimanim);
+    CmbSeif->setEnabled(Index == kBySimanim);
     for (QWidget* control :
          std::initializer_list<QWidget*>{ChkNosim, ChkHalakim, LblMBSeifim, TxtSeifim})
-        control->setEnabled(Index != 2);
+        control->setEnabled(Index != kByPages);
     for (QWidget* control : std::initializer_list<QWidget*>{CmbMBSefer, CmbMBAmud, TxtMBAmudim})
-        control->setEnabled(Index == 2);
-    applyAddRule(2);
+        control->setEnabled(Index == kByPages);
+    tellAddAllowed();
 }
 
 } // namespace darvona

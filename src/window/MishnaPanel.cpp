@@ -1,20 +1,19 @@
-#include "window/MainWindow.h"
+#include "window/MishnaPanel.h"
 
 #include "tables/MishnaTables.h"
+#include "window/Captions.h"
 #include "window/ControlHelpers.h"
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 
 namespace darvona {
 
-QGroupBox* MainWindow::createMishnaPanel() {
-    auto* frame = makeControl<QGroupBox>(arrayName("Fram", 1));
-    auto* grid = new QGridLayout(frame);
+MishnaPanel::MishnaPanel(QWidget* parent) : BookPanel(Book::Mishnayot, parent) {
+    auto* grid = new QGridLayout(this);
     makeOptionGroup(OptMishna, "OptMishna", this, [this](int i) { OptMishna_Click(i); });
     OptMishna[1]->setChecked(true);
     auto* options = new QHBoxLayout;
@@ -38,7 +37,7 @@ QGroupBox* MainWindow::createMishnaPanel() {
 
     TxtMishnayot = makeControl<QLineEdit>("TxtMishnayot");
     TxtMishnayot->setText(QStringLiteral("5"));
-    connectAmountBox(TxtMishnayot, 1);
+    watchAmountBox(TxtMishnayot);
     makeOptionGroup(OptMishPerek, "OptMishPerek", this, [this](int i) { OptMishPerek_Click(i); });
     OptMishPerek[0]->setChecked(true);
     LblCptMishnaPDay = makeControl<QLabel>("LblCptMishnaPDay");
@@ -59,17 +58,65 @@ QGroupBox* MainWindow::createMishnaPanel() {
         if (index >= 0)
             CmbPerek_Click();
     });
-    return frame;
 }
 
-void MainWindow::CmbMasechet_Click() {
+void MishnaPanel::fill() {
+    QStringList tractates;
+    for (int t = 1; t <= MishnaTractateCount(); ++t)
+        tractates << fromUtf8(MishnaTractateName(t));
+    refill(CmbMasechet, tractates);
+}
+
+void MishnaPanel::applyLanguage(bool english) {
+    keepBoxesRightToLeft(this);
+    applyCaptions(
+        {
+            {OptMishna[1], "התחל ב:", "Start from:"},
+            {OptMishna[0], "הגבל למסכת:", "Limit to masechet:"},
+            {LblCptMishnaMas, "מסכת:", "Masechet:"},
+            {LblCptMishnaPDay, "ליום", "Per day"},
+            {LblCptMishnaPerek, "פרק:", "Chapter:"},
+            {LblCptMishnaMishna, "משנה:", "Mishna:"},
+            {OptMishPerek[0], "משניות", "Sections"},
+            {OptMishPerek[1], "פרקים", "Chapters"},
+        },
+        english);
+}
+
+BookEntry MishnaPanel::entry() const {
+    const int tractate = position(CmbMasechet);
+    return MishnayotEntry{tractate,
+                          position(CmbPerek),
+                          position(CmbMishna),
+                          OptMishna[0]->isChecked() ? tractate : 0,
+                          amountValue(TxtMishnayot),
+                          optionCode(OptMishPerek),
+                          optionCode(OptMishna)};
+}
+
+// The option and the unit each go back to the first mishna, so the place is chosen after them.
+void MishnaPanel::showEntry(const BookEntry& entry) {
+    const auto* mishna = std::get_if<MishnayotEntry>(&entry);
+    if (!mishna)
+        return;
+    choose(CmbMasechet, mishna->tractate);
+    if (checkOption(OptMishna, mishna->option))
+        OptMishna_Click(mishna->option - 1);
+    if (checkOption(OptMishPerek, mishna->unit))
+        OptMishPerek_Click(mishna->unit - 1);
+    choose(CmbPerek, mishna->chapter);
+    choose(CmbMishna, mishna->mishna);
+    TxtMishnayot->setText(QString::number(mishna->amount));
+}
+
+void MishnaPanel::CmbMasechet_Click() {
     QStringList chapters;
     for (int c = 1; c <= MishnaChapterCount(position(CmbMasechet)); ++c)
         chapters << numeral(c, false);
     refill(CmbPerek, chapters);
 }
 
-void MainWindow::CmbPerek_Click() {
+void MishnaPanel::CmbPerek_Click() {
     QStringList mishnayot;
     const int count = MishnayotInChapter(position(CmbMasechet), position(CmbPerek));
     for (int m = 1; m <= count; ++m)
@@ -77,22 +124,25 @@ void MainWindow::CmbPerek_Click() {
     refill(CmbMishna, mishnayot);
 }
 
-void MainWindow::OptMishna_Click(int Index) {
+// A mishna is chosen only when starting at one and studying by mishnayot.
+void MishnaPanel::enableMishnaChoice() {
+    const bool byMishna = OptMishna[1]->isChecked() && OptMishPerek[0]->isChecked();
+    CmbMishna->setEnabled(byMishna);
+    LblCptMishnaMishna->setEnabled(byMishna);
+}
+
+void MishnaPanel::OptMishna_Click(int Index) {
     if (Index == 0) {
         choose(CmbPerek, 1);
         choose(CmbMishna, 1);
     }
     CmbPerek->setEnabled(Index == 1);
     LblCptMishnaPerek->setEnabled(Index == 1);
-    const bool byMishna = OptMishna[1]->isChecked() && OptMishPerek[0]->isChecked();
-    CmbMishna->setEnabled(byMishna);
-    LblCptMishnaMishna->setEnabled(byMishna);
+    enableMishnaChoice();
 }
 
-void MainWindow::OptMishPerek_Click(int) {
-    const bool byMishna = OptMishna[1]->isChecked() && OptMishPerek[0]->isChecked();
-    CmbMishna->setEnabled(byMishna);
-    LblCptMishnaMishna->setEnabled(byMishna);
+void MishnaPanel::OptMishPerek_Click(int) {
+    enableMishnaChoice();
     choose(CmbMishna, 1);
 }
 

@@ -10,6 +10,7 @@
 #include "plan/StudySchedule.h"
 #include "plan/TypedEntry.h"
 #include "text/NewFunction.h"
+#include "window/BookPanel.h"
 #include "window/ControlHelpers.h"
 #include "window/MainWindowCommands.h"
 #include "window/MinuteScrollBar.h"
@@ -24,14 +25,6 @@
 namespace darvona {
 
 namespace {
-
-int amount(const QLineEdit* box) {
-    return amountValue(box);
-}
-// The code an option group stores: its chosen button's place, from 1.
-template <std::size_t N> int code(const std::array<QRadioButton*, N>& group) {
-    return chosenIndex(group) + 1;
-}
 
 // A time box's minutes; a text that is not a time (one the box has not yet checked) gives the
 // scroll bar's, which the box last agreed with.
@@ -79,70 +72,15 @@ StudyEntry MainWindow::composeEntry() const {
         if (ChkReviewDays[day]->isChecked())
             entry.schedule.reviewDays =
                 static_cast<std::uint8_t>(entry.schedule.reviewDays | 1u << day);
-    for (int book = 0; book < static_cast<int>(Fram.size()); ++book) {
-        if (!Fram[book]->isHidden()) {
-            entry.values = panelValues(book);
-            return entry.toFields();
-        }
+    if (const BookPanel* panel = chosenPanel()) {
+        entry.values = panel->entry();
+        return entry.toFields();
     }
-    // No panel shows (a book hidden from this user): the entry names no book.
+    // No book is chosen: the entry names none.
     StudyEntry fields = entry.toFields();
     for (int k = fields::kBook; k < fields::kWeekdays; ++k)
         fields.setField(k, {});
     return fields;
-}
-
-BookEntry MainWindow::panelValues(int book) const {
-    switch (static_cast<Book>(book)) {
-    case Book::Bavli: {
-        const int tractate = position(CmbBavliMas);
-        return BavliEntry{tractate,
-                          position(CmbBavliDaf),
-                          OptBavliDaf[0]->isChecked(),
-                          amount(TxtBavliDapim),
-                          OptBavli[1]->isChecked() ? tractate : 0,
-                          code(OptBavli)};
-    }
-    case Book::Mishnayot: {
-        const int tractate = position(CmbMasechet);
-        return MishnayotEntry{tractate,
-                              position(CmbPerek),
-                              position(CmbMishna),
-                              OptMishna[0]->isChecked() ? tractate : 0,
-                              amount(TxtMishnayot),
-                              code(OptMishPerek),
-                              code(OptMishna)};
-    }
-    case Book::MishnaBerura:
-        return MishnaBeruraEntry{position(CmbMBSefer),   position(CmbSiman), position(CmbSeif),
-                                 position(CmbMBAmud),    position(CmbNosim), amount(TxtMBAmudim),
-                                 code(OptStartMB),       amount(TxtSeifim),  ChkNosim->isChecked(),
-                                 ChkHalakim->isChecked()};
-    case Book::Torah:
-        return TorahEntry{position(CmbSeferTora), position(CmbPerekTora), position(CmbPasukTora),
-                          amount(TxtTora),        code(OptTora),          position(CmbToraParasha),
-                          code(OptPerekTora)};
-    case Book::Neviim:
-        return ProphetsEntry{Book::Neviim,           position(CmbSeferNavi), position(CmbPerekNavi),
-                             position(CmbPasukNavi), amount(TxtNavi),        code(OptNavi),
-                             code(OptPerekNavi)};
-    case Book::Ketuvim:
-        return ProphetsEntry{Book::Ketuvim,
-                             position(CmbSeferKtuvim),
-                             position(CmbPerekKtuvim),
-                             position(CmbPasukKtuvim),
-                             amount(TxtKtuvim),
-                             code(OptKtuvim),
-                             code(OptPerekKtuvim)};
-    case Book::Kitzur:
-        return KitzurEntry{position(CmbKSHASiman), position(CmbKSHASeif),
-                           amount(TxtKSHASeifimPDay)};
-    case Book::Chinuch:
-        break;
-    }
-    return ChinuchEntry{position(CmbChinuchParasha), position(CmbChinuchMitsva),
-                        amount(TxtChinuchMitsvotPDay), ChkChinuchParashot->isChecked(),
-                        code(OptChinuch)};
 }
 
 void MainWindow::CmdDel_Click() {

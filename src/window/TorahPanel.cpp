@@ -1,12 +1,12 @@
-#include "window/MainWindow.h"
+#include "window/TorahPanel.h"
 
 #include "tables/BookCollection.h"
 #include "tables/TorahPortions.h"
+#include "window/Captions.h"
 #include "window/ControlHelpers.h"
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,9 +21,8 @@ bool before(VersePoint a, VersePoint b) {
 
 } // namespace
 
-QGroupBox* MainWindow::createTorahPanel() {
-    auto* frame = makeControl<QGroupBox>(arrayName("Fram", 3));
-    auto* grid = new QGridLayout(frame);
+TorahPanel::TorahPanel(QWidget* parent) : BookPanel(Book::Torah, parent) {
+    auto* grid = new QGridLayout(this);
     makeOptionGroup(OptTora, "OptTora", this, [this](int i) { OptTora_Click(i); });
     OptTora[0]->setChecked(true);
     auto* options = new QHBoxLayout;
@@ -51,7 +50,7 @@ QGroupBox* MainWindow::createTorahPanel() {
 
     TxtTora = makeControl<QLineEdit>("TxtTora");
     TxtTora->setText(QStringLiteral("5"));
-    connectAmountBox(TxtTora, 3);
+    watchAmountBox(TxtTora);
     makeOptionGroup(OptPerekTora, "OptPerekTora", this, [this](int i) { OptPerekTora_Click(i); });
     OptPerekTora[0]->setChecked(true);
     // The aliyot unit exists but is never offered.
@@ -84,10 +83,56 @@ QGroupBox* MainWindow::createTorahPanel() {
         if (index >= 0)
             CmbToraParasha_Click();
     });
-    return frame;
 }
 
-void MainWindow::CmbSeferTora_Click() {
+void TorahPanel::fill() {
+    refill(CmbSeferTora, bookNames(TorahBooks()));
+}
+
+void TorahPanel::applyLanguage(bool english) {
+    keepBoxesRightToLeft(this);
+    applyCaptions(
+        {
+            {OptTora[0], "התחל ב:", "Start from:"},
+            {LblCptToraPDay, "ליום", "Per day"},
+            {LblCptToraPerek, "פרק:", "Chapter:"},
+            {OptPerekTora[0], "פסוקים", "Sections"},
+            {OptPerekTora[1], "פרקים", "Chapters"},
+            {LblCptToraPasuk, "פסוק:", "Section:"},
+            {OptTora[1], "הגבל לספר", "Limit to book"},
+            {OptTora[2], "הגבל לפרשה", "Limit to \"parasha\""},
+            {LblCptToraSefer, "ספר:", "Book:"},
+        },
+        english);
+}
+
+BookEntry TorahPanel::entry() const {
+    return TorahEntry{position(CmbSeferTora),  position(CmbPerekTora), position(CmbPasukTora),
+                      amountValue(TxtTora),    optionCode(OptTora),    position(CmbToraParasha),
+                      optionCode(OptPerekTora)};
+}
+
+// The option and the unit go back to the chapter's first verse, so the place comes after them;
+// the verse then moves the portion to its own, and the entry's portion is set last without
+// moving the verse back to the portion's start.
+void TorahPanel::showEntry(const BookEntry& entry) {
+    const auto* torah = std::get_if<TorahEntry>(&entry);
+    if (!torah)
+        return;
+    if (checkOption(OptTora, torah->option))
+        OptTora_Click(torah->option - 1);
+    if (checkOption(OptPerekTora, torah->unit))
+        OptPerekTora_Click(torah->unit - 1);
+    choose(CmbSeferTora, torah->book);
+    choose(CmbPerekTora, torah->chapter);
+    choose(CmbPasukTora, torah->verse);
+    m_mirroring = true;
+    choose(CmbToraParasha, torah->portion);
+    m_mirroring = false;
+    TxtTora->setText(QString::number(torah->amount));
+}
+
+void TorahPanel::CmbSeferTora_Click() {
     const int book = position(CmbSeferTora);
     QStringList chapters;
     for (int c = 1; c <= TorahBooks().chapterCount(book); ++c)
@@ -99,8 +144,8 @@ void MainWindow::CmbSeferTora_Click() {
     refill(CmbToraParasha, portions);
 }
 
-void MainWindow::CmbPerekTora_Click() {
-    if (m_toraGuard)
+void TorahPanel::CmbPerekTora_Click() {
+    if (m_mirroring)
         return;
     QStringList verses;
     const int count = TorahBooks().versesInChapter(position(CmbSeferTora), position(CmbPerekTora));
@@ -109,10 +154,10 @@ void MainWindow::CmbPerekTora_Click() {
     refill(CmbPasukTora, verses);
 }
 
-void MainWindow::CmbPasukTora_Click() {
-    if (m_toraGuard || CmbToraParasha->currentIndex() < 0)
+void TorahPanel::CmbPasukTora_Click() {
+    if (m_mirroring || CmbToraParasha->currentIndex() < 0)
         return;
-    m_toraGuard = true;
+    m_mirroring = true;
     const int book = position(CmbSeferTora);
     const VersePoint chosen{position(CmbPerekTora), position(CmbPasukTora)};
     for (int p = 1; p <= PortionCount(book); ++p) {
@@ -121,13 +166,13 @@ void MainWindow::CmbPasukTora_Click() {
             break;
         }
     }
-    m_toraGuard = false;
+    m_mirroring = false;
 }
 
-void MainWindow::CmbToraParasha_Click() {
-    if (m_toraGuard)
+void TorahPanel::CmbToraParasha_Click() {
+    if (m_mirroring)
         return;
-    m_toraGuard = true;
+    m_mirroring = true;
     const int book = position(CmbSeferTora);
     const VersePoint start = PortionStart(book, position(CmbToraParasha));
     choose(CmbPerekTora, start.chapter);
@@ -136,10 +181,10 @@ void MainWindow::CmbToraParasha_Click() {
         verses << numeral(v, false);
     refill(CmbPasukTora, verses);
     choose(CmbPasukTora, start.verse);
-    m_toraGuard = false;
+    m_mirroring = false;
 }
 
-void MainWindow::OptTora_Click(int Index) {
+void TorahPanel::OptTora_Click(int Index) {
     const bool portion = OptTora[2]->isChecked();
     for (QWidget* control : std::initializer_list<QWidget*>{
              CmbPerekTora, CmbPasukTora, LblCptToraPerek, LblCptToraPasuk, OptPerekTora[1]})
@@ -151,7 +196,7 @@ void MainWindow::OptTora_Click(int Index) {
     CmbToraParasha->setEnabled(portion);
 }
 
-void MainWindow::OptPerekTora_Click(int Index) {
+void TorahPanel::OptPerekTora_Click(int Index) {
     CmbPasukTora->setEnabled(Index == 0 && OptTora[0]->isChecked());
     choose(CmbPasukTora, 1);
 }

@@ -41,6 +41,9 @@ class FakeCommandHost : public CommandHost {
     int listChanges = 0;
     QString plan; // the definitions file of the plan
     int lastProgress = -1;
+    EndDateForm endDateForm; // what the planner reads
+    std::vector<int> plannedAmounts;
+    std::vector<ToleranceKind> focusedTolerances;
     std::function<void(int)> onSelectRow;
 
     StudyList& studyList() override { return list; }
@@ -75,6 +78,10 @@ class FakeCommandHost : public CommandHost {
     void planSaved() override { ++savedMarks; }
     QString planFile() const override { return plan; }
     void setPlanFile(const QString& path) override { plan = path; }
+
+    EndDateForm readEndDateForm() override { return endDateForm; }
+    void showPlannedAmount(int amount) override { plannedAmounts.push_back(amount); }
+    void focusTolerance(ToleranceKind kind) override { focusedTolerances.push_back(kind); }
 
     void setRunning(bool running) override { runningStates.push_back(running); }
     void selectRow(int row) override {

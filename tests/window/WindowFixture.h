@@ -1,6 +1,8 @@
 #pragma once
 
+#include "FindControl.h"
 #include "ScriptedDialogs.h"
+#include "window/BookPanel.h"
 #include "window/Clock.h"
 #include "window/MainWindow.h"
 
@@ -43,6 +45,11 @@ class WindowTest : public ::testing::Test {
     }
 
     void chooseBook(int book) { window->LstSfarim->setCurrentRow(book); }
+    // A control of the window, a book panel's included, by its object name.
+    template <class Control> Control* control(const QString& name) const {
+        return findControl<Control>(*window, name);
+    }
+    BookPanel& panel(int book) { return window->bookPanel(static_cast<Book>(book)); }
     static void choose(QComboBox* combo, int position) { combo->setCurrentIndex(position - 1); }
     static int position(const QComboBox* combo) { return combo->currentIndex() + 1; }
 

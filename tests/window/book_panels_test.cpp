@@ -3,6 +3,7 @@
 #include "listcontrol/NewListBox.h"
 #include "tables/HalachaTables.h"
 #include "tables/MishnaTables.h"
+#include "window/BookPanel.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -17,15 +18,15 @@ namespace {
 using BookPanelsTest = WindowTest;
 
 TEST_F(BookPanelsTest, StartsOnTheTalmudPanelWithEveryPanelFilled) {
-    EXPECT_FALSE(window->Fram[0]->isHidden());
+    EXPECT_FALSE(panel(0).isHidden());
     for (int i = 1; i < 8; ++i)
-        EXPECT_TRUE(window->Fram[i]->isHidden()) << i;
-    EXPECT_EQ(window->CmbBavliMas->currentText(), QStringLiteral("ברכות"));
-    EXPECT_EQ(window->CmbBavliDaf->currentText(), QStringLiteral("ב'"));
-    EXPECT_EQ(window->CmbMasechet->count(), 63);
-    EXPECT_EQ(window->CmbSiman->count(), 697);
-    EXPECT_EQ(window->CmbToraParasha->currentText(), QStringLiteral("בראשית"));
-    EXPECT_EQ(position(window->CmbPasukTora), 1);
+        EXPECT_TRUE(panel(i).isHidden()) << i;
+    EXPECT_EQ(control<QComboBox>("CmbBavliMas")->currentText(), QStringLiteral("ברכות"));
+    EXPECT_EQ(control<QComboBox>("CmbBavliDaf")->currentText(), QStringLiteral("ב'"));
+    EXPECT_EQ(control<QComboBox>("CmbMasechet")->count(), 63);
+    EXPECT_EQ(control<QComboBox>("CmbSiman")->count(), 697);
+    EXPECT_EQ(control<QComboBox>("CmbToraParasha")->currentText(), QStringLiteral("בראשית"));
+    EXPECT_EQ(position(control<QComboBox>("CmbPasukTora")), 1);
     EXPECT_TRUE(window->CmdAdd->isEnabled());
 }
 
@@ -42,23 +43,25 @@ TEST_F(BookPanelsTest, DailyFolioFollowsTheStartDate) {
         {"04/05/2005", "שבת", "ב'", "02/08/2012"},
         {"03/08/2012", "ברכות", "ב'", "04/01/2020"},
     };
-    window->OptBavliDaf[1]->click();
-    window->TxtBavliDapim->setText(QStringLiteral("7"));
+    control<QRadioButton>("OptBavliDaf(1)")->click();
+    control<QLineEdit>("TxtBavliDapim")->setText(QStringLiteral("7"));
     window->ChkDays[2]->setChecked(false);
     for (const Case& c : cases) {
         window->TxtDate->setText(QString::fromUtf8(c.date));
-        window->OptBavli[2]->click();
-        EXPECT_EQ(window->CmbBavliMas->currentText(), QString::fromUtf8(c.tractate)) << c.date;
-        EXPECT_EQ(window->CmbBavliDaf->currentText(), QString::fromUtf8(c.folio)) << c.date;
+        control<QRadioButton>("OptBavli(2)")->click();
+        EXPECT_EQ(control<QComboBox>("CmbBavliMas")->currentText(), QString::fromUtf8(c.tractate))
+            << c.date;
+        EXPECT_EQ(control<QComboBox>("CmbBavliDaf")->currentText(), QString::fromUtf8(c.folio))
+            << c.date;
         EXPECT_EQ(window->TxtEndDate->text(), QString::fromUtf8(c.end)) << c.date;
     }
-    EXPECT_TRUE(window->OptBavliDaf[0]->isChecked());
-    EXPECT_EQ(window->TxtBavliDapim->text(), QStringLiteral("1"));
+    EXPECT_TRUE(control<QRadioButton>("OptBavliDaf(0)")->isChecked());
+    EXPECT_EQ(control<QLineEdit>("TxtBavliDapim")->text(), QStringLiteral("1"));
     for (QCheckBox* day : window->ChkDays) {
         EXPECT_TRUE(day->isChecked());
         EXPECT_FALSE(day->isEnabled());
     }
-    EXPECT_FALSE(window->CmbBavliMas->isEnabled());
+    EXPECT_FALSE(control<QComboBox>("CmbBavliMas")->isEnabled());
     EXPECT_FALSE(window->TxtEndDate->isEnabled());
     EXPECT_FALSE(window->CmdEndDate->isEnabled());
     EXPECT_EQ(window->FramEndDate->toolTip(), QStringLiteral("בבחירת דף היומי - החישוב לא זמין"));
@@ -66,178 +69,182 @@ TEST_F(BookPanelsTest, DailyFolioFollowsTheStartDate) {
 }
 
 TEST_F(BookPanelsTest, DailyFolioWithAnInvalidStartDateKeepsThePosition) {
-    choose(window->CmbBavliMas, 3);
+    choose(control<QComboBox>("CmbBavliMas"), 3);
     window->TxtDate->setText(QStringLiteral("31/02/2005"));
-    window->OptBavli[2]->click();
-    EXPECT_EQ(position(window->CmbBavliMas), 3);
+    control<QRadioButton>("OptBavli(2)")->click();
+    EXPECT_EQ(position(control<QComboBox>("CmbBavliMas")), 3);
     EXPECT_TRUE(window->ChkDays[0]->isChecked());
 }
 
 TEST_F(BookPanelsTest, LeavingTheDailyFolioKeepsItsFolio) {
     window->TxtDate->setText(QStringLiteral("04/05/2005"));
-    window->OptBavli[2]->click();
+    control<QRadioButton>("OptBavli(2)")->click();
     chooseBook(3);
     EXPECT_TRUE(window->CmdEndDate->isEnabled()) << "another book can use the planner";
     EXPECT_FALSE(window->ChkDays[0]->isEnabled()) << "weekdays wait for another Talmud option";
     chooseBook(0);
-    window->OptBavli[0]->click();
-    EXPECT_EQ(window->CmbBavliMas->currentText(), QStringLiteral("שבת"));
-    EXPECT_EQ(window->CmbBavliDaf->currentText(), QStringLiteral("ב'"));
-    EXPECT_TRUE(window->CmbBavliMas->isEnabled());
+    control<QRadioButton>("OptBavli(0)")->click();
+    EXPECT_EQ(control<QComboBox>("CmbBavliMas")->currentText(), QStringLiteral("שבת"));
+    EXPECT_EQ(control<QComboBox>("CmbBavliDaf")->currentText(), QStringLiteral("ב'"));
+    EXPECT_TRUE(control<QComboBox>("CmbBavliMas")->isEnabled());
     EXPECT_TRUE(window->ChkDays[0]->isEnabled());
     EXPECT_EQ(window->FramEndDate->toolTip(), QStringLiteral("חישוב כמות הלימוד לפי תאריך הסיום"));
 }
 
 TEST_F(BookPanelsTest, TalmudPageSidesListBothSidesOfEveryFolio) {
-    window->OptBavliDaf[1]->click();
-    ASSERT_EQ(window->CmbBavliDaf->count(), 125);
-    EXPECT_EQ(window->CmbBavliDaf->itemText(0), QStringLiteral("ב' ע\"א"));
-    EXPECT_EQ(window->CmbBavliDaf->itemText(1), QStringLiteral("ב' ע\"ב"));
-    EXPECT_EQ(window->CmbBavliDaf->itemText(2), QStringLiteral("ג' ע\"א"));
-    EXPECT_EQ(window->CmbBavliDaf->itemText(124), QStringLiteral("ס\"ד ע\"א"));
+    control<QRadioButton>("OptBavliDaf(1)")->click();
+    ASSERT_EQ(control<QComboBox>("CmbBavliDaf")->count(), 125);
+    EXPECT_EQ(control<QComboBox>("CmbBavliDaf")->itemText(0), QStringLiteral("ב' ע\"א"));
+    EXPECT_EQ(control<QComboBox>("CmbBavliDaf")->itemText(1), QStringLiteral("ב' ע\"ב"));
+    EXPECT_EQ(control<QComboBox>("CmbBavliDaf")->itemText(2), QStringLiteral("ג' ע\"א"));
+    EXPECT_EQ(control<QComboBox>("CmbBavliDaf")->itemText(124), QStringLiteral("ס\"ד ע\"א"));
 }
 
 TEST_F(BookPanelsTest, ChoosingAPortionChoosesItsFirstVerse) {
     chooseBook(3);
-    choose(window->CmbPerekTora, 13);
-    EXPECT_EQ(window->CmbPasukTora->count(), 18);
-    window->CmbToraParasha->setCurrentIndex(window->CmbToraParasha->findText("ויחי"));
-    EXPECT_EQ(position(window->CmbPerekTora), 47);
-    EXPECT_EQ(window->CmbPasukTora->count(), 31);
-    EXPECT_EQ(position(window->CmbPasukTora), 28);
+    choose(control<QComboBox>("CmbPerekTora"), 13);
+    EXPECT_EQ(control<QComboBox>("CmbPasukTora")->count(), 18);
+    control<QComboBox>("CmbToraParasha")
+        ->setCurrentIndex(control<QComboBox>("CmbToraParasha")->findText("ויחי"));
+    EXPECT_EQ(position(control<QComboBox>("CmbPerekTora")), 47);
+    EXPECT_EQ(control<QComboBox>("CmbPasukTora")->count(), 31);
+    EXPECT_EQ(position(control<QComboBox>("CmbPasukTora")), 28);
 }
 
 TEST_F(BookPanelsTest, ChoosingAVerseMovesThePortionButNotTheVerse) {
     chooseBook(3);
-    choose(window->CmbPerekTora, 28);
-    choose(window->CmbPasukTora, 10);
-    EXPECT_EQ(window->CmbToraParasha->currentText(), QStringLiteral("ויצא"));
-    choose(window->CmbPasukTora, 9);
-    EXPECT_EQ(window->CmbToraParasha->currentText(), QStringLiteral("תולדות"));
-    EXPECT_EQ(position(window->CmbPerekTora), 28);
-    EXPECT_EQ(position(window->CmbPasukTora), 9);
+    choose(control<QComboBox>("CmbPerekTora"), 28);
+    choose(control<QComboBox>("CmbPasukTora"), 10);
+    EXPECT_EQ(control<QComboBox>("CmbToraParasha")->currentText(), QStringLiteral("ויצא"));
+    choose(control<QComboBox>("CmbPasukTora"), 9);
+    EXPECT_EQ(control<QComboBox>("CmbToraParasha")->currentText(), QStringLiteral("תולדות"));
+    EXPECT_EQ(position(control<QComboBox>("CmbPerekTora")), 28);
+    EXPECT_EQ(position(control<QComboBox>("CmbPasukTora")), 9);
 }
 
 TEST_F(BookPanelsTest, AnotherTorahBookRefillsChaptersAndPortions) {
     chooseBook(3);
-    choose(window->CmbSeferTora, 2);
-    EXPECT_EQ(window->CmbPerekTora->count(), 40);
-    EXPECT_EQ(window->CmbToraParasha->currentText(), QStringLiteral("שמות"));
-    EXPECT_EQ(position(window->CmbPerekTora), 1);
+    choose(control<QComboBox>("CmbSeferTora"), 2);
+    EXPECT_EQ(control<QComboBox>("CmbPerekTora")->count(), 40);
+    EXPECT_EQ(control<QComboBox>("CmbToraParasha")->currentText(), QStringLiteral("שמות"));
+    EXPECT_EQ(position(control<QComboBox>("CmbPerekTora")), 1);
 }
 
 // Both panels share one layout; each must cascade into its own lists.
 TEST_F(BookPanelsTest, ProphetsAndWritingsBooksRefillTheirChaptersAndVerses) {
     chooseBook(4);
-    choose(window->CmbSeferNavi, 13); // עובדיה
-    EXPECT_EQ(window->CmbPerekNavi->count(), 1);
-    EXPECT_EQ(window->CmbPasukNavi->count(), 21);
+    choose(control<QComboBox>("CmbSeferNavi"), 13); // עובדיה
+    EXPECT_EQ(control<QComboBox>("CmbPerekNavi")->count(), 1);
+    EXPECT_EQ(control<QComboBox>("CmbPasukNavi")->count(), 21);
 
     chooseBook(5);
-    choose(window->CmbSeferKtuvim, 1); // תהילים
-    EXPECT_EQ(window->CmbPerekKtuvim->count(), 150);
-    choose(window->CmbPerekKtuvim, 119);
-    EXPECT_EQ(window->CmbPasukKtuvim->count(), 176);
-    EXPECT_EQ(window->CmbPerekNavi->count(), 1) << "the other panel is left alone";
+    choose(control<QComboBox>("CmbSeferKtuvim"), 1); // תהילים
+    EXPECT_EQ(control<QComboBox>("CmbPerekKtuvim")->count(), 150);
+    choose(control<QComboBox>("CmbPerekKtuvim"), 119);
+    EXPECT_EQ(control<QComboBox>("CmbPasukKtuvim")->count(), 176);
+    EXPECT_EQ(control<QComboBox>("CmbPerekNavi")->count(), 1) << "the other panel is left alone";
 }
 
 TEST_F(BookPanelsTest, PortionLimitDisablesChapterAndVerse) {
     chooseBook(3);
-    window->OptPerekTora[1]->click();
-    window->OptTora[2]->click();
-    EXPECT_TRUE(window->CmbToraParasha->isEnabled());
-    EXPECT_FALSE(window->CmbPerekTora->isEnabled());
-    EXPECT_FALSE(window->CmbPasukTora->isEnabled());
-    EXPECT_FALSE(window->OptPerekTora[1]->isEnabled());
-    EXPECT_TRUE(window->OptPerekTora[0]->isChecked()) << "a portion is walked by verses";
-    window->OptTora[0]->click();
-    EXPECT_FALSE(window->CmbToraParasha->isEnabled());
-    EXPECT_TRUE(window->CmbPasukTora->isEnabled());
-    window->OptPerekTora[1]->click();
-    EXPECT_FALSE(window->CmbPasukTora->isEnabled());
+    control<QRadioButton>("OptPerekTora(1)")->click();
+    control<QRadioButton>("OptTora(2)")->click();
+    EXPECT_TRUE(control<QComboBox>("CmbToraParasha")->isEnabled());
+    EXPECT_FALSE(control<QComboBox>("CmbPerekTora")->isEnabled());
+    EXPECT_FALSE(control<QComboBox>("CmbPasukTora")->isEnabled());
+    EXPECT_FALSE(control<QRadioButton>("OptPerekTora(1)")->isEnabled());
+    EXPECT_TRUE(control<QRadioButton>("OptPerekTora(0)")->isChecked())
+        << "a portion is walked by verses";
+    control<QRadioButton>("OptTora(0)")->click();
+    EXPECT_FALSE(control<QComboBox>("CmbToraParasha")->isEnabled());
+    EXPECT_TRUE(control<QComboBox>("CmbPasukTora")->isEnabled());
+    control<QRadioButton>("OptPerekTora(1)")->click();
+    EXPECT_FALSE(control<QComboBox>("CmbPasukTora")->isEnabled());
 }
 
 TEST_F(BookPanelsTest, ProphetsVerseListFollowsTheLastClick) {
     chooseBook(4);
-    window->OptNavi[1]->click();
-    EXPECT_TRUE(window->CmbPasukNavi->isEnabled()) << "verses unit with the book limit";
-    window->OptPerekNavi[0]->click();
-    EXPECT_FALSE(window->CmbPasukNavi->isEnabled()) << "a unit click needs start-at";
-    window->OptNavi[1]->click();
-    EXPECT_TRUE(window->CmbPasukNavi->isEnabled());
-    window->OptPerekKtuvim[1]->click();
-    EXPECT_FALSE(window->CmbPasukKtuvim->isEnabled());
+    control<QRadioButton>("OptNavi(1)")->click();
+    EXPECT_TRUE(control<QComboBox>("CmbPasukNavi")->isEnabled())
+        << "verses unit with the book limit";
+    control<QRadioButton>("OptPerekNavi(0)")->click();
+    EXPECT_FALSE(control<QComboBox>("CmbPasukNavi")->isEnabled()) << "a unit click needs start-at";
+    control<QRadioButton>("OptNavi(1)")->click();
+    EXPECT_TRUE(control<QComboBox>("CmbPasukNavi")->isEnabled());
+    control<QRadioButton>("OptPerekKtuvim(1)")->click();
+    EXPECT_FALSE(control<QComboBox>("CmbPasukKtuvim")->isEnabled());
 }
 
 TEST_F(BookPanelsTest, MishnayotCascadeAndOptions) {
     chooseBook(1);
-    choose(window->CmbMasechet, 2);
-    EXPECT_EQ(window->CmbPerek->count(), MishnaChapterCount(2));
-    choose(window->CmbPerek, 3);
-    EXPECT_EQ(window->CmbMishna->count(), MishnayotInChapter(2, 3));
-    window->OptMishna[0]->click();
-    EXPECT_EQ(position(window->CmbPerek), 1);
-    EXPECT_FALSE(window->CmbPerek->isEnabled());
-    EXPECT_FALSE(window->CmbMishna->isEnabled());
-    window->OptMishna[1]->click();
-    EXPECT_TRUE(window->CmbMishna->isEnabled());
-    window->OptMishPerek[1]->click();
-    EXPECT_FALSE(window->CmbMishna->isEnabled());
+    choose(control<QComboBox>("CmbMasechet"), 2);
+    EXPECT_EQ(control<QComboBox>("CmbPerek")->count(), MishnaChapterCount(2));
+    choose(control<QComboBox>("CmbPerek"), 3);
+    EXPECT_EQ(control<QComboBox>("CmbMishna")->count(), MishnayotInChapter(2, 3));
+    control<QRadioButton>("OptMishna(0)")->click();
+    EXPECT_EQ(position(control<QComboBox>("CmbPerek")), 1);
+    EXPECT_FALSE(control<QComboBox>("CmbPerek")->isEnabled());
+    EXPECT_FALSE(control<QComboBox>("CmbMishna")->isEnabled());
+    control<QRadioButton>("OptMishna(1)")->click();
+    EXPECT_TRUE(control<QComboBox>("CmbMishna")->isEnabled());
+    control<QRadioButton>("OptMishPerek(1)")->click();
+    EXPECT_FALSE(control<QComboBox>("CmbMishna")->isEnabled());
 }
 
 TEST_F(BookPanelsTest, MishnaBeruraSimanAndTopicFollowEachOther) {
     chooseBook(2);
-    choose(window->CmbSiman, 8);
-    EXPECT_EQ(position(window->CmbNosim), 2);
-    EXPECT_EQ(window->CmbNosim->currentText(), QStringLiteral("הלכות ציצית"));
-    choose(window->CmbSiman, 697);
-    EXPECT_EQ(position(window->CmbNosim), MishnaBeruraTopicCount());
-    window->OptStartMB[0]->click();
-    EXPECT_TRUE(window->CmbNosim->isEnabled());
-    EXPECT_FALSE(window->CmbSiman->isEnabled());
-    choose(window->CmbNosim, 3);
-    EXPECT_EQ(position(window->CmbSiman), TopicFirstSiman(3));
-    EXPECT_EQ(window->CmbSeif->count(), MishnaBeruraSeifim(TopicFirstSiman(3)));
+    choose(control<QComboBox>("CmbSiman"), 8);
+    EXPECT_EQ(position(control<QComboBox>("CmbNosim")), 2);
+    EXPECT_EQ(control<QComboBox>("CmbNosim")->currentText(), QStringLiteral("הלכות ציצית"));
+    choose(control<QComboBox>("CmbSiman"), 697);
+    EXPECT_EQ(position(control<QComboBox>("CmbNosim")), MishnaBeruraTopicCount());
+    control<QRadioButton>("OptStartMB(0)")->click();
+    EXPECT_TRUE(control<QComboBox>("CmbNosim")->isEnabled());
+    EXPECT_FALSE(control<QComboBox>("CmbSiman")->isEnabled());
+    choose(control<QComboBox>("CmbNosim"), 3);
+    EXPECT_EQ(position(control<QComboBox>("CmbSiman")), TopicFirstSiman(3));
+    EXPECT_EQ(control<QComboBox>("CmbSeif")->count(), MishnaBeruraSeifim(TopicFirstSiman(3)));
 }
 
 TEST_F(BookPanelsTest, MishnaBeruraPageModeSwitchesBoxesAndAddRule) {
     chooseBook(2);
-    window->TxtMBAmudim->clear();
-    window->OptStartMB[2]->click();
-    EXPECT_TRUE(window->CmbMBSefer->isEnabled());
-    EXPECT_FALSE(window->TxtSeifim->isEnabled());
-    EXPECT_FALSE(window->ChkHalakim->isEnabled());
+    control<QLineEdit>("TxtMBAmudim")->clear();
+    control<QRadioButton>("OptStartMB(2)")->click();
+    EXPECT_TRUE(control<QComboBox>("CmbMBSefer")->isEnabled());
+    EXPECT_FALSE(control<QLineEdit>("TxtSeifim")->isEnabled());
+    EXPECT_FALSE(control<QCheckBox>("ChkHalakim")->isEnabled());
     EXPECT_FALSE(window->CmdAdd->isEnabled()) << "pages per day is empty";
-    window->OptStartMB[1]->click();
+    control<QRadioButton>("OptStartMB(1)")->click();
     EXPECT_TRUE(window->CmdAdd->isEnabled());
-    EXPECT_FALSE(window->CmbMBAmud->isEnabled());
+    EXPECT_FALSE(control<QComboBox>("CmbMBAmud")->isEnabled());
 }
 
 TEST_F(BookPanelsTest, MishnaBeruraPageListsStartAtEachPartsFirstPage) {
     const std::pair<int, const char*> firstPages[] = {
         {1, "ד ע\"א"}, {2, "ב ע\"א"}, {4, "קצו ע\"א"}, {6, "ב ע\"א"}};
     for (const auto& [part, page] : firstPages) {
-        choose(window->CmbMBSefer, part);
-        EXPECT_EQ(window->CmbMBAmud->itemText(0), QString::fromUtf8(page)) << part;
+        choose(control<QComboBox>("CmbMBSefer"), part);
+        EXPECT_EQ(control<QComboBox>("CmbMBAmud")->itemText(0), QString::fromUtf8(page)) << part;
     }
-    EXPECT_EQ(window->CmbMBSefer->itemText(0), QStringLiteral("חלק א'"));
+    EXPECT_EQ(control<QComboBox>("CmbMBSefer")->itemText(0), QStringLiteral("חלק א'"));
 }
 
 TEST_F(BookPanelsTest, KitzurSimanimAndSeifim) {
     chooseBook(6);
-    EXPECT_EQ(window->CmbKSHASiman->count(), 221);
-    EXPECT_EQ(window->CmbKSHASiman->itemText(220), QStringLiteral("רכ\"א"));
-    EXPECT_EQ(window->CmbKSHASeif->count(), 7);
-    choose(window->CmbKSHASiman, 2);
-    EXPECT_EQ(window->CmbKSHASeif->count(), 9);
-    EXPECT_EQ(window->CmbKSHASeif->itemText(0), QStringLiteral("א'"));
+    EXPECT_EQ(control<QComboBox>("CmbKSHASiman")->count(), 221);
+    EXPECT_EQ(control<QComboBox>("CmbKSHASiman")->itemText(220), QStringLiteral("רכ\"א"));
+    EXPECT_EQ(control<QComboBox>("CmbKSHASeif")->count(), 7);
+    choose(control<QComboBox>("CmbKSHASiman"), 2);
+    EXPECT_EQ(control<QComboBox>("CmbKSHASeif")->count(), 9);
+    EXPECT_EQ(control<QComboBox>("CmbKSHASeif")->itemText(0), QStringLiteral("א'"));
 }
 
 TEST_F(BookPanelsTest, AmountBoxesTakeDigitsOnlyAndDriveTheAddButton) {
     const std::pair<int, QLineEdit*> boxes[] = {
-        {0, window->TxtBavliDapim},    {1, window->TxtMishnayot}, {2, window->TxtSeifim},
-        {3, window->TxtTora},          {4, window->TxtNavi},      {5, window->TxtKtuvim},
-        {6, window->TxtKSHASeifimPDay}};
+        {0, control<QLineEdit>("TxtBavliDapim")},    {1, control<QLineEdit>("TxtMishnayot")},
+        {2, control<QLineEdit>("TxtSeifim")},        {3, control<QLineEdit>("TxtTora")},
+        {4, control<QLineEdit>("TxtNavi")},          {5, control<QLineEdit>("TxtKtuvim")},
+        {6, control<QLineEdit>("TxtKSHASeifimPDay")}};
     for (const auto& [book, box] : boxes) {
         chooseBook(book);
         box->setText(QStringLiteral("4"));
@@ -257,25 +264,25 @@ TEST_F(BookPanelsTest, AmountBoxesTakeDigitsOnlyAndDriveTheAddButton) {
 // The panel starts at a portion and mitzva, or takes one whole portion from its first mitzva.
 TEST_F(BookPanelsTest, SeferHaChinuchIsUsable) {
     chooseBook(7);
-    EXPECT_FALSE(window->Fram[7]->isHidden());
+    EXPECT_FALSE(panel(7).isHidden());
     EXPECT_TRUE(window->CmdEndDate->isEnabled());
-    EXPECT_EQ(window->CmbChinuchParasha->count(), ChinuchPortionCount());
-    EXPECT_TRUE(window->OptChinuch[0]->isChecked());
+    EXPECT_EQ(control<QComboBox>("CmbChinuchParasha")->count(), ChinuchPortionCount());
+    EXPECT_TRUE(control<QRadioButton>("OptChinuch(0)")->isChecked());
     EXPECT_FALSE(window->CmdAdd->isEnabled()) << "no mitzvot per day yet";
-    QTest::keyClicks(window->TxtChinuchMitsvotPDay, QStringLiteral("3"));
+    QTest::keyClicks(control<QLineEdit>("TxtChinuchMitsvotPDay"), QStringLiteral("3"));
     EXPECT_TRUE(window->CmdAdd->isEnabled());
 
-    choose(window->CmbChinuchParasha, 4); // בא, mitzvot 4 to 23
-    EXPECT_EQ(window->CmbChinuchMitsva->count(), 20);
-    choose(window->CmbChinuchMitsva, 5);
+    choose(control<QComboBox>("CmbChinuchParasha"), 4); // בא, mitzvot 4 to 23
+    EXPECT_EQ(control<QComboBox>("CmbChinuchMitsva")->count(), 20);
+    choose(control<QComboBox>("CmbChinuchMitsva"), 5);
     window->CmdAdd->click();
-    window->OptChinuch[1]->click();
-    EXPECT_FALSE(window->CmbChinuchMitsva->isEnabled());
-    EXPECT_EQ(window->CmbChinuchMitsva->currentIndex(), 0);
-    window->ChkChinuchParashot->setChecked(true);
+    control<QRadioButton>("OptChinuch(1)")->click();
+    EXPECT_FALSE(control<QComboBox>("CmbChinuchMitsva")->isEnabled());
+    EXPECT_EQ(control<QComboBox>("CmbChinuchMitsva")->currentIndex(), 0);
+    control<QCheckBox>("ChkChinuchParashot")->setChecked(true);
     window->CmdAdd->click();
-    window->OptChinuch[0]->click();
-    EXPECT_TRUE(window->CmbChinuchMitsva->isEnabled());
+    control<QRadioButton>("OptChinuch(0)")->click();
+    EXPECT_TRUE(control<QComboBox>("CmbChinuchMitsva")->isEnabled());
 
     ASSERT_EQ(window->studyList().ListCount(), 2);
     const StudyEntry& from = window->studyList().entry(0);
@@ -286,6 +293,53 @@ TEST_F(BookPanelsTest, SeferHaChinuchIsUsable) {
     EXPECT_EQ(std::vector<std::string>({only.field(6), only.field(8), only.field(9)}),
               std::vector<std::string>({"1", "1", "2"}));
     EXPECT_EQ(window->NLst->List(1, 7), QStringLiteral("פרשת בא"));
+}
+
+// An entry loaded into its panel reads back unchanged, whatever the panel showed before: each
+// book's second entry needs its lists refilled in the right order (page sides past the last
+// folio, a siman away from its topic's first, a verse that moves the portion). Every panel is
+// handed every entry, and only the entry's own panel takes it.
+TEST_F(BookPanelsTest, AShownEntryReadsBackAndTheOtherPanelsKeepTheirs) {
+    const BookEntry entries[] = {
+        BavliEntry{1, 10, true, 2, 0, BavliEntry::kStartAt},
+        BavliEntry{1, 100, false, 3, 1, BavliEntry::kLimitToTractate},
+        BavliEntry{2, 5, true, 1, 0, BavliEntry::kDailyCycle},
+        MishnayotEntry{2, 3, 4, 0, 6, MishnayotEntry::kByMishna, MishnayotEntry::kStartAt},
+        MishnayotEntry{2, 1, 1, 2, 2, MishnayotEntry::kByChapter, MishnayotEntry::kLimitToTractate},
+        MishnaBeruraEntry{1, 8, 3, 1, 2, 1, MishnaBeruraEntry::kBySimanim, 4, false, true},
+        MishnaBeruraEntry{1, TopicFirstSiman(3) + 2, 1, 1, 3, 1, MishnaBeruraEntry::kByTopic, 5,
+                          true, false},
+        MishnaBeruraEntry{4, 697, 1, 7, MishnaBeruraTopicCount(), 2, MishnaBeruraEntry::kByPages, 5,
+                          true, true},
+        TorahEntry{1, 28, 10, 3, TorahEntry::kLimitToPortion, 7, TorahEntry::kVerses},
+        TorahEntry{1, 47, 28, 2, TorahEntry::kStartAt, 12, TorahEntry::kVerses},
+        TorahEntry{2, 12, 1, 1, TorahEntry::kLimitToBook, 3, TorahEntry::kChapters},
+        ProphetsEntry{Book::Neviim, 13, 1, 5, 2, ProphetsEntry::kStartAt, ProphetsEntry::kVerses},
+        ProphetsEntry{Book::Ketuvim, 1, 119, 1, 3, ProphetsEntry::kLimitToBook,
+                      ProphetsEntry::kChapters},
+        ProphetsEntry{Book::Ketuvim, 2, 3, 7, 4, ProphetsEntry::kStartAt, ProphetsEntry::kVerses},
+        KitzurEntry{2, 9, 4},
+        ChinuchEntry{4, 5, 3, false, ChinuchEntry::kStartAt},
+        ChinuchEntry{4, 1, 2, true, ChinuchEntry::kOnlyPortion},
+    };
+    for (const BookEntry& entry : entries) {
+        const Book book = TypedEntry{{}, entry}.book();
+        SCOPED_TRACE(static_cast<int>(book));
+        std::vector<BookEntry> before;
+        for (int i = 0; i < 8; ++i)
+            before.push_back(panel(i).entry());
+        for (int i = 0; i < 8; ++i)
+            panel(i).showEntry(entry);
+        for (int i = 0; i < 8; ++i) {
+            if (i == static_cast<int>(book))
+                EXPECT_TRUE(panel(i).entry() == entry);
+            else
+                EXPECT_TRUE(panel(i).entry() == before[i]) << "panel " << i;
+        }
+    }
+    EXPECT_FALSE(control<QComboBox>("CmbBavliMas")->isEnabled()) << "the daily folio was shown";
+    EXPECT_FALSE(window->ChkDays[0]->isEnabled());
+    EXPECT_FALSE(control<QComboBox>("CmbChinuchMitsva")->isEnabled()) << "the whole portion";
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "window/EndDatePlanner.h"
 
+#include "FakeCommandHost.h"
+#include "FindControl.h"
 #include "ScriptedDialogs.h"
 #include "calendar/GregorianCalendar.h"
 #include "window/MainWindow.h"
+#include "window/MainWindowCommands.h"
 
 #include <gtest/gtest.h>
 
@@ -25,18 +28,21 @@ class EndDatePlannerTest : public ::testing::Test {
         window.setDialogs(&dialogs);
         // Deuteronomy 34, limited to the book: 12 verses to learn.
         window.LstSfarim->setCurrentRow(3);
-        window.CmbSeferTora->setCurrentIndex(4);
-        window.CmbPerekTora->setCurrentIndex(33);
-        window.CmbPasukTora->setCurrentIndex(0);
-        window.OptTora[1]->click();
+        control<QComboBox>("CmbSeferTora")->setCurrentIndex(4);
+        control<QComboBox>("CmbPerekTora")->setCurrentIndex(33);
+        control<QComboBox>("CmbPasukTora")->setCurrentIndex(0);
+        control<QRadioButton>("OptTora(1)")->click();
         window.TxtDate->setText("01/01/2026");
-        window.TxtTora->setText("5");
+        control<QLineEdit>("TxtTora")->setText("5");
         window.TxtEndDatePercent->setText("10");
         window.TxtEndDateDays->setText("5");
     }
     void planUntil(const char* endDate) {
         window.TxtEndDate->setText(endDate);
-        CmdEndDate_Click(window);
+        CmdEndDate_Click(window.commands());
+    }
+    template <class Control> Control* control(const char* name) {
+        return test::findControl<Control>(window, QString::fromLatin1(name));
     }
 
     MainWindow window{false};
@@ -45,14 +51,14 @@ class EndDatePlannerTest : public ::testing::Test {
 
 TEST_F(EndDatePlannerTest, WritesTheAmountFlashesItAndMovesOnToAdd) {
     window.show();
-    const QColor normal = window.TxtTora->palette().color(QPalette::Base);
+    const QColor normal = control<QLineEdit>("TxtTora")->palette().color(QPalette::Base);
     planUntil("04/01/2026"); // four days for twelve verses
-    EXPECT_EQ(window.TxtTora->text(), "3");
+    EXPECT_EQ(control<QLineEdit>("TxtTora")->text(), "3");
     EXPECT_TRUE(dialogs.boxes.empty());
     EXPECT_EQ(window.focusWidget(), window.CmdAdd);
     // The flash runs on after the click has returned: the window is not frozen meanwhile.
-    EXPECT_EQ(window.TxtTora->palette().color(QPalette::Base), QColor(Qt::green));
-    QTRY_COMPARE(window.TxtTora->palette().color(QPalette::Base), normal);
+    EXPECT_EQ(control<QLineEdit>("TxtTora")->palette().color(QPalette::Base), QColor(Qt::green));
+    QTRY_COMPARE(control<QLineEdit>("TxtTora")->palette().color(QPalette::Base), normal);
 }
 
 TEST_F(EndDatePlannerTest, ReadsTheChosenPanelDatesWeekdaysAndTolerance) {
@@ -60,7 +66,7 @@ TEST_F(EndDatePlannerTest, ReadsTheChosenPanelDatesWeekdaysAndTolerance) {
     window.OptEndDate[1]->click();
     window.TxtEndDateDays->setText("7");
     window.TxtEndDate->setText("31/01/2026");
-    const EndDateReading reading = ReadEndDateRequest(window);
+    const EndDateReading reading = ReadEndDateRequest(window.commands().readEndDateForm());
     ASSERT_TRUE(reading.request);
     const EndDateRequest& r = *reading.request;
     const TorahEntry& torah = std::get<TorahEntry>(r.entry.values);
@@ -90,18 +96,18 @@ TEST_F(EndDatePlannerTest, RefusalsShowTheirMessageAndLeaveTheAmount) {
         SCOPED_TRACE(c.start);
         dialogs.boxes.clear();
         window.TxtDate->setText(c.start);
-        window.TxtTora->setText("5");
+        control<QLineEdit>("TxtTora")->setText("5");
         planUntil(c.end);
         if (!c.message) {
             EXPECT_TRUE(dialogs.boxes.empty());
-            EXPECT_EQ(window.TxtTora->text(), "3");
+            EXPECT_EQ(control<QLineEdit>("TxtTora")->text(), "3");
             continue;
         }
         ASSERT_EQ(dialogs.boxes.size(), 1u);
         EXPECT_TRUE(dialogs.boxes[0].text.startsWith(QString::fromUtf8(c.message)))
             << dialogs.boxes[0].text.toStdString();
         EXPECT_EQ(dialogs.boxes[0].style, 16);
-        EXPECT_EQ(window.TxtTora->text(), "5");
+        EXPECT_EQ(control<QLineEdit>("TxtTora")->text(), "5");
     }
 }
 
@@ -110,20 +116,20 @@ TEST_F(EndDatePlannerTest, MoreDaysThanVersesAsksFirst) {
     planUntil("31/01/2026");
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].style, 35);
-    EXPECT_EQ(window.TxtTora->text(), "5");
+    EXPECT_EQ(control<QLineEdit>("TxtTora")->text(), "5");
 
     dialogs.answers = {6};
     planUntil("31/01/2026");
-    EXPECT_EQ(window.TxtTora->text(), "1");
+    EXPECT_EQ(control<QLineEdit>("TxtTora")->text(), "1");
 }
 
 TEST_F(EndDatePlannerTest, AnAmountOfAHundredIsRefused) {
-    window.OptTora[0]->click();
-    window.CmbSeferTora->setCurrentIndex(0); // the whole Torah from Genesis 1:1
+    control<QRadioButton>("OptTora(0)")->click();
+    control<QComboBox>("CmbSeferTora")->setCurrentIndex(0); // the whole Torah from Genesis 1:1
     planUntil("01/01/2026");
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_TRUE(dialogs.boxes[0].text.endsWith("יחידות הלימוד גדולות מ-99."));
-    EXPECT_EQ(window.TxtTora->text(), "5");
+    EXPECT_EQ(control<QLineEdit>("TxtTora")->text(), "5");
 }
 
 TEST_F(EndDatePlannerTest, EndDateSelectsItsTextToleranceBoxesTakeOnlyNumbers) {
@@ -168,15 +174,15 @@ TEST_F(EndDatePlannerTest, ANonNumericStoredToleranceIsRefusedAtTheClick) {
     window.TxtEndDatePercent->setText("x7");
     planUntil("04/01/2026");
     ASSERT_EQ(dialogs.boxes.size(), 1u);
-    EXPECT_EQ(window.TxtTora->text(), "5");
+    EXPECT_EQ(control<QLineEdit>("TxtTora")->text(), "5");
 }
 
 TEST_F(EndDatePlannerTest, UnavailableForTheDailyFolio) {
     window.LstSfarim->setCurrentRow(0);
-    window.OptBavli[2]->click();
+    control<QRadioButton>("OptBavli(2)")->click();
     EXPECT_FALSE(window.CmdEndDate->isEnabled());
     EXPECT_FALSE(window.TxtEndDatePercent->isEnabled());
-    window.OptBavli[0]->click();
+    control<QRadioButton>("OptBavli(0)")->click();
     EXPECT_TRUE(window.CmdEndDate->isEnabled());
 }
 
@@ -184,19 +190,45 @@ TEST_F(EndDatePlannerTest, UnavailableForTheDailyFolio) {
 // free, the festival days of Pesach leave eight (six outside the Land of Israel).
 TEST_F(EndDatePlannerTest, SeferHaChinuchCountsMitzvotOverTheDaysNotKeptFree) {
     window.LstSfarim->setCurrentRow(7);
-    window.CmbChinuchParasha->setCurrentIndex(3);
-    window.OptChinuch[1]->click();
+    control<QComboBox>("CmbChinuchParasha")->setCurrentIndex(3);
+    control<QRadioButton>("OptChinuch(1)")->click();
     window.TxtDate->setText("15/04/2022");
     window.OptEndDate[1]->click();
     window.TxtEndDateDays->setText("0");
     planUntil("24/04/2022");
-    EXPECT_EQ(window.TxtChinuchMitsvotPDay->text(), "2");
+    EXPECT_EQ(control<QLineEdit>("TxtChinuchMitsvotPDay")->text(), "2");
     window.ChkNoStudy[0]->setChecked(true);
     planUntil("24/04/2022");
-    EXPECT_EQ(window.TxtChinuchMitsvotPDay->text(), "3");
+    EXPECT_EQ(control<QLineEdit>("TxtChinuchMitsvotPDay")->text(), "3");
     window.ChkOutsideIsrael->setChecked(true);
     planUntil("24/04/2022");
-    EXPECT_EQ(window.TxtChinuchMitsvotPDay->text(), "4");
+    EXPECT_EQ(control<QLineEdit>("TxtChinuchMitsvotPDay")->text(), "4");
+}
+
+// The planner knows the window only as its host: it plans from the form the host reads and
+// answers through it, or names the tolerance box to correct.
+TEST(EndDatePlannerHostTest, PlansFromTheFormAndAnswersThroughTheHost) {
+    test::FakeCommandHost host;
+    EndDateForm& form = host.endDateForm;
+    form.startDate = "01/01/2026";
+    form.endDate = "04/01/2026";
+    form.weekdays = StudySchedule::kEveryDay;
+    form.percent = "10";
+    form.days = "x";
+    CmdEndDate_Click(host);
+    EXPECT_TRUE(host.shown.empty() && host.plannedAmounts.empty()) << "no book chosen";
+
+    // Deuteronomy 34 limited to the book: twelve verses in four days.
+    form.entry = TorahEntry{5, 34, 1, 5, TorahEntry::kLimitToBook, 1, TorahEntry::kVerses};
+    CmdEndDate_Click(host);
+    EXPECT_EQ(host.plannedAmounts, std::vector<int>{3});
+    EXPECT_TRUE(host.shown.empty());
+
+    form.toleranceKind = ToleranceKind::Days;
+    CmdEndDate_Click(host);
+    EXPECT_EQ(host.plannedAmounts.size(), 1u);
+    EXPECT_EQ(host.shownKeys(), QStringList{"TxtEndDateDays_LostFocus_Str1"});
+    EXPECT_EQ(host.focusedTolerances, std::vector<ToleranceKind>{ToleranceKind::Days});
 }
 
 } // namespace

@@ -35,9 +35,9 @@ TEST_F(LanguageTest, SwitchesTheWholeWindowToEnglishAndBack) {
     EXPECT_TRUE(window->english());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Darvona"));
     EXPECT_EQ(window->layoutDirection(), Qt::LeftToRight);
-    EXPECT_EQ(window->Fram[6]->title(), QStringLiteral("Kitsur shulchan aruch"));
-    EXPECT_EQ(window->Fram[0]->title(), QStringLiteral("Talmud bavli"));
-    EXPECT_EQ(window->OptBavli[2]->text(), QStringLiteral("\"Hadaf hayomi\""));
+    EXPECT_EQ(panel(6).title(), QStringLiteral("Kitsur shulchan aruch"));
+    EXPECT_EQ(panel(0).title(), QStringLiteral("Talmud bavli"));
+    EXPECT_EQ(control<QRadioButton>("OptBavli(2)")->text(), QStringLiteral("\"Hadaf hayomi\""));
     EXPECT_EQ(window->LblLstDate->text(), QStringLiteral("Dtae"));
     EXPECT_EQ(window->CmdClear->text(), QStringLiteral("Clean"));
     EXPECT_EQ(window->LstSfarim->font().pointSize(), 10);
@@ -45,7 +45,7 @@ TEST_F(LanguageTest, SwitchesTheWholeWindowToEnglishAndBack) {
     EXPECT_EQ(window->TxtDate->layoutDirection(), Qt::RightToLeft);
     EXPECT_EQ(window->CmdAdd->layoutDirection(), Qt::LeftToRight);
     EXPECT_EQ(window->NLst->List(0, 5), QStringLiteral("תלמוד בבלי")) << "rows stay Hebrew";
-    EXPECT_EQ(position(window->CmbBavliMas), 1) << "selections survive the switch";
+    EXPECT_EQ(position(control<QComboBox>("CmbBavliMas")), 1) << "selections survive the switch";
 
     window->NLst->setListIndex(-1);
     window->CmdDel_Click();
@@ -56,7 +56,7 @@ TEST_F(LanguageTest, SwitchesTheWholeWindowToEnglishAndBack) {
     window->OptLanguage[0]->click();
     EXPECT_FALSE(window->english());
     EXPECT_EQ(window->layoutDirection(), Qt::RightToLeft);
-    EXPECT_EQ(window->Fram[6]->title(), kKitzurHebrew);
+    EXPECT_EQ(panel(6).title(), kKitzurHebrew);
     EXPECT_EQ(window->LstSfarim->item(6)->text(), kKitzurHebrew);
     EXPECT_EQ(window->LblLstDate->text(), QStringLiteral("תאריך"));
     EXPECT_EQ(window->LstSfarim->font().pointSize(), 12);
@@ -66,9 +66,9 @@ TEST_F(LanguageTest, BooksAreToldApartByPositionInEitherLanguage) {
     window->OptLanguage[1]->click();
     window->OptLanguage[0]->click();
     chooseBook(6);
-    window->TxtKSHASeifimPDay->clear();
+    control<QLineEdit>("TxtKSHASeifimPDay")->clear();
     EXPECT_FALSE(window->CmdAdd->isEnabled());
-    QTest::keyClicks(window->TxtKSHASeifimPDay, QStringLiteral("3"));
+    QTest::keyClicks(control<QLineEdit>("TxtKSHASeifimPDay"), QStringLiteral("3"));
     EXPECT_TRUE(window->CmdAdd->isEnabled());
     window->OptLanguage[1]->click();
     chooseBook(1);
@@ -114,7 +114,7 @@ TEST_F(LanguageTest, EveryCaptionReadsInTheDirectionOfItsText) {
 TEST_F(LanguageTest, DropDownItemsStandAgainstTheRightEdge) {
     for (const bool english : {false, true}) {
         window->OptLanguage[english ? 1 : 0]->click();
-        const QComboBox* combo = window->CmbBavliMas;
+        const QComboBox* combo = control<QComboBox>("CmbBavliMas");
         QStyleOptionMenuItem item;
         item.initFrom(combo);
         item.rect = QRect(0, 0, 200, 24);

@@ -33,18 +33,20 @@ class MainWindowCommandsTest : public test::WindowTest {
     void composeThreeBooks() {
         window->TxtDate->setText("01/01/2026");
         chooseBook(3);
-        window->CmbSeferTora->setCurrentIndex(4);
-        window->CmbPerekTora->setCurrentIndex(33);
-        window->OptTora[1]->click();
+        control<QComboBox>("CmbSeferTora")->setCurrentIndex(4);
+        control<QComboBox>("CmbPerekTora")->setCurrentIndex(33);
+        control<QRadioButton>("OptTora(1)")->click();
         window->CmdAdd_Click();
         chooseBook(6);
-        window->CmbKSHASiman->setCurrentIndex(window->CmbKSHASiman->count() - 1);
+        control<QComboBox>("CmbKSHASiman")
+            ->setCurrentIndex(control<QComboBox>("CmbKSHASiman")->count() - 1);
         window->CmdAdd_Click();
         chooseBook(1);
-        window->OptMishna[0]->click();
-        window->CmbMasechet->setCurrentIndex(window->CmbMasechet->count() - 1);
-        window->OptMishPerek[1]->click();
-        window->TxtMishnayot->setText("1");
+        control<QRadioButton>("OptMishna(0)")->click();
+        control<QComboBox>("CmbMasechet")
+            ->setCurrentIndex(control<QComboBox>("CmbMasechet")->count() - 1);
+        control<QRadioButton>("OptMishPerek(1)")->click();
+        control<QLineEdit>("TxtMishnayot")->setText("1");
         window->CmdAdd_Click();
         ASSERT_EQ(window->studyList().ListCount(), 3);
     }

@@ -45,13 +45,19 @@ TEST_F(MainWindowTest, OpensInHebrewReadyForAFirstEntry) {
 }
 
 TEST_F(MainWindowTest, ControlsAreFoundByTheirNames) {
-    EXPECT_EQ(window->findChild<QComboBox*>(QStringLiteral("CmbBavliMas")), window->CmbBavliMas);
-    EXPECT_EQ(window->findChild<QRadioButton*>(QStringLiteral("OptBavli(2)")), window->OptBavli[2]);
     EXPECT_EQ(window->findChild<QCheckBox*>(QStringLiteral("ChkDays(6)")), window->ChkDays[6]);
-    EXPECT_EQ(window->findChild<QGroupBox*>(QStringLiteral("Fram(7)")), window->Fram[7]);
     EXPECT_EQ(window->findChild<NewListBox*>(QStringLiteral("NLst")), window->NLst);
     EXPECT_EQ(window->findChild<QLineEdit*>(QStringLiteral("TxtEndDateDays")),
               window->TxtEndDateDays);
+    // A book's controls keep their names inside its own panel, the panel its place in the
+    // chooser; Nevi'im and Ketuvim share a layout but not their names.
+    EXPECT_EQ(window->findChild<QGroupBox*>(QStringLiteral("Fram(7)")), &panel(7));
+    const std::pair<int, const char*> owned[] = {
+        {0, "CmbBavliMas"},    {0, "OptBavli(2)"},  {1, "OptMishPerek(1)"},   {2, "TxtMBAmudim"},
+        {3, "CmbToraParasha"}, {4, "CmbSeferNavi"}, {4, "OptPerekNavi(1)"},   {5, "CmbSeferKtuvim"},
+        {5, "TxtKtuvim"},      {6, "CmbKSHASeif"},  {7, "ChkChinuchParashot"}};
+    for (const auto& [book, name] : owned)
+        EXPECT_NE(panel(book).findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
 }
 
 // Every header spans exactly its column of the list, in window coordinates, and sits on it.
@@ -209,12 +215,24 @@ TEST_F(MainWindowTest, TabFollowsTheReadingOrder) {
     window->CmdAdd_Click();
     // Right to left, then down: the chooser, the panel, the date and time, the end date, the
     // add button, the list and its commands, the schedule properties and the big buttons.
-    const std::vector<QWidget*> order = {
-        window->LstSfarim,  window->OptBavli[0],   window->CmbBavliMas, window->TxtBavliDapim,
-        window->TxtDate,    window->TxtTime,       window->TxtDuring,   window->ChkDays[0],
-        window->TxtEndDate, window->CmdEndDate,    window->CmdAdd,      window->NLst,
-        window->CmdClear,   window->OptOutlook[0], window->ChkWeekDay,  window->CmdDo,
-        window->CmdOpen,    window->CmdExit};
+    const std::vector<QWidget*> order = {window->LstSfarim,
+                                         control<QRadioButton>("OptBavli(0)"),
+                                         control<QComboBox>("CmbBavliMas"),
+                                         control<QLineEdit>("TxtBavliDapim"),
+                                         window->TxtDate,
+                                         window->TxtTime,
+                                         window->TxtDuring,
+                                         window->ChkDays[0],
+                                         window->TxtEndDate,
+                                         window->CmdEndDate,
+                                         window->CmdAdd,
+                                         window->NLst,
+                                         window->CmdClear,
+                                         window->OptOutlook[0],
+                                         window->ChkWeekDay,
+                                         window->CmdDo,
+                                         window->CmdOpen,
+                                         window->CmdExit};
     window->LstSfarim->setFocus();
     std::vector<QWidget*> reached;
     for (int step = 0; step < 80 && reached.size() < order.size(); ++step) {

@@ -32,44 +32,44 @@ TEST_F(StudyListEditingTest, AddWritesTheShownPanelIntoAnEntry) {
         {[&] { chooseBook(0); }, {"תלמוד בבלי", "1", "1", "1", "0", "1", "1", "-", "-", "-", "-"}},
         {[&] {
              chooseBook(0);
-             window->OptBavli[1]->click();
-             choose(window->CmbBavliMas, 3);
-             window->OptBavliDaf[1]->click();
-             choose(window->CmbBavliDaf, 4);
+             control<QRadioButton>("OptBavli(1)")->click();
+             choose(control<QComboBox>("CmbBavliMas"), 3);
+             control<QRadioButton>("OptBavliDaf(1)")->click();
+             choose(control<QComboBox>("CmbBavliDaf"), 4);
          },
          {"תלמוד בבלי", "3", "4", "1", "3", "2", "0", "-", "-", "-", "-"}},
         {[&] {
              chooseBook(1);
-             choose(window->CmbMasechet, 2);
-             choose(window->CmbPerek, 3);
-             choose(window->CmbMishna, 4);
+             choose(control<QComboBox>("CmbMasechet"), 2);
+             choose(control<QComboBox>("CmbPerek"), 3);
+             choose(control<QComboBox>("CmbMishna"), 4);
          },
          {"משניות", "2", "3,4,0", "5", "1", "2", "-", "-", "-", "-", "-"}},
-        {[&] { window->OptMishna[0]->click(); },
+        {[&] { control<QRadioButton>("OptMishna(0)")->click(); },
          {"משניות", "2", "1,1,2", "5", "1", "1", "-", "-", "-", "-", "-"}},
         {[&] {
              chooseBook(2);
-             choose(window->CmbSiman, 8);
-             window->ChkNosim->setChecked(true);
+             choose(control<QComboBox>("CmbSiman"), 8);
+             control<QCheckBox>("ChkNosim")->setChecked(true);
          },
          {"משנה ברורה", "1", "8", "1", "1", "2", "1", "2", "5", "1", "1"}},
         {[&] {
              chooseBook(3);
-             window->OptTora[2]->click();
-             choose(window->CmbToraParasha, 3);
-             window->TxtTora->setText("12");
+             control<QRadioButton>("OptTora(2)")->click();
+             choose(control<QComboBox>("CmbToraParasha"), 3);
+             control<QLineEdit>("TxtTora")->setText("12");
          },
          {"תורה", "1", "12", "1", "12", "3", "3", "1", "-", "-", "-"}},
         {[&] {
              chooseBook(5);
-             choose(window->CmbSeferKtuvim, 2);
-             window->OptPerekKtuvim[1]->click();
+             choose(control<QComboBox>("CmbSeferKtuvim"), 2);
+             control<QRadioButton>("OptPerekKtuvim(1)")->click();
          },
          {"כתובים", "2", "1", "1", "5", "1", "-", "2", "-", "-", "-"}},
         {[&] {
              chooseBook(6);
-             choose(window->CmbKSHASiman, 2);
-             choose(window->CmbKSHASeif, 9);
+             choose(control<QComboBox>("CmbKSHASiman"), 2);
+             choose(control<QComboBox>("CmbKSHASeif"), 9);
          },
          {"קיצור שו\"ע", "2", "9", "5", "-", "-", "-", "-", "-", "-", "-"}},
     };
@@ -126,7 +126,7 @@ TEST_F(StudyListEditingTest, AddingTheSameStateTwiceGivesTwoEqualRows) {
 
 TEST_F(StudyListEditingTest, DeleteRemovesTheSelectedRowFromBothLists) {
     for (int tractate : {1, 2, 3}) {
-        choose(window->CmbBavliMas, tractate);
+        choose(control<QComboBox>("CmbBavliMas"), tractate);
         window->CmdAdd->click();
     }
     window->show();
@@ -156,8 +156,8 @@ TEST_F(StudyListEditingTest, DeleteRemovesTheSelectedRowFromBothLists) {
 TEST_F(StudyListEditingTest, StartAfterTheSelectedEntryEnds) {
     window->TxtDate->setText(QStringLiteral("05/01/2025"));
     chooseBook(4);
-    window->OptPerekNavi[1]->click();
-    window->TxtNavi->setText(QStringLiteral("1"));
+    control<QRadioButton>("OptPerekNavi(1)")->click();
+    control<QLineEdit>("TxtNavi")->setText(QStringLiteral("1"));
     window->CmdAdd->click();
     window->studyList().append(window->studyList().entry(0));
     window->studyList().SetList(1, 11, "3"); // a unit without a calculator

@@ -1,51 +1,20 @@
-#include "window/MainWindow.h"
+#include "window/ChinuchPanel.h"
 
 #include "tables/HalachaTables.h"
+#include "window/Captions.h"
 #include "window/ControlHelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 
 namespace darvona {
 
-QGroupBox* MainWindow::createKitzurPanel() {
-    auto* frame = makeControl<QGroupBox>(arrayName("Fram", 6));
-    auto* grid = new QGridLayout(frame);
-    LblCptKSHStart = makeControl<QLabel>("LblCptKSHStart");
-    grid->addWidget(LblCptKSHStart, 0, 0, 1, 2);
-    LblCptKSHChapter = makeControl<QLabel>("LblCptKSHChapter");
-    CmbKSHASiman = makeControl<QComboBox>("CmbKSHASiman");
-    LblCptKSHSection = makeControl<QLabel>("LblCptKSHSection");
-    CmbKSHASeif = makeControl<QComboBox>("CmbKSHASeif");
-    grid->addWidget(LblCptKSHChapter, 1, 0);
-    grid->addWidget(CmbKSHASiman, 1, 1);
-    grid->addWidget(LblCptKSHSection, 2, 0);
-    grid->addWidget(CmbKSHASeif, 2, 1);
-    LblCptKSHPDay = makeControl<QLabel>("LblCptKSHPDay");
-    TxtKSHASeifimPDay = makeControl<QLineEdit>("TxtKSHASeifimPDay");
-    TxtKSHASeifimPDay->setText(QStringLiteral("5"));
-    connectAmountBox(TxtKSHASeifimPDay, 6);
-    auto* amount = new QHBoxLayout;
-    amount->addWidget(LblCptKSHPDay);
-    amount->addWidget(TxtKSHASeifimPDay);
-    amount->addStretch();
-    grid->addLayout(amount, 3, 0, 1, 2);
-    grid->setRowStretch(4, 1);
-    connect(CmbKSHASiman, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index >= 0)
-            CmbKSHASiman_Click();
-    });
-    return frame;
-}
-
-QGroupBox* MainWindow::createChinuchPanel() {
-    auto* frame = makeControl<QGroupBox>(arrayName("Fram", 7));
-    auto* grid = new QGridLayout(frame);
+ChinuchPanel::ChinuchPanel(QWidget* parent) : BookPanel(Book::Chinuch, parent) {
+    auto* grid = new QGridLayout(this);
     makeOptionGroup(OptChinuch, "OptChinuch", this, [this](int i) { OptChinuch_Click(i); });
     OptChinuch[0]->setChecked(true);
     OptChinuch[0]->setText(QStringLiteral("התחל ב:"));
@@ -71,7 +40,7 @@ QGroupBox* MainWindow::createChinuchPanel() {
     LblCptChinuchPDay = makeControl<QLabel>("LblCptChinuchPDay");
     LblCptChinuchPDay->setText(QStringLiteral("מס' מצוות ליום:"));
     TxtChinuchMitsvotPDay = makeControl<QLineEdit>("TxtChinuchMitsvotPDay");
-    connectAmountBox(TxtChinuchMitsvotPDay, 7);
+    watchAmountBox(TxtChinuchMitsvotPDay);
     auto* amount = new QHBoxLayout;
     amount->addWidget(LblCptChinuchPDay);
     amount->addWidget(TxtChinuchMitsvotPDay);
@@ -82,17 +51,41 @@ QGroupBox* MainWindow::createChinuchPanel() {
         if (index >= 0)
             CmbChinuchParasha_Click();
     });
-    return frame;
 }
 
-void MainWindow::CmbKSHASiman_Click() {
-    QStringList seifim;
-    for (int s = 1; s <= KitzurSeifim(position(CmbKSHASiman)); ++s)
-        seifim << numeral(s, true);
-    refill(CmbKSHASeif, seifim);
+void ChinuchPanel::fill() {
+    QStringList portions;
+    for (int p = 1; p <= ChinuchPortionCount(); ++p)
+        portions << fromUtf8(ChinuchPortionName(p));
+    refill(CmbChinuchParasha, portions);
 }
 
-void MainWindow::CmbChinuchParasha_Click() {
+// The captions stay Hebrew; only the reading directions follow the language.
+void ChinuchPanel::applyLanguage(bool) {
+    keepBoxesRightToLeft(this);
+    ChkChinuchParashot->setLayoutDirection(Qt::RightToLeft);
+}
+
+BookEntry ChinuchPanel::entry() const {
+    return ChinuchEntry{position(CmbChinuchParasha), position(CmbChinuchMitsva),
+                        amountValue(TxtChinuchMitsvotPDay), ChkChinuchParashot->isChecked(),
+                        optionCode(OptChinuch)};
+}
+
+// Taking the whole portion goes back to its first mitzva, so the mitzva comes after the option.
+void ChinuchPanel::showEntry(const BookEntry& entry) {
+    const auto* chinuch = std::get_if<ChinuchEntry>(&entry);
+    if (!chinuch)
+        return;
+    choose(CmbChinuchParasha, chinuch->portion);
+    if (checkOption(OptChinuch, chinuch->option))
+        OptChinuch_Click(chinuch->option - 1);
+    choose(CmbChinuchMitsva, chinuch->mitzva);
+    ChkChinuchParashot->setChecked(chinuch->portionNames);
+    TxtChinuchMitsvotPDay->setText(QString::number(chinuch->amount));
+}
+
+void ChinuchPanel::CmbChinuchParasha_Click() {
     const MitzvaRange range = ChinuchMitzvot(position(CmbChinuchParasha));
     QStringList mitzvot;
     for (int m = range.first; m <= range.last; ++m)
@@ -102,7 +95,7 @@ void MainWindow::CmbChinuchParasha_Click() {
 
 // Limited to its portion, the entry studies the whole portion, so the mitzva is the first one
 // and cannot be chosen (as the Mishnayot panel's limit to a tractate starts at its beginning).
-void MainWindow::OptChinuch_Click(int Index) {
+void ChinuchPanel::OptChinuch_Click(int Index) {
     const bool startAt = Index == 0;
     if (!startAt)
         CmbChinuchMitsva->setCurrentIndex(0);

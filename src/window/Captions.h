@@ -1,0 +1,29 @@
+#pragma once
+
+#include <initializer_list>
+
+class QObject;
+class QString;
+class QWidget;
+
+namespace darvona {
+
+// A control's caption in both interface languages, as UTF-8 source text.
+struct Caption {
+    QObject* control;
+    const char* hebrew;
+    const char* english;
+};
+
+// The text of a label, button, frame title, menu or menu item.
+void setCaption(QObject* control, const QString& text);
+// Sets every caption in the language chosen.
+void applyCaptions(std::initializer_list<Caption> captions, bool english);
+
+// Text boxes and drop-down lists under `root` read right to left in both languages, since what
+// they hold is Hebrew.
+void keepBoxesRightToLeft(QWidget* root);
+
+void setPointSize(QWidget* widget, int points);
+
+} // namespace darvona
