@@ -13,12 +13,10 @@ class QComboBox;
 class QLineEdit;
 class QWidget;
 
-namespace darvona {
-class BookCollection;
-}
-
 // Small helpers the window's handlers share for its selectors, option groups and boxes.
 namespace darvona {
+
+class BookCollection;
 
 // A new control with its object name, so tests and other code can find it by name.
 template <class Control> Control* makeControl(const QString& name, QWidget* parent = nullptr) {

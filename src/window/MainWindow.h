@@ -14,7 +14,6 @@
 class QAction;
 class QButtonGroup;
 class QCheckBox;
-class QComboBox;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;

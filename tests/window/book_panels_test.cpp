@@ -259,6 +259,9 @@ TEST_F(BookPanelsTest, AmountBoxesTakeDigitsOnlyAndDriveTheAddButton) {
         EXPECT_EQ(box->text(), QStringLiteral("07")) << "two characters at most";
         EXPECT_TRUE(window->CmdAdd->isEnabled()) << book;
     }
+    chooseBook(3);
+    control<QLineEdit>("TxtNavi")->clear();
+    EXPECT_TRUE(window->CmdAdd->isEnabled()) << "a hidden panel's amount leaves Add alone";
 }
 
 // The panel starts at a portion and mitzva, or takes one whole portion from its first mitzva.
