@@ -30,6 +30,8 @@ constexpr Message kMessages[] = {
      "Choose the entry after whose end the study starts."},
     {"CmdStartAfter_Click_Str2", "הרשומה שנבחרה אינה קובעת ימי לימוד, ולכן אין לה יום סיום.",
      "The chosen entry schedules no study days, so it has no last day."},
+    {"EditEntry_Str1", "לרשומה זו אין ספר לימוד, ולכן אין מה לערוך בה.",
+     "This entry names no book, so there is nothing in it to edit."},
     {"CmdDo_Click_Str1", "הלוח נשמר בקובץ:", "The Darvona has been saved in the file:"},
     {"CmdDo_Click_Str2", "האם לפתוח את הקובץ כעת?", "Open it now?"},
     {"CmdDo_Click_Str3", "הגישה לקובץ נדחתה", "Permission denied"},

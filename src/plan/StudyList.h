@@ -27,7 +27,12 @@ class StudyList {
     void SetListIndex(int row);
     void SelectIt(int row);
 
+    // Out of range throws std::out_of_range.
+    void replace(int row, StudyEntry entry);
     void RemoveItem(int row);
+    // Moves a row to another place, the rows between shifting by one; the selection stays on the
+    // row it was on. Out of range throws std::out_of_range.
+    void moveRow(int from, int to);
     void Clear();
 
     friend bool operator==(const StudyList& a, const StudyList& b) { return a.m_rows == b.m_rows; }

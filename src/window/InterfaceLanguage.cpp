@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
@@ -72,6 +73,8 @@ void useQtTexts(bool english) {
 void ApplyApplicationLanguage(bool english) {
     useDirectionStyle();
     useQtTexts(english);
+    // Dates, sizes and file types in the file dialog come in the interface language too.
+    QLocale::setDefault(english ? QLocale::system() : QLocale(QLocale::Hebrew, QLocale::Israel));
     QGuiApplication::setLayoutDirection(english ? Qt::LeftToRight : Qt::RightToLeft);
 }
 

@@ -49,6 +49,7 @@ void MainWindow::ChangeLanguage(const QString& code) {
     ApplyApplicationLanguage(english);
     applyLanguageDirections(english);
     applyLanguageTexts(english);
+    showEditState(english);
     applyLanguageFonts(english);
     for (BookPanel* panel : m_panels)
         panel->applyLanguage(english);
@@ -120,7 +121,6 @@ void MainWindow::applyLanguageTexts(bool english) {
             {ChkOutsideIsrael, "מחוץ לארץ ישראל", "Outside the Land of Israel"},
             {CmdOpen, "טעינת הגדרות", "Load defina- tions"},
             {CmdSave, "שמירת הגדרות", "Save defina- tions"},
-            {CmdAdd, "הוסף", "Add"},
             {CmdDel, "מחק", "Delete"},
             {CmdClear, "נקה", "Clean"},
             {CmdStartAfter, "התחל אחרי סיום הרשומה", "Start after this entry ends"},

@@ -76,6 +76,7 @@ MainWindow::MainWindow(bool MeUse, QWidget* parent)
         normaliseTimeInputs();
         applyListEnabling();
         CmdDel->setEnabled(false);
+        enableMoves();
         CmdStartAfter->setEnabled(false);
     });
     m_commands->planSaved();

@@ -23,6 +23,7 @@ class QMenu;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QShortcut;
 class QToolButton;
 
 namespace darvona {
@@ -93,6 +94,15 @@ class MainWindow : public QMainWindow {
     void CmdDel_Click();
     void CmdClear_Click();
     void CmdStartAfter_Click();
+    // Shows a row's entry in its panel and the shared controls; the add button then updates
+    // that row. A row that names no book is refused with a message.
+    void editEntry(int row);
+    // The add button adds again; the row being edited is left as it was.
+    void endEditing();
+    // The row the add button updates; -1 while it adds.
+    int editedRow() const { return m_editRow; }
+    // Moves the selected row by one place: -1 up, 1 down.
+    void moveEntry(int by);
     void OptLanguage_Click(int Index);
 
     // Rebuilds NLst from the study list.
@@ -171,6 +181,9 @@ class MainWindow : public QMainWindow {
     QPushButton* CmdClear = nullptr;
     // Sets the start date to the day after the selected entry's last study day.
     QPushButton* CmdStartAfter = nullptr;
+    // Move the selected row up and down (also Ctrl+Up and Ctrl+Down in the list).
+    QPushButton* CmdUp = nullptr;
+    QPushButton* CmdDown = nullptr;
 
     // Schedule properties and the commands of the lower area.
     QGroupBox* FramMain = nullptr;
@@ -232,6 +245,12 @@ class MainWindow : public QMainWindow {
     void checkTimeBox(QLineEdit* box, MinuteScrollBar* bar, std::string_view messageKey);
     StudyEntry composeEntry() const;
     void NLst_Click();
+    void connectListKeys();
+    void enableMoves();
+    void selectEntry(int row);
+    void showSchedule(const StudySchedule& schedule);
+    void showWeekdays(const StudySchedule& schedule);
+    void showEditState(bool english);
     // The nine display columns of an entry, always in Hebrew.
     QStringList hebrewRow(const StudyEntry& entry, int row) const;
     void syncNumList();
@@ -242,6 +261,8 @@ class MainWindow : public QMainWindow {
 
     bool m_meUse;
     bool m_english = false;
+    int m_editRow = -1; // the row the add button updates, -1 while it adds
+    QShortcut* m_cancelEdit = nullptr;
     StudyList m_studyList;
     std::array<BookPanel*, 8> m_panels{}; // by Book, each a child of the panel area
     BavliPanel* m_bavli = nullptr;

@@ -182,6 +182,7 @@ void MainWindowCommands::setOutputOptions(const OutputOptions& options) {
 }
 
 void MainWindowCommands::studyListChanged() {
+    m_window.endEditing();
     m_window.UpdHebrewList();
 }
 

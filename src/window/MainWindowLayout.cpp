@@ -162,23 +162,22 @@ QWidget* MainWindow::createStudyListArea() {
     }
 
     CmdAdd = makeControl<QPushButton>("CmdAdd");
-    CmdAdd->setToolTip(QStringLiteral("הוספה לרשימת הלימוד"));
     CmdAdd->setDefault(true);
     CmdAdd->installEventFilter(this);
     connect(CmdAdd, &QPushButton::clicked, this, [this] { CmdAdd_Click(); });
-    for (auto key : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto* shortcut = new QShortcut(QKeySequence(key), this);
-        connect(shortcut, &QShortcut::activated, this, [this] {
-            if (CmdAdd->isEnabled())
-                CmdAdd->click();
-        });
-    }
     CmdDel = makeControl<QPushButton>("CmdDel");
     CmdClear = makeControl<QPushButton>("CmdClear");
     connect(CmdDel, &QPushButton::clicked, this, [this] { CmdDel_Click(); });
     connect(CmdClear, &QPushButton::clicked, this, [this] { CmdClear_Click(); });
     CmdStartAfter = makeControl<QPushButton>("CmdStartAfter");
     connect(CmdStartAfter, &QPushButton::clicked, this, [this] { CmdStartAfter_Click(); });
+    CmdUp = makeControl<QPushButton>("CmdUp");
+    CmdUp->setText(QStringLiteral("▲"));
+    CmdDown = makeControl<QPushButton>("CmdDown");
+    CmdDown->setText(QStringLiteral("▼"));
+    connect(CmdUp, &QPushButton::clicked, this, [this] { moveEntry(-1); });
+    connect(CmdDown, &QPushButton::clicked, this, [this] { moveEntry(1); });
+    connectListKeys();
 
     grid->addWidget(m_headers, 0, 1, Qt::AlignBottom);
     grid->addWidget(NLst, 1, 1);
@@ -190,6 +189,8 @@ QWidget* MainWindow::createStudyListArea() {
     editRow->addWidget(CmdDel);
     editRow->addWidget(CmdClear);
     editRow->addWidget(CmdStartAfter);
+    editRow->addWidget(CmdUp);
+    editRow->addWidget(CmdDown);
     editRow->addStretch();
     grid->addLayout(editRow, 2, 1);
     grid->setColumnStretch(1, 1);
@@ -239,6 +240,8 @@ QWidget* MainWindow::createLowerArea() {
     NLstNum = makeControl<NewListBox>("NLstNum");
     NLstNum->setColumns(StudyEntry::kFieldCount);
     NLstNum->setFixedHeight(NLstNum->heightForRows(4));
+    // Hidden from the start in normal use, so the window's smallest size leaves it no room.
+    NLstNum->setVisible(m_meUse);
     layout->addWidget(NLstNum);
     return area;
 }

@@ -190,6 +190,7 @@ void MainWindow::UpdHebrewList() {
     applyListEnabling();
     NLst->setColumnsWidth(listColumnWidths());
     NLst->SelectIt(NLst->ListCount() - 1);
+    enableMoves();
 }
 
 // The hidden list shows the entries' raw fields to developers.

@@ -44,8 +44,17 @@ void MainWindow::CmdAdd_Click() {
         Messages("ChkAdd_Click_Str", 1, StyleCritical);
         return;
     }
+    if (m_editRow >= 0) {
+        const int row = m_editRow;
+        m_studyList.replace(row, composeEntry());
+        endEditing();
+        UpdHebrewList();
+        selectEntry(row);
+        return;
+    }
     m_studyList.append(composeEntry());
     UpdHebrewList();
+    selectEntry(m_studyList.ListCount() - 1);
 }
 
 std::uint8_t MainWindow::chosenWeekdays() const {
@@ -93,9 +102,16 @@ void MainWindow::CmdDel_Click() {
     m_studyList.SelectIt(row);
     m_studyList.RemoveItem(row);
     NLstNum->RemoveItem(row);
+    // The row being edited keeps its edit as the rows above it go; deleting it ends the edit.
+    if (m_editRow == row)
+        m_editRow = -1;
+    else if (m_editRow > row)
+        --m_editRow;
+    showEditState(m_english);
     applyListEnabling();
     CmdDel->setEnabled(m_studyList.ListCount() > 0);
     CmdStartAfter->setEnabled(m_studyList.ListCount() > 0);
+    enableMoves();
 }
 
 void MainWindow::CmdClear_Click() {
@@ -104,14 +120,23 @@ void MainWindow::CmdClear_Click() {
     NLst->Clear();
     NLstNum->Clear();
     m_studyList.Clear();
+    endEditing();
     applyListEnabling();
     CmdDel->setEnabled(false);
+    enableMoves();
     CmdStartAfter->setEnabled(false);
 }
 
 void MainWindow::NLst_Click() {
     CmdDel->setEnabled(NLst->ListIndex() >= 0);
     CmdStartAfter->setEnabled(NLst->ListIndex() >= 0);
+    enableMoves();
+}
+
+void MainWindow::enableMoves() {
+    const int row = NLst->ListIndex();
+    CmdUp->setEnabled(row > 0);
+    CmdDown->setEnabled(row >= 0 && row < NLst->ListCount() - 1);
 }
 
 // A learner who finishes one book starts the next the day after, without working the date out:

@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
 
 namespace darvona {
@@ -13,6 +14,14 @@ constexpr int kIconMask = 0xF0;
 // Qt's own file dialog speaks the interface language and reads in its direction; the desktop's
 // dialog follows the desktop's language instead.
 constexpr QFileDialog::Options kOwnDialog = QFileDialog::DontUseNativeDialog;
+
+// A pattern such as "(*.lst)" after a Hebrew caption shows its characters reordered in a
+// right-to-left list, so the Hebrew dialog names file types by their captions alone; the
+// patterns still choose the files.
+QFileDialog::Options dialogOptions() {
+    return QGuiApplication::isRightToLeft() ? kOwnDialog | QFileDialog::HideNameFilterDetails
+                                            : kOwnDialog;
+}
 
 QMessageBox::Icon iconOf(int style) {
     switch (style & kIconMask) {
@@ -59,12 +68,12 @@ int QtUserDialogs::message(const QString& text, const QString& title, int style,
 
 QString QtUserDialogs::saveFileName(const QString& title, const QString& folder,
                                     const QString& filters) {
-    return QFileDialog::getSaveFileName(m_parent, title, folder, filters, nullptr, kOwnDialog);
+    return QFileDialog::getSaveFileName(m_parent, title, folder, filters, nullptr, dialogOptions());
 }
 
 QString QtUserDialogs::openFileName(const QString& title, const QString& folder,
                                     const QString& filters) {
-    return QFileDialog::getOpenFileName(m_parent, title, folder, filters, nullptr, kOwnDialog);
+    return QFileDialog::getOpenFileName(m_parent, title, folder, filters, nullptr, dialogOptions());
 }
 
 bool QtUserDialogs::openUrl(const QUrl& url) {

@@ -1,0 +1,144 @@
+#include "window/MainWindow.h"
+
+#include "calendar/GregorianCalendar.h"
+#include "listcontrol/NewListBox.h"
+#include "plan/PlanError.h"
+#include "text/NewFunction.h"
+#include "window/BookPanel.h"
+#include "window/ControlHelpers.h"
+#include "window/MinuteScrollBar.h"
+
+#include <QCheckBox>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace darvona {
+
+// Editing shows the entry in the controls it was made with, so the user changes it the way it
+// was added; the add button then replaces that row instead of adding one.
+void MainWindow::editEntry(int row) {
+    if (row < 0 || row >= m_studyList.ListCount())
+        return;
+    std::optional<TypedEntry> entry;
+    try {
+        entry = TypedEntry::fromFields(m_studyList.entry(row), row);
+    } catch (const PlanError&) {
+        entry.reset();
+    }
+    if (!entry) {
+        Messages("EditEntry_Str", 1, StyleCritical);
+        return;
+    }
+    showSchedule(entry->schedule);
+    const Book book = entry->book();
+    LstSfarim->setCurrentRow(static_cast<int>(book));
+    bookPanel(book).showEntry(entry->values);
+    // The panel may set weekdays of its own (the daily folio studies every day).
+    showWeekdays(entry->schedule);
+    m_editRow = row;
+    selectEntry(row);
+    showEditState(m_english);
+}
+
+// Enter anywhere adds, except on the list, where it opens the selected row for editing; the
+// list's own keys delete and move rows; Escape gives up an edit.
+void MainWindow::connectListKeys() {
+    for (auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        connect(shortcut, &QShortcut::activated, this, [this] {
+            if (NLst->hasFocus() && NLst->ListIndex() >= 0)
+                editEntry(NLst->ListIndex());
+            else if (CmdAdd->isEnabled())
+                CmdAdd->click();
+        });
+    }
+    connect(NLst, &NewListBox::DblClick, this, [this] { editEntry(NLst->ListIndex()); });
+    const auto onList = [this](QKeySequence keys, auto handler) {
+        auto* shortcut = new QShortcut(keys, NLst);
+        shortcut->setContext(Qt::WidgetShortcut);
+        connect(shortcut, &QShortcut::activated, this, handler);
+    };
+    onList(QKeySequence::Delete, [this] {
+        if (NLst->ListIndex() >= 0)
+            CmdDel_Click();
+    });
+    onList(QKeySequence(Qt::CTRL | Qt::Key_Up), [this] { moveEntry(-1); });
+    onList(QKeySequence(Qt::CTRL | Qt::Key_Down), [this] { moveEntry(1); });
+    m_cancelEdit = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    m_cancelEdit->setEnabled(false);
+    connect(m_cancelEdit, &QShortcut::activated, this, [this] { endEditing(); });
+}
+
+void MainWindow::showSchedule(const StudySchedule& schedule) {
+    TxtDate->setText(fromUtf8(FormatDateText(DayNumberToDate(schedule.startDay))));
+    ScrlTime->setMinutes(schedule.startMinutes);
+    TxtTime->setText(fromUtf8(Minutes2Time(schedule.startMinutes)));
+    ScrlDuring->setMinutes(schedule.durationMinutes);
+    TxtDuring->setText(fromUtf8(Minutes2Time(schedule.durationMinutes)));
+    const NoStudyDays& free = schedule.noStudy;
+    ChkNoStudy[0]->setChecked(free.yomTov);
+    ChkNoStudy[1]->setChecked(free.cholHamoed);
+    ChkNoStudy[2]->setChecked(free.tishaBeAv);
+    showWeekdays(schedule);
+}
+
+void MainWindow::showWeekdays(const StudySchedule& schedule) {
+    for (int day = 1; day <= 7; ++day) {
+        ChkDays[day - 1]->setChecked(schedule.studiesOn(day));
+        ChkReviewDays[day - 1]->setChecked(schedule.reviewsOn(day));
+    }
+}
+
+void MainWindow::endEditing() {
+    m_editRow = -1;
+    showEditState(m_english);
+}
+
+// The add button's caption and tip say whether it adds or updates; the move buttons' tips name
+// their keys. Both follow the interface language.
+void MainWindow::showEditState(bool english) {
+    const bool editing = m_editRow >= 0;
+    m_cancelEdit->setEnabled(editing);
+    const QString row = QString::number(m_editRow + 1);
+    if (english) {
+        CmdAdd->setText(editing ? QStringLiteral("Update") : QStringLiteral("Add"));
+        CmdAdd->setToolTip(editing ? QStringLiteral("Update entry %1 (Esc: stop editing)").arg(row)
+                                   : QStringLiteral("Add to the study list"));
+        CmdUp->setToolTip(QStringLiteral("Move the entry up (Ctrl+Up)"));
+        CmdDown->setToolTip(QStringLiteral("Move the entry down (Ctrl+Down)"));
+    } else {
+        CmdAdd->setText(editing ? QStringLiteral("עדכן") : QStringLiteral("הוסף"));
+        CmdAdd->setToolTip(editing ? QStringLiteral("עדכון רשומה %1 (Esc: ביטול העריכה)").arg(row)
+                                   : QStringLiteral("הוספה לרשימת הלימוד"));
+        CmdUp->setToolTip(QStringLiteral("העברת הרשומה למעלה (Ctrl+חץ למעלה)"));
+        CmdDown->setToolTip(QStringLiteral("העברת הרשומה למטה (Ctrl+חץ למטה)"));
+    }
+}
+
+void MainWindow::selectEntry(int row) {
+    NLst->SelectIt(row);
+    NLstNum->SelectIt(row);
+    m_studyList.SelectIt(row);
+    NLst_Click();
+}
+
+// Moves the selected row one place up (by < 0) or down; the row being edited moves with it.
+void MainWindow::moveEntry(int by) {
+    const int from = NLst->ListIndex();
+    const int to = from + by;
+    if (from < 0 || to < 0 || to >= m_studyList.ListCount())
+        return;
+    m_studyList.moveRow(from, to);
+    if (m_editRow == from)
+        m_editRow = to;
+    else if (m_editRow == to)
+        m_editRow = from;
+    UpdHebrewList();
+    selectEntry(to);
+    showEditState(m_english);
+}
+
+} // namespace darvona
