@@ -31,6 +31,8 @@ class BavliPanel : public BookPanel {
 
     // Shows the tractate and folio the daily cycle studies on a day (a day number).
     void showDailyCycleDay(std::int32_t day);
+    // The daily folio option is chosen.
+    bool dailyCycle() const;
 
   signals:
     // An option was chosen: the daily folio or another. The window answers for the controls it
@@ -41,7 +43,6 @@ class BavliPanel : public BookPanel {
     void OptBavli_Click(int Index);
     void OptBavliDaf_Click(int Index);
     void CmbBavliMas_Click();
-    bool dailyCycle() const;
 
     std::array<QRadioButton*, 3> OptBavli{};
     QLabel* LblCptBavliMas = nullptr;

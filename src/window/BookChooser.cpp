@@ -84,7 +84,9 @@ void MainWindow::LstSfarim_Click() {
     BookPanel* chosen = chosenPanel();
     for (BookPanel* panel : m_panels)
         panel->setVisible(panel == chosen);
-    setEndDateGroupEnabled(!chosen || chosen->plannerAvailable());
+    // The weekdays are locked only while the daily folio is on screen; another book keeps the
+    // days the user chooses for it.
+    dailyCycleChosen(chosen == m_bavli && m_bavli->dailyCycle());
     CmdAdd->setEnabled(chosen && chosen->addAllowed());
 }
 
@@ -98,8 +100,7 @@ void MainWindow::setEndDateGroupEnabled(bool enabled) {
 }
 
 // The daily folio is studied every day, so the weekdays are ticked and locked; its tractate and
-// folio follow from the start date, and the end date is the cycle's last day. The weekdays stay
-// locked while another book is chosen, until another Talmud option is.
+// folio follow from the start date, and the end date is the cycle's last day.
 void MainWindow::dailyCycleChosen(bool chosen) {
     const BookPanel* shown = chosenPanel();
     setEndDateGroupEnabled(!shown || shown->plannerAvailable());

@@ -7,6 +7,7 @@
 #include "window/BookPanel.h"
 #include "window/ControlHelpers.h"
 #include "window/MinuteScrollBar.h"
+#include "window/UserDialogs.h"
 
 #include <QCheckBox>
 #include <QKeySequence>

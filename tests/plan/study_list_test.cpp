@@ -53,9 +53,8 @@ TEST(StudyList, MoveRowKeepsTheSelectionOnItsRow) {
         int selectedAfter;
     };
     const Case cases[] = {
-        {0, 3, 0, "bcda", 3}, {3, 0, 3, "dabc", 0}, {1, 2, 2, "acbd", 1},
-        {2, 1, 1, "acbd", 2}, {0, 2, 3, "bcad", 3}, {3, 1, 1, "adbc", 2},
-        {1, 1, 1, "abcd", 1},
+        {0, 3, 0, "bcda", 3}, {3, 0, 3, "dabc", 0}, {1, 2, 2, "acbd", 1}, {2, 1, 1, "acbd", 2},
+        {0, 2, 3, "bcad", 3}, {3, 1, 1, "adbc", 2}, {1, 1, 1, "abcd", 1},
     };
     for (const Case& c : cases) {
         StudyList list;

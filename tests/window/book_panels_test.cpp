@@ -81,8 +81,11 @@ TEST_F(BookPanelsTest, LeavingTheDailyFolioKeepsItsFolio) {
     control<QRadioButton>("OptBavli(2)")->click();
     chooseBook(3);
     EXPECT_TRUE(window->CmdEndDate->isEnabled()) << "another book can use the planner";
-    EXPECT_FALSE(window->ChkDays[0]->isEnabled()) << "weekdays wait for another Talmud option";
+    EXPECT_TRUE(window->ChkDays[0]->isEnabled()) << "another book has its own weekdays";
+    window->ChkDays[0]->click();
     chooseBook(0);
+    EXPECT_FALSE(window->ChkDays[0]->isEnabled()) << "the daily folio on screen again";
+    EXPECT_TRUE(window->ChkDays[0]->isChecked()) << "the daily folio studies every day";
     control<QRadioButton>("OptBavli(0)")->click();
     EXPECT_EQ(control<QComboBox>("CmbBavliMas")->currentText(), QStringLiteral("שבת"));
     EXPECT_EQ(control<QComboBox>("CmbBavliDaf")->currentText(), QStringLiteral("ב'"));

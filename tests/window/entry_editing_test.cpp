@@ -15,13 +15,6 @@ namespace {
 
 class EntryEditingTest : public WindowTest {
   protected:
-    // A control of a book panel, by the name it carries.
-    template <class Control> Control* control(const char* name) {
-        auto* found = window->findChild<Control*>(QString::fromLatin1(name));
-        if (!found)
-            ADD_FAILURE() << "no control " << name;
-        return found;
-    }
     void add(const QString& date) {
         window->TxtDate->setText(date);
         window->CmdAdd->click();
@@ -98,6 +91,7 @@ TEST_F(EntryEditingTest, UpdatingAnOpenedEntryKeepsItExactly) {
             chooseBook(7);
             control<QRadioButton>("OptChinuch(1)")->click();
             choose(control<QComboBox>("CmbChinuchParasha"), 4);
+            control<QLineEdit>("TxtChinuchMitsvotPDay")->setText(QStringLiteral("3"));
         },
     };
     int day = 1;
@@ -106,7 +100,9 @@ TEST_F(EntryEditingTest, UpdatingAnOpenedEntryKeepsItExactly) {
         window->TxtTime->setText(QStringLiteral("%1:15").arg(day + 5));
         window->TxtTime_LostFocus();
         window->ChkNoStudy[day % 3]->setChecked(true);
+        const int before = window->studyList().ListCount();
         add(QStringLiteral("%1/04/2027").arg(day++));
+        EXPECT_EQ(window->studyList().ListCount(), before + 1) << "set-up " << day - 1;
     }
     window->ChkDays[6]->click();
     window->ChkReviewDays[6]->setChecked(true);
@@ -118,7 +114,8 @@ TEST_F(EntryEditingTest, UpdatingAnOpenedEntryKeepsItExactly) {
     for (int row = 0; row < added.ListCount(); ++row) {
         chooseBook(row % 2 ? 0 : 5); // some other panel showing, with other values
         window->editEntry(row);
-        EXPECT_EQ(window->editedRow(), row);
+        EXPECT_EQ(window->editedRow(), row)
+            << (dialogs.boxes.empty() ? std::string() : dialogs.boxes.back().text.toStdString());
         EXPECT_EQ(window->CmdAdd->text(), QStringLiteral("עדכן"));
         window->CmdAdd->click();
         EXPECT_EQ(window->editedRow(), -1);
@@ -144,6 +141,7 @@ TEST_F(EntryEditingTest, UpdateReplacesOnlyTheEditedRow) {
     EXPECT_EQ(window->NLst->List(1, 2), QStringLiteral("09/09/2027"));
 
     // Giving up an edit leaves the row alone; the next click adds.
+    showWindow();
     window->editEntry(0);
     window->TxtDate->setText(QStringLiteral("05/05/2027"));
     QTest::keyClick(window.get(), Qt::Key_Escape);
