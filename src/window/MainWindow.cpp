@@ -24,11 +24,20 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace darvona {
+
+namespace {
+
+// Room for a title bar and borders, which the window manager adds around the window.
+const QSize kWindowDecoration(16, 48);
+
+} // namespace
 
 MainWindow::MainWindow(bool MeUse, QWidget* parent)
     : QMainWindow(parent), m_meUse(MeUse), m_ownDialogs(std::make_unique<QtUserDialogs>(this)),
@@ -42,17 +51,19 @@ MainWindow::MainWindow(bool MeUse, QWidget* parent)
     // A larger window gives its room to the study list.
     layout->addWidget(createUpperArea(), 1);
     layout->addWidget(createLowerArea());
-    setCentralWidget(central);
+    // On a screen smaller than the whole window the window fits the screen and its content
+    // scrolls, so every command stays within reach.
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(central);
+    setCentralWidget(scroll);
     // The add button stands at the list's right end, where reading starts.
     setTabOrder(CmdAdd, NLst);
     auto* selectAll = new SelectAllOnFocus(this);
     for (QLineEdit* box : {TxtDate, TxtTime, TxtDuring, TxtSplit, TxtEndDate})
         selectAll->watch(box);
 
-    // The smallest window holds the texts of both languages.
-    ChangeLanguage(QStringLiteral("ENG"));
-    layout->activate();
-    const QSize englishSize = sizeHint();
     ChangeLanguage(QStringLiteral("HEB"));
     m_commands = std::make_unique<MainWindowCommands>(*this);
     // A failed step is logged by its name and ends the loading; the window stays as it got.
@@ -81,15 +92,49 @@ MainWindow::MainWindow(bool MeUse, QWidget* parent)
     });
     m_commands->planSaved();
 
-    layout->activate();
-    setMinimumSize(sizeHint().expandedTo(englishSize));
-    resize(minimumSize());
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
     LstSfarim->setFocus();
 }
 
 MainWindow::~MainWindow() = default;
+
+// The controls know their true sizes only once the window appears, with its style and fonts in
+// place and the events its showing posts handled: the window is fitted to them then, once as it
+// is shown and again when those events are through.
+void MainWindow::showEvent(QShowEvent* event) {
+    if (!m_fitted) {
+        m_fitted = true;
+        fitToContent();
+        QTimer::singleShot(0, this, [this] { fitToContent(); });
+    }
+    QMainWindow::showEvent(event);
+}
+
+void MainWindow::fitToContent() {
+    const QWidget* content = static_cast<QScrollArea*>(centralWidget())->widget();
+    fitToScreen(content->sizeHint().expandedTo(content->minimumSizeHint()));
+}
+
+// The smallest window shows all of its content; a screen that cannot hold it gets a window as
+// large as the screen allows, its title bar and borders included, and the content scrolls.
+void MainWindow::fitToScreen(const QSize& content) {
+    const QSize wanted = content + QSize(0, menuBar()->sizeHint().height());
+    QSize size = wanted;
+    const QScreen* screen = this->screen();
+    if (screen) {
+        // A scroll bar in one direction takes room from the other.
+        const QSize room = screen->availableGeometry().size() - kWindowDecoration;
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        if (wanted.height() > room.height())
+            size.rwidth() += bar;
+        if (wanted.width() > room.width())
+            size.rheight() += bar;
+        size = size.boundedTo(room);
+    }
+    setMinimumSize(size);
+    resize(size);
+    if (screen)
+        move(screen->availableGeometry().center() - rect().center());
+}
 
 void MainWindow::setDialogs(UserDialogs* dialogs) {
     m_dialogs = dialogs ? dialogs : m_ownDialogs.get();

@@ -215,6 +215,7 @@ class MainWindow : public QMainWindow {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void createMenus();
@@ -237,6 +238,8 @@ class MainWindow : public QMainWindow {
     // Start-up filling of the panels, in the order the tables are loaded.
     void fillPanels(LoadSequence& load);
     void applyDeveloperSwitch();
+    void fitToContent();
+    void fitToScreen(const QSize& content);
     void normaliseTimeInputs();
 
     void setEndDateGroupEnabled(bool enabled);
@@ -261,7 +264,8 @@ class MainWindow : public QMainWindow {
 
     bool m_meUse;
     bool m_english = false;
-    int m_editRow = -1; // the row the add button updates, -1 while it adds
+    bool m_fitted = false; // the window was fitted to its content and the screen
+    int m_editRow = -1;    // the row the add button updates, -1 while it adds
     QShortcut* m_cancelEdit = nullptr;
     StudyList m_studyList;
     std::array<BookPanel*, 8> m_panels{}; // by Book, each a child of the panel area
