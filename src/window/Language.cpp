@@ -55,6 +55,7 @@ void MainWindow::ChangeLanguage(const QString& code) {
         panel->applyLanguage(english);
     placeColumnHeaders();
     placeEndDateBoxes();
+    refitAfterTextChange();
     setUpdatesEnabled(true);
     QApplication::restoreOverrideCursor();
 }

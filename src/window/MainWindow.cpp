@@ -103,21 +103,25 @@ MainWindow::~MainWindow() = default;
 void MainWindow::showEvent(QShowEvent* event) {
     if (!m_fitted) {
         m_fitted = true;
-        fitToContent();
-        QTimer::singleShot(0, this, [this] { fitToContent(); });
+        fitToContent(QSize());
+        QTimer::singleShot(0, this, [this] { fitToContent(QSize()); });
     }
     QMainWindow::showEvent(event);
 }
 
-void MainWindow::fitToContent() {
-    const QWidget* content = static_cast<QScrollArea*>(centralWidget())->widget();
-    fitToScreen(content->sizeHint().expandedTo(content->minimumSizeHint()));
+// Texts of the other language may need more room: the window grows to them once they show, and
+// keeps any room the user gave it.
+void MainWindow::refitAfterTextChange() {
+    if (m_fitted)
+        QTimer::singleShot(0, this, [this] { fitToContent(size()); });
 }
 
 // The smallest window shows all of its content; a screen that cannot hold it gets a window as
 // large as the screen allows, its title bar and borders included, and the content scrolls.
-void MainWindow::fitToScreen(const QSize& content) {
-    const QSize wanted = content + QSize(0, menuBar()->sizeHint().height());
+void MainWindow::fitToContent(const QSize& keep) {
+    const QWidget* content = static_cast<QScrollArea*>(centralWidget())->widget();
+    const QSize wanted = content->sizeHint().expandedTo(content->minimumSizeHint()) +
+                         QSize(0, menuBar()->sizeHint().height());
     QSize size = wanted;
     const QScreen* screen = this->screen();
     if (screen) {
@@ -131,8 +135,8 @@ void MainWindow::fitToScreen(const QSize& content) {
         size = size.boundedTo(room);
     }
     setMinimumSize(size);
-    resize(size);
-    if (screen)
+    resize(size.expandedTo(keep));
+    if (screen && keep.isEmpty())
         move(screen->availableGeometry().center() - rect().center());
 }
 

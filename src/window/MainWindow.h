@@ -238,8 +238,9 @@ class MainWindow : public QMainWindow {
     // Start-up filling of the panels, in the order the tables are loaded.
     void fillPanels(LoadSequence& load);
     void applyDeveloperSwitch();
-    void fitToContent();
-    void fitToScreen(const QSize& content);
+    // Sizes the window to its content within the screen, no smaller than `keep`.
+    void fitToContent(const QSize& keep);
+    void refitAfterTextChange();
     void normaliseTimeInputs();
 
     void setEndDateGroupEnabled(bool enabled);
