@@ -163,6 +163,7 @@ TEST_F(StudyListEditingTest, StartAfterTheSelectedEntryEnds) {
     window->studyList().SetList(1, 11, "3"); // a unit without a calculator
     window->UpdHebrewList();
     window->show();
+    EXPECT_TRUE(window->CmdStartAfter->isEnabled()) << "the added row is selected";
     const int h = window->NLst->rowHeight();
     QTest::mousePress(window->NLst->viewport(), Qt::LeftButton, {}, QPoint(20, h / 2));
     ASSERT_TRUE(window->CmdStartAfter->isEnabled());
