@@ -5,6 +5,7 @@
 #include "plan/PlanError.h"
 #include "text/NewFunction.h"
 #include "window/BookPanel.h"
+#include "window/Captions.h"
 #include "window/ControlHelpers.h"
 #include "window/MinuteScrollBar.h"
 #include "window/UserDialogs.h"
@@ -33,11 +34,12 @@ void MainWindow::editEntry(int row) {
         Messages("EditEntry_Str", 1, StyleCritical);
         return;
     }
+    // The start date first: the daily folio places itself by it. The weekdays last: the daily
+    // folio ticks every day when its option is chosen.
     showSchedule(entry->schedule);
     const Book book = entry->book();
     LstSfarim->setCurrentRow(static_cast<int>(book));
     bookPanel(book).showEntry(entry->values);
-    // The panel may set weekdays of its own (the daily folio studies every day).
     showWeekdays(entry->schedule);
     m_editRow = row;
     selectEntry(row);
@@ -83,7 +85,6 @@ void MainWindow::showSchedule(const StudySchedule& schedule) {
     ChkNoStudy[0]->setChecked(free.yomTov);
     ChkNoStudy[1]->setChecked(free.cholHamoed);
     ChkNoStudy[2]->setChecked(free.tishaBeAv);
-    showWeekdays(schedule);
 }
 
 void MainWindow::showWeekdays(const StudySchedule& schedule) {
@@ -103,20 +104,19 @@ void MainWindow::endEditing() {
 void MainWindow::showEditState(bool english) {
     const bool editing = m_editRow >= 0;
     m_cancelEdit->setEnabled(editing);
-    const QString row = QString::number(m_editRow + 1);
-    if (english) {
-        CmdAdd->setText(editing ? QStringLiteral("Update") : QStringLiteral("Add"));
-        CmdAdd->setToolTip(editing ? QStringLiteral("Update entry %1 (Esc: stop editing)").arg(row)
-                                   : QStringLiteral("Add to the study list"));
-        CmdUp->setToolTip(QStringLiteral("Move the entry up (Ctrl+Up)"));
-        CmdDown->setToolTip(QStringLiteral("Move the entry down (Ctrl+Down)"));
-    } else {
-        CmdAdd->setText(editing ? QStringLiteral("עדכן") : QStringLiteral("הוסף"));
-        CmdAdd->setToolTip(editing ? QStringLiteral("עדכון רשומה %1 (Esc: ביטול העריכה)").arg(row)
-                                   : QStringLiteral("הוספה לרשימת הלימוד"));
-        CmdUp->setToolTip(QStringLiteral("העברת הרשומה למעלה (Ctrl+חץ למעלה)"));
-        CmdDown->setToolTip(QStringLiteral("העברת הרשומה למטה (Ctrl+חץ למטה)"));
-    }
+    applyCaptions({editing ? Caption{CmdAdd, "עדכן", "Update"} : Caption{CmdAdd, "הוסף", "Add"}},
+                  english);
+    const auto inLanguage = [english](const char* hebrew, const char* inEnglish) {
+        return QString::fromUtf8(english ? inEnglish : hebrew);
+    };
+    CmdAdd->setToolTip(editing ? inLanguage("עדכון רשומה %1 (Esc: ביטול העריכה)",
+                                            "Update entry %1 (Esc: stop editing)")
+                                     .arg(m_editRow + 1)
+                               : inLanguage("הוספה לרשימת הלימוד", "Add to the study list"));
+    CmdUp->setToolTip(
+        inLanguage("העברת הרשומה למעלה (Ctrl+חץ למעלה)", "Move the entry up (Ctrl+Up)"));
+    CmdDown->setToolTip(
+        inLanguage("העברת הרשומה למטה (Ctrl+חץ למטה)", "Move the entry down (Ctrl+Down)"));
 }
 
 void MainWindow::selectEntry(int row) {

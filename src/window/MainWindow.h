@@ -252,6 +252,8 @@ class MainWindow : public QMainWindow {
     void connectListKeys();
     void enableMoves();
     void selectEntry(int row);
+    // An entry's start date, time, duration and festival days kept free; its study and review
+    // weekdays apart.
     void showSchedule(const StudySchedule& schedule);
     void showWeekdays(const StudySchedule& schedule);
     void showEditState(bool english);
