@@ -1,4 +1,4 @@
-#include "plan/LineStore.h"
+#include "schedule/LineStore.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 #include "WholeLibrary.h"
+#include "format/ScheduleWriter.h"
 #include "generation/Generation.h"
-#include "plan/ScheduleWriter.h"
 
 #include <benchmark/benchmark.h>
 

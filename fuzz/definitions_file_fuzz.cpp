@@ -1,7 +1,7 @@
+#include "errors/PlanError.h"
+#include "format/DefinitionsFile.h"
+#include "format/ScheduleWriter.h"
 #include "generation/Generation.h"
-#include "plan/DefinitionsFile.h"
-#include "plan/PlanError.h"
-#include "plan/ScheduleWriter.h"
 #include "plan/TypedEntry.h"
 
 #include <cstddef>

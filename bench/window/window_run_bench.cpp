@@ -1,9 +1,9 @@
 // The schedule run as the window does it against the command-line tool's way, on one plan of
 // 300 entries. Run under the offscreen platform (set below), with the window shown.
 #include "WholeLibrary.h"
+#include "format/SafeFile.h"
+#include "format/ScheduleWriter.h"
 #include "generation/Generation.h"
-#include "plan/SafeFile.h"
-#include "plan/ScheduleWriter.h"
 #include "window/MainWindow.h"
 #include "window/MainWindowCommands.h"
 #include "window/UserDialogs.h"

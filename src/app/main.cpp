@@ -1,5 +1,6 @@
-#include "plan/ErrorLog.h"
-#include "plan/ErrorMessages.h"
+#include "format/ProgramVersion.h"
+#include "reporting/ErrorMessages.h"
+#include "window/ErrorLog.h"
 #include "window/GuardedApplication.h"
 #include "window/MainWindow.h"
 #include "window/MainWindowCommands.h"

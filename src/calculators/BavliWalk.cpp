@@ -1,8 +1,8 @@
 #include "calculators/Calculators.h"
 
 #include "calculators/NamedGroupTexts.h"
-#include "plan/PositionLabels.h"
 #include "tables/BavliTables.h"
+#include "tables/PositionLabels.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "plan/LineStore.h"
-#include "plan/OutputOptions.h"
-#include "plan/RunContext.h"
+#include "format/OutputOptions.h"
+#include "schedule/LineStore.h"
+#include "schedule/RunContext.h"
 
 namespace darvona {
 

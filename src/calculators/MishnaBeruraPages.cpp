@@ -3,8 +3,8 @@
 #include "calculators/ProgressScales.h"
 #include "calculators/UnitWalk.h"
 #include "calendar/Numerals.h"
-#include "plan/PositionLabels.h"
 #include "tables/HalachaTables.h"
+#include "tables/PositionLabels.h"
 
 // The Mishna Berura by printed pages: volumes are the groups, pages the units. A portion still
 // open when its volume ends closes on the next volume's first page, where the next portion

@@ -2,8 +2,8 @@
 
 #include "calculators/CalcContext.h"
 #include "calendar/GregorianCalendar.h"
-#include "plan/DayLine.h"
 #include "plan/StudySchedule.h"
+#include "schedule/DayLine.h"
 
 #include <cstdint>
 #include <optional>

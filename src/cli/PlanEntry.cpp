@@ -1,9 +1,9 @@
 #include "cli/PlanEntry.h"
 
 #include "calendar/GregorianCalendar.h"
+#include "errors/PlanError.h"
+#include "format/DefinitionsFile.h"
 #include "generation/LastStudyDay.h"
-#include "plan/DefinitionsFile.h"
-#include "plan/PlanError.h"
 #include "plan/TypedEntry.h"
 #include "planner/AmountPerDay.h"
 #include "planner/StudyUnits.h"

@@ -1,13 +1,13 @@
 #include "cli/CommandLine.h"
 #include "cli/PlanEntry.h"
 
+#include "errors/PlanError.h"
+#include "format/DefinitionsFile.h"
+#include "format/FileNames.h"
+#include "format/ProgramVersion.h"
+#include "format/SafeFile.h"
+#include "format/ScheduleWriter.h"
 #include "generation/Generation.h"
-#include "plan/DefinitionsFile.h"
-#include "plan/ErrorLog.h"
-#include "plan/FileNames.h"
-#include "plan/PlanError.h"
-#include "plan/SafeFile.h"
-#include "plan/ScheduleWriter.h"
 
 #include <cerrno>
 #include <exception>

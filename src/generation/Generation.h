@@ -1,11 +1,11 @@
 #pragma once
 
 #include "calculators/CalcContext.h"
-#include "plan/LineStore.h"
-#include "plan/OutputOptions.h"
-#include "plan/RunContext.h"
+#include "format/OutputOptions.h"
 #include "plan/StudyList.h"
 #include "plan/TypedEntry.h"
+#include "schedule/LineStore.h"
+#include "schedule/RunContext.h"
 
 #include <functional>
 #include <optional>

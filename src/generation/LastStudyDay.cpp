@@ -1,7 +1,7 @@
 #include "generation/LastStudyDay.h"
 
 #include "generation/Generation.h"
-#include "plan/DayLine.h"
+#include "schedule/DayLine.h"
 #include "text/NumberText.h"
 
 namespace darvona {

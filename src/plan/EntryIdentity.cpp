@@ -51,7 +51,7 @@ class StartPlace {
 
 } // namespace
 
-LineStore::Tag EntryIdentity(const TypedEntry& entry) {
+std::uint64_t EntryIdentity(const TypedEntry& entry) {
     std::uint64_t hash = StableHash(BookName(entry.book()));
     hash = StableHash(static_cast<std::uint64_t>(entry.schedule.startDay), hash);
     std::visit(StartPlace(hash), entry.values);

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "plan/LineStore.h"
 #include "plan/TypedEntry.h"
+
+#include <cstdint>
 
 namespace darvona {
 
@@ -9,6 +10,6 @@ namespace darvona {
 // (with the unit it counts in) and the day it starts on. The amount per day, the limit, the
 // times and the weekdays are left out, so a plan regenerated after changing them keeps the
 // identities of its entries. Two identical entries have the same identity.
-LineStore::Tag EntryIdentity(const TypedEntry& entry);
+std::uint64_t EntryIdentity(const TypedEntry& entry);
 
 } // namespace darvona

@@ -1,7 +1,7 @@
 #include "plan/FieldReader.h"
 
 #include "calendar/GregorianCalendar.h"
-#include "plan/EntryError.h"
+#include "errors/EntryError.h"
 #include "text/NewFunction.h"
 #include "text/NumberText.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "calendar/FestivalDays.h"
+#include "errors/ErrorCode.h"
 #include "plan/Books.h"
-#include "plan/ErrorCode.h"
 #include "plan/StudyEntry.h"
 
 #include <cstdint>

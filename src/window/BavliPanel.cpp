@@ -1,7 +1,7 @@
 #include "window/BavliPanel.h"
 
-#include "plan/PositionLabels.h"
 #include "tables/BavliTables.h"
+#include "tables/PositionLabels.h"
 #include "window/Captions.h"
 #include "window/ControlHelpers.h"
 

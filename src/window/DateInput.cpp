@@ -1,7 +1,7 @@
 #include "window/DateInput.h"
 
 #include "calendar/GregorianCalendar.h"
-#include "plan/HebrewDateText.h"
+#include "calendar/HebrewDateText.h"
 #include "window/MonthCalendar.h"
 
 #include <QEvent>

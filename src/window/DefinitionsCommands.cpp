@@ -1,9 +1,9 @@
 #include "window/DefinitionsCommands.h"
 
-#include "plan/DefinitionsFile.h"
-#include "plan/ErrorMessages.h"
-#include "plan/FileNames.h"
-#include "plan/PlanError.h"
+#include "errors/PlanError.h"
+#include "format/DefinitionsFile.h"
+#include "format/FileNames.h"
+#include "reporting/ErrorMessages.h"
 #include "window/CommandHost.h"
 #include "window/FileLocations.h"
 

@@ -1,8 +1,8 @@
 #include "window/MainWindow.h"
 
 #include "calendar/GregorianCalendar.h"
+#include "errors/PlanError.h"
 #include "listcontrol/NewListBox.h"
-#include "plan/PlanError.h"
 #include "text/NewFunction.h"
 #include "window/BookPanel.h"
 #include "window/Captions.h"

@@ -1,6 +1,6 @@
 #include "window/LoadSequence.h"
 
-#include "plan/ErrorLog.h"
+#include "window/ErrorLog.h"
 #include "window/FileLocations.h"
 
 #include <QDateTime>

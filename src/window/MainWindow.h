@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plan/OutputOptions.h"
+#include "format/OutputOptions.h"
 #include "plan/StudyList.h"
 #include "plan/TypedEntry.h"
 

@@ -1,7 +1,7 @@
 #include "window/MainWindow.h"
 
 #include "listcontrol/NewListBox.h"
-#include "plan/RunContext.h"
+#include "schedule/RunContext.h"
 #include "window/ControlHelpers.h"
 #include "window/DateInput.h"
 

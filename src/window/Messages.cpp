@@ -1,6 +1,6 @@
 #include "window/Messages.h"
 
-#include "plan/MessageCatalogue.h"
+#include "window/MessageCatalogue.h"
 #include "window/UserDialogs.h"
 
 namespace darvona {

@@ -1,7 +1,7 @@
 #include "window/MishnaBeruraPanel.h"
 
-#include "plan/PositionLabels.h"
 #include "tables/HalachaTables.h"
+#include "tables/PositionLabels.h"
 #include "window/Captions.h"
 #include "window/ControlHelpers.h"
 

@@ -1,16 +1,16 @@
 #include "window/ScheduleRun.h"
 
+#include "errors/PlanError.h"
+#include "format/FileNames.h"
+#include "format/SafeFile.h"
+#include "format/ScheduleWriter.h"
 #include "generation/Generation.h"
 #include "plan/Books.h"
 #include "plan/EntryFields.h"
-#include "plan/ErrorMessages.h"
-#include "plan/FileNames.h"
-#include "plan/MessageCatalogue.h"
-#include "plan/PlanError.h"
-#include "plan/SafeFile.h"
-#include "plan/ScheduleWriter.h"
+#include "reporting/ErrorMessages.h"
 #include "window/CommandHost.h"
 #include "window/FileLocations.h"
+#include "window/MessageCatalogue.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

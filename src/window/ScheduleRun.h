@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plan/LineStore.h"
+#include "schedule/LineStore.h"
 
 #include <QString>
 

@@ -1,15 +1,15 @@
 #include "window/MainWindow.h"
 
+#include "errors/PlanError.h"
 #include "listcontrol/NewListBox.h"
 #include "plan/Books.h"
 #include "plan/EntryFields.h"
-#include "plan/PlanError.h"
-#include "plan/PositionLabels.h"
 #include "plan/TypedEntry.h"
 #include "tables/BavliTables.h"
 #include "tables/BookCollection.h"
 #include "tables/HalachaTables.h"
 #include "tables/MishnaTables.h"
+#include "tables/PositionLabels.h"
 #include "tables/TorahPortions.h"
 #include "window/ControlHelpers.h"
 

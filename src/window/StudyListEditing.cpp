@@ -2,11 +2,11 @@
 
 #include "calculators/Calculators.h"
 #include "calendar/GregorianCalendar.h"
+#include "errors/PlanError.h"
 #include "generation/LastStudyDay.h"
 #include "listcontrol/NewListBox.h"
 #include "plan/Books.h"
 #include "plan/EntryFields.h"
-#include "plan/PlanError.h"
 #include "plan/StudySchedule.h"
 #include "plan/TypedEntry.h"
 #include "text/NewFunction.h"

@@ -2,7 +2,7 @@
 
 #include "Schedules.h"
 #include "calculators/Calculators.h"
-#include "plan/DayLine.h"
+#include "schedule/DayLine.h"
 
 #include <string>
 #include <vector>

@@ -2,9 +2,9 @@
 
 #include "Schedules.h"
 #include "calculators/Calculators.h"
+#include "errors/PlanError.h"
+#include "format/ScheduleWriter.h"
 #include "plan/Books.h"
-#include "plan/PlanError.h"
-#include "plan/ScheduleWriter.h"
 #include "tables/TorahPortions.h"
 
 #include <gtest/gtest.h>

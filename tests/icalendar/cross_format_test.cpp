@@ -1,7 +1,7 @@
 #include "ParsedCalendar.h"
+#include "format/ScheduleWriter.h"
 #include "generation/Generation.h"
 #include "plan/Books.h"
-#include "plan/ScheduleWriter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "ParsedCalendar.h"
-#include "plan/ICalendarWriter.h"
-#include "plan/ScheduleWriter.h"
+#include "format/ICalendarWriter.h"
+#include "format/ScheduleWriter.h"
 
 #include <gtest/gtest.h>
 

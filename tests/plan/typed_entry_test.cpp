@@ -1,6 +1,6 @@
 #include "plan/TypedEntry.h"
 
-#include "plan/PlanError.h"
+#include "errors/PlanError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "QtPrinters.h"
-#include "plan/MessageCatalogue.h"
 #include "window/CommandHost.h"
+#include "window/MessageCatalogue.h"
 
 #include <QStringList>
 #include <QUrl>

@@ -1,6 +1,7 @@
 #include "window/AboutWindow.h"
 
-#include "plan/ErrorLog.h"
+#include "format/ProgramVersion.h"
+#include "window/ErrorLog.h"
 
 #include <gtest/gtest.h>
 

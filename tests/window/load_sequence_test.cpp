@@ -1,7 +1,8 @@
 #include "window/LoadSequence.h"
 
 #include "TempDir.h"
-#include "plan/ErrorLog.h"
+#include "format/ProgramVersion.h"
+#include "window/ErrorLog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,16 @@
+#include "errors/EntryError.h"
+
+#include "errors/PlanError.h"
+
+namespace darvona {
+
+void ThrowEntryError(int row, Book book, int field, int part, ErrorCode problem,
+                     std::vector<std::string> values) {
+    std::vector<std::string> all = {std::to_string(row + 1), std::string(BookName(book)),
+                                    std::to_string(field), std::to_string(part)};
+    all.insert(all.end(), std::make_move_iterator(values.begin()),
+               std::make_move_iterator(values.end()));
+    throw PlanError(problem, std::move(all));
+}
+
+} // namespace darvona

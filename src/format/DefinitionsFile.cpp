@@ -1,0 +1,356 @@
+#include "format/DefinitionsFile.h"
+
+#include "errors/PlanError.h"
+#include "format/SafeFile.h"
+#include "plan/Books.h"
+#include "plan/EntryFields.h"
+#include "plan/TypedEntry.h"
+#include "text/NewFunction.h"
+#include "text/NumberText.h"
+#include "text/Utf8.h"
+#include "text/Windows1255.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace darvona {
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr int kOptionFields = 9;
+// Options fields added later, numbered from 1 like the first nine; older versions read only
+// those and ignore the rest of the line.
+constexpr int kReminderField = 10;
+constexpr int kOutsideIsraelField = 11;
+constexpr int kFestivalsField = 12;
+constexpr std::string_view kAllWeekdays = "1234567";
+
+std::vector<std::string> SplitFields(std::string_view line) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t bar = line.find('|'); bar != std::string_view::npos;
+         bar = line.find('|', start)) {
+        fields.emplace_back(line.substr(start, bar - start));
+        start = bar + 1;
+    }
+    fields.emplace_back(line.substr(start));
+    return fields;
+}
+
+// A text that holds the field separator or a line end would come back as other fields or
+// lines, so it is refused rather than saved in a form that loads differently.
+bool Storable(std::string_view text) {
+    return text.find_first_of("|\r\n") == std::string_view::npos;
+}
+
+// The line in the file's code page; `refuse` builds the error for a character it lacks.
+template <typename Refusal> std::string EncodeLine(const std::string& line, const Refusal& refuse) {
+    const std::string_view outside = FirstOutsideWindows1255(line);
+    if (!outside.empty())
+        throw refuse(std::string(outside), CodePointName(outside));
+    return Utf8ToWindows1255(line);
+}
+
+// The options line's first field: "1" personal, "0" calendar-import. Older versions read any
+// other non-zero code as the personal format, so a calendar-file plan still loads there.
+std::string FormatCode(ScheduleFormat format) {
+    switch (format) {
+    case ScheduleFormat::CalendarImport:
+        return "0";
+    case ScheduleFormat::ICalendar:
+        return "2";
+    case ScheduleFormat::Personal:
+        break;
+    }
+    return "1";
+}
+
+ScheduleFormat FormatFromCode(int code) {
+    if (code == 0)
+        return ScheduleFormat::CalendarImport;
+    return code == 2 ? ScheduleFormat::ICalendar : ScheduleFormat::Personal;
+}
+
+std::string OptionsLine(const OutputOptions& o) {
+    if (!Storable(o.TxtSplit))
+        throw PlanError(ErrorCode::SeparatorNotStored, {o.TxtSplit});
+    const auto digit = [](bool on) { return on ? "1" : "0"; };
+    std::string line = FormatCode(o.OptOutlook);
+    for (const bool value : {o.ChkWeekDay, o.ChkHDate, o.ChkLDate, o.ChkTime, o.ChkDuring,
+                             o.ChkSeferName, o.ChkGrouping}) {
+        line += '|';
+        line += digit(value);
+    }
+    line += '|';
+    line += o.TxtSplit;
+    // The later fields are written only as far as one of them holds something, so a plan
+    // without them is saved as older versions saved it.
+    const bool festivalFlags = o.ChkOutsideIsrael || o.ChkFestivals;
+    if (o.reminderMinutes || festivalFlags) {
+        line += '|';
+        if (o.reminderMinutes)
+            line += std::to_string(*o.reminderMinutes);
+    }
+    if (festivalFlags) {
+        line += '|';
+        line += digit(o.ChkOutsideIsrael);
+        line += '|';
+        line += digit(o.ChkFestivals);
+    }
+    return line;
+}
+
+std::string EntryLine(const StudyEntry& entry, int row) {
+    std::string line;
+    for (int k = 1; k <= entry.storedFieldCount(); ++k) {
+        if (!Storable(entry.field(k)))
+            throw PlanError(ErrorCode::FieldNotStored,
+                            {std::to_string(row + 1), std::to_string(k), entry.field(k)});
+        if (k > 1)
+            line += '|';
+        line += entry.field(k);
+    }
+    return line;
+}
+
+std::string FileText(const OutputOptions& options, const StudyList& list) {
+    std::string text = EncodeLine(OptionsLine(options), [](std::string c, std::string name) {
+        return PlanError(ErrorCode::SeparatorNotCoded, {std::move(c), std::move(name)});
+    });
+    text += kLineEnd;
+    for (int row = 0; row < list.ListCount(); ++row) {
+        text += EncodeLine(EntryLine(list.entry(row), row), [row](std::string c, std::string name) {
+            return PlanError(ErrorCode::EntryNotCoded,
+                             {std::to_string(row + 1), std::move(c), std::move(name)});
+        });
+        text += kLineEnd;
+    }
+    return text;
+}
+
+// The marks a Unicode editor puts in front of its text, longest first.
+struct ByteOrderMark {
+    std::string_view bytes;
+    std::string_view encoding;
+};
+constexpr std::array<ByteOrderMark, 5> kByteOrderMarks = {{
+    {"\xEF\xBB\xBF", "UTF-8"},
+    {std::string_view("\xFF\xFE\0\0", 4), "UTF-32"},
+    {std::string_view("\0\0\xFE\xFF", 4), "UTF-32"},
+    {"\xFF\xFE", "UTF-16"},
+    {"\xFE\xFF", "UTF-16"},
+}};
+
+std::string HexByte(unsigned char byte) {
+    constexpr std::string_view kDigits = "0123456789ABCDEF";
+    return {kDigits[byte >> 4], kDigits[byte & 0x0F]};
+}
+
+bool Decodes(char byte) {
+    try {
+        Windows1255ToUtf8(std::string_view(&byte, 1));
+        return true;
+    } catch (const EncodingError&) {
+        return false;
+    }
+}
+
+// A UTF-8 file read as Windows-1255 gives letters that name nothing; the same bytes read as
+// UTF-8 tell the user what happened.
+std::optional<std::string> Utf8Reading(const std::string& text) {
+    const std::string bytes = Utf8ToWindows1255(text);
+    const bool nonAscii = std::any_of(bytes.begin(), bytes.end(),
+                                      [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    if (nonAscii && IsUtf8(bytes))
+        return bytes;
+    return std::nullopt;
+}
+
+// Reading: every failure names the file and the line (from 1).
+class Reader {
+  public:
+    explicit Reader(const std::filesystem::path& file) : m_file(file) {}
+
+    [[noreturn]] void fail(int line, ErrorCode code, std::vector<std::string> values = {},
+                           int error = 0) const {
+        throw PlanError(code, std::move(values), error).at(m_file.string(), line);
+    }
+
+    std::string readAll() const {
+        std::error_code ignored;
+        if (std::filesystem::is_directory(m_file, ignored))
+            fail(0, ErrorCode::OpenedFolder);
+        std::ifstream in(m_file, std::ios::binary);
+        if (!in)
+            fail(0, ErrorCode::OpenFailed, {}, errno);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        if (in.bad())
+            fail(0, ErrorCode::ReadFailed, {}, errno);
+        return std::move(bytes).str();
+    }
+
+    void refuseByteOrderMark(std::string_view bytes) const {
+        for (const ByteOrderMark& mark : kByteOrderMarks)
+            if (bytes.substr(0, mark.bytes.size()) == mark.bytes)
+                fail(1, ErrorCode::ByteOrderMark, {std::string(mark.encoding)});
+    }
+
+    // The file's lines without their ends. CR LF, LF and CR alone all end a line (old editors
+    // write CR alone), and the last line may have no end.
+    std::vector<std::string> lines(std::string_view bytes) const {
+        std::vector<std::string> result;
+        std::size_t start = 0;
+        while (start < bytes.size()) {
+            std::size_t end = bytes.find_first_of("\r\n", start);
+            std::size_t next = end + 1;
+            if (end == std::string_view::npos)
+                end = next = bytes.size();
+            else if (bytes[end] == '\r' && next < bytes.size() && bytes[next] == '\n')
+                ++next;
+            result.push_back(decode(bytes.substr(start, end - start), result.size() + 1));
+            start = next;
+        }
+        return result;
+    }
+
+    OutputOptions options(const std::string& line) const {
+        const std::vector<std::string> fields = SplitFields(line);
+        if (fields.size() < kOptionFields)
+            fail(1, ErrorCode::OptionsFieldCount, {std::to_string(fields.size())});
+        const auto number = [&](std::size_t k) {
+            const std::optional<int> value = ParseNumber(fields[k - 1]);
+            if (!value)
+                fail(1, ErrorCode::OptionNotNumber, {std::to_string(k), fields[k - 1]});
+            return *value;
+        };
+        const auto flag = [&](std::size_t k) { return number(k) != 0; };
+        OutputOptions o;
+        o.OptOutlook = FormatFromCode(number(1));
+        o.ChkWeekDay = flag(2);
+        o.ChkHDate = flag(3);
+        o.ChkLDate = flag(4);
+        o.ChkTime = flag(5);
+        o.ChkDuring = flag(6);
+        o.ChkSeferName = flag(7);
+        o.ChkGrouping = flag(8);
+        o.TxtSplit = fields[8];
+        // The window takes one character; a longer one is a damaged file that would repeat
+        // itself in every column of every line.
+        if (Utf8CharacterCount(o.TxtSplit) > 1)
+            fail(1, ErrorCode::SeparatorTooLong, {o.TxtSplit});
+        if (fields.size() >= std::size_t{kReminderField} && !fields[kReminderField - 1].empty())
+            o.reminderMinutes = reminder(fields[kReminderField - 1]);
+        // Fields older versions did not write: absent or empty is off.
+        const auto laterFlag = [&](std::size_t k) {
+            return k <= fields.size() && !fields[k - 1].empty() && flag(k);
+        };
+        o.ChkOutsideIsrael = laterFlag(kOutsideIsraelField);
+        o.ChkFestivals = laterFlag(kFestivalsField);
+        return o;
+    }
+
+    StudyEntry entry(std::string line, int lineNumber) const {
+        if (line.empty())
+            fail(lineNumber, ErrorCode::EmptyLine);
+        const int bars = StrCount(line, "|");
+        if (bars == StudyEntry::kBaseFieldCount - 2) {
+            line += '|';
+            line += kAllWeekdays; // entries from before the weekday mask studied every day
+        } else if (bars < StudyEntry::kBaseFieldCount - 2) {
+            fail(lineNumber, ErrorCode::EntryFieldCount, {std::to_string(bars + 1)});
+        }
+        const std::vector<std::string> fields = SplitFields(line);
+        StudyEntry entry;
+        // Fields a later version may add after ours are left alone.
+        const int known = std::min(static_cast<int>(fields.size()), StudyEntry::kFieldCount);
+        for (int k = 1; k <= known; ++k)
+            entry.setField(k, fields[k - 1]);
+        checkBook(entry.field(fields::kBook), lineNumber);
+        // The same reading as generation's, so a damaged entry is refused when the plan is
+        // opened, with its line, rather than when a schedule is made from it.
+        try {
+            TypedEntry::fromFields(entry, lineNumber - 2);
+        } catch (PlanError& e) {
+            e.at(m_file.string(), lineNumber);
+            throw;
+        }
+        return entry;
+    }
+
+  private:
+    int reminder(const std::string& field) const {
+        const std::optional<int> minutes = ParseNumber(field);
+        if (!minutes || *minutes > kMaxReminderMinutes)
+            fail(1, ErrorCode::ReminderNotMinutes, {field, std::to_string(kMaxReminderMinutes)});
+        return *minutes;
+    }
+
+    // An empty book field adds no lines on purpose; any other text must name a book.
+    void checkBook(const std::string& book, int lineNumber) const {
+        if (book.empty() || BookFromName(book))
+            return;
+        const std::string row = std::to_string(lineNumber - 1);
+        if (const std::optional<std::string> utf8 = Utf8Reading(book))
+            fail(lineNumber, ErrorCode::UnknownBookUtf8, {row, book, *utf8});
+        fail(lineNumber, ErrorCode::UnknownBook, {row, book});
+    }
+
+    std::string decode(std::string_view bytes, std::size_t lineNumber) const {
+        try {
+            return Windows1255ToUtf8(bytes);
+        } catch (const EncodingError&) {
+        }
+        const int line = static_cast<int>(lineNumber);
+        if (IsUtf8(bytes))
+            fail(line, ErrorCode::Utf8Line);
+        // The first byte the code page leaves undefined; the whole line failed, so there is one.
+        std::size_t at = 0;
+        while (at + 1 < bytes.size() && Decodes(bytes[at]))
+            ++at;
+        fail(line, ErrorCode::NotCodePage,
+             {HexByte(static_cast<unsigned char>(bytes[at])), std::to_string(at + 1)});
+    }
+
+    const std::filesystem::path& m_file;
+};
+
+} // namespace
+
+void SaveDefinations(const std::filesystem::path& FName, const OutputOptions& options,
+                     const StudyList& list) {
+    std::string text;
+    try {
+        text = FileText(options, list);
+    } catch (PlanError& e) {
+        e.at(FName.string());
+        throw;
+    }
+    SafeFile file(FName);
+    file.stream() << text;
+    file.commit();
+}
+
+void OpenDefinations(const std::filesystem::path& FName, OutputOptions& options, StudyList& list) {
+    const Reader reader(FName);
+    const std::string bytes = reader.readAll();
+    reader.refuseByteOrderMark(bytes);
+    const std::vector<std::string> lines = reader.lines(bytes);
+    if (lines.empty())
+        reader.fail(0, ErrorCode::EmptyDefinitions);
+    const OutputOptions newOptions = reader.options(lines.front());
+    StudyList newList;
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        newList.append(reader.entry(lines[i], static_cast<int>(i + 1)));
+    options = newOptions;
+    list = std::move(newList);
+}
+
+} // namespace darvona

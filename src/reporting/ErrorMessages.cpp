@@ -1,0 +1,241 @@
+#include "reporting/ErrorMessages.h"
+
+#include "plan/Books.h"
+#include "plan/EntryFields.h"
+#include "text/NumberText.h"
+#include "text/PrintableText.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <string_view>
+
+static_assert(static_cast<unsigned char>("\u05D0"[0]) == 0xD7, "Hebrew literals must be UTF-8");
+
+namespace darvona {
+namespace {
+
+// {n} stands for value n of the error, {reason} for the text of its errno.
+struct ErrorText {
+    ErrorCode code;
+    std::string_view hebrew;
+    std::string_view english;
+};
+
+constexpr std::array<ErrorText, 41> kErrorTexts = {{
+    {ErrorCode::Text, "{1}", "{1}"},
+    {ErrorCode::OutOfMemory, "אין די זיכרון להשלמת הפעולה.",
+     "There is not enough memory to complete the operation."},
+    {ErrorCode::OpenFailed, "לא ניתן לפתוח את הקובץ: {reason}", "cannot open the file: {reason}"},
+    {ErrorCode::OpenedFolder, "לא ניתן לפתוח את הקובץ: זוהי תיקייה",
+     "cannot open the file: it is a folder"},
+    {ErrorCode::ReadFailed, "לא ניתן לקרוא את הקובץ: {reason}", "cannot read the file: {reason}"},
+    {ErrorCode::CreateFailed, "לא ניתן ליצור את הקובץ: {reason}",
+     "cannot create the file: {reason}"},
+    {ErrorCode::WriteFailed, "לא ניתן לכתוב את הקובץ: {reason}", "cannot write the file: {reason}"},
+    {ErrorCode::ReadOnlyTarget, "הקובץ מוגדר לקריאה בלבד, ולכן לא הוחלף.",
+     "the file is read-only, so it was not replaced"},
+    {ErrorCode::FolderTarget, "זהו שם של תיקייה ולא של קובץ.", "this names a folder, not a file"},
+    {ErrorCode::TargetIsInput, "זהו קובץ ההגדרות שממנו נוצר הלוח ({1}); יש לבחור שם אחר ללוח.",
+     "this is the definitions file being read ({1}); choose another name for the schedule"},
+    {ErrorCode::EmptyDefinitions, "הקובץ ריק; חסרה בו שורת האפשרויות.",
+     "the file is empty; it needs an options line"},
+    {ErrorCode::ByteOrderMark,
+     "הקובץ מתחיל בסימן סדר בתים (BOM) של {1}: הוא נשמר כטקסט יוניקוד, אך קובץ הגדרות נשמר "
+     "בקידוד Windows-1255.",
+     "the file starts with a {1} byte-order mark: it was saved as Unicode text, but a "
+     "definitions file is Windows-1255 text"},
+    {ErrorCode::Utf8Line,
+     "השורה כתובה בקידוד UTF-8, אך קובץ הגדרות נשמר בקידוד Windows-1255 (האם נשמר בעורך "
+     "טקסט?)",
+     "the line is UTF-8 text, but a definitions file is Windows-1255 text (was it saved by a "
+     "text editor?)"},
+    {ErrorCode::NotCodePage, "הבית 0x{1} בעמודה {2} אינו טקסט בקידוד Windows-1255.",
+     "not Windows-1255 text: byte 0x{1} at column {2}"},
+    {ErrorCode::OptionsFieldCount, "בשורת האפשרויות {1} שדות; נדרשים 9.",
+     "the options line has {1} fields; it needs 9"},
+    {ErrorCode::OptionNotNumber, "שדה {1} בשורת האפשרויות הוא \"{2}\", ואינו מספר.",
+     "options field {1} is \"{2}\", not a number"},
+    {ErrorCode::SeparatorTooLong, "המפריד הוא \"{1}\"; עליו להיות תו אחד או ריק.",
+     "the separator is \"{1}\"; it must be one character or empty"},
+    {ErrorCode::ReminderNotMinutes,
+     "התזכורת בשורת האפשרויות היא \"{1}\"; עליה להיות מספר דקות מ-0 עד {2}, או ריקה.",
+     "options field 10, the reminder, is \"{1}\"; it must be 0 to {2} minutes, or empty"},
+    {ErrorCode::EmptyLine, "השורה ריקה; רשומת לימוד צריכה 15 שדות.",
+     "the line is empty; an entry needs 15 fields"},
+    {ErrorCode::EntryFieldCount, "ברשומה {1} שדות; נדרשים 15 (או 14 ללא ימי הלימוד).",
+     "the entry has {1} fields; it needs 15 (or 14 without the weekdays)"},
+    {ErrorCode::UnknownBook, "רשומה {1}: הספר \"{2}\" אינו אחד משמונת הספרים.",
+     "entry {1}: the book \"{2}\" is none of the eight books"},
+    {ErrorCode::UnknownBookUtf8,
+     "רשומה {1}: הספר \"{2}\" אינו אחד משמונת הספרים. בקידוד UTF-8 נקרא \"{3}\": כנראה הקובץ "
+     "נשמר בקידוד UTF-8 במקום Windows-1255.",
+     "entry {1}: the book \"{2}\" is none of the eight books; read as UTF-8 it is \"{3}\", so "
+     "the file was probably saved in UTF-8 rather than Windows-1255"},
+    {ErrorCode::SeparatorNotStored,
+     "לא ניתן לשמור את המפריד \"{1}\": התו \"|\" ומעבר שורה אינם נשמרים.",
+     "the separator \"{1}\" cannot be saved: \"|\" or a line break cannot be stored"},
+    {ErrorCode::FieldNotStored,
+     "לא ניתן לשמור את שדה {2} ברשומה {1}, \"{3}\": התו \"|\" ומעבר שורה אינם נשמרים.",
+     "entry {1} field {2} holds \"{3}\", and \"|\" or a line break cannot be stored"},
+    {ErrorCode::SeparatorNotCoded,
+     "לא ניתן לשמור את המפריד בקידוד Windows-1255: התו \"{1}\" ({2}) אינו קיים בו.",
+     "the separator cannot be written in Windows-1255: it has no character \"{1}\" ({2})"},
+    {ErrorCode::EntryNotCoded,
+     "לא ניתן לשמור את רשומה {1} בקידוד Windows-1255: התו \"{2}\" ({3}) אינו קיים בו.",
+     "entry {1} cannot be written in Windows-1255: it has no character \"{2}\" ({3})"},
+    {ErrorCode::EntryFieldEmpty, "ריק.", "is empty"},
+    {ErrorCode::EntryFieldMissing, "חסר.", "is missing"},
+    {ErrorCode::EntryNotNumber, "הוא \"{1}\", ואינו מספר.", "is \"{1}\", not a number"},
+    {ErrorCode::EntryNumberTooLarge, "הוא {1}, יותר מ-{2}.", "is {1}, more than {2}"},
+    {ErrorCode::EntryPositionBelowOne, "הוא {1}; המיקומים נספרים מ-1.",
+     "is {1}; positions count from 1"},
+    {ErrorCode::EntryPositionPast, "הוא {1}, אך יש רק {2}.", "is {1}, past {3}"},
+    {ErrorCode::EntryAmountBelowOne, "הוא {1}; הכמות צריכה להיות 1 לפחות.",
+     "is {1}; it must be at least 1"},
+    {ErrorCode::EntryNotDate, "הוא \"{1}\", ואינו תאריך (יום/חודש/שנה).",
+     "is \"{1}\", not a date (day/month/year)"},
+    {ErrorCode::EntryNotTime, "הוא \"{1}\", ואינו שעה (HH:MM).", "is \"{1}\", not a time (HH:MM)"},
+    {ErrorCode::EntryNotWeekdays,
+     "הוא \"{1}\", ואינו רשימת ימי לימוד (שבעה תווים: במקום ה-k הספרה k או 0, ולפחות יום אחד).",
+     "is \"{1}\", not a weekday mask (seven characters, the digit k or 0 at place k, at least one "
+     "day)"},
+    {ErrorCode::EntryNotNoStudyDays,
+     "הוא \"{1}\", ואינו שלושה תווים 0 או 1 (ימים טובים, חול המועד, תשעה באב).",
+     "is \"{1}\", not three characters 0 or 1 (festival days, intermediate days, 9 Av)"},
+    {ErrorCode::EntryNotReviewDays,
+     "הוא \"{1}\", ואינו רשימת ימי חזרה (ריק, או שבעה תווים: במקום ה-k הספרה k או 0).",
+     "is \"{1}\", not a mask of review days (empty, or seven characters, the digit k or 0 at "
+     "place k)"},
+    {ErrorCode::EntryReviewOnStudyDay, "הוא \"{1}\": יום חזרה אינו יכול להיות יום לימוד של הרשומה.",
+     "is \"{1}\", which names a study day of the entry as a review day"},
+    {ErrorCode::EntryNotChinuchOption, "הוא {1}; האפשרויות הן 1 (התחל ב) או 2 (הגבל לפרשה).",
+     "is {1}, neither 1 (start at) nor 2 (only the portion)"},
+    {ErrorCode::CsvNotCoded,
+     "קובץ היצוא נכתב בקידוד Windows-1255, שאין בו את התו \"{2}\" ({3}) שבשורה \"{1}\".",
+     "the calendar-import file is written in Windows-1255, which has no character \"{2}\" ({3}) "
+     "for the line \"{1}\""},
+}};
+
+// The longest value shown whole; longer ones are cut with "…". Paths get more room.
+constexpr std::size_t kShownValueLength = 60;
+constexpr std::size_t kShownPathLength = 400;
+
+struct SystemErrorName {
+    int error;
+    std::string_view hebrew;
+};
+
+// The Hebrew texts of the failures a user meets while saving or opening; others are given in
+// the system's own words.
+constexpr std::array<SystemErrorName, 14> kHebrewSystemErrors = {{
+    {EACCES, "הגישה נדחתה"},
+    {EPERM, "הפעולה אינה מותרת"},
+    {ENOENT, "הקובץ או התיקייה אינם קיימים"},
+    {ENOTDIR, "חלק מהנתיב אינו תיקייה"},
+    {EISDIR, "זוהי תיקייה"},
+    {ENOSPC, "אין די מקום פנוי בדיסק"},
+    {EDQUOT, "מכסת הדיסק מוצתה"},
+    {EROFS, "מערכת הקבצים מוגדרת לקריאה בלבד"},
+    {EIO, "שגיאת קלט/פלט"},
+    {ENAMETOOLONG, "שם הקובץ ארוך מדי"},
+    {ELOOP, "יותר מדי קישורים סמליים בנתיב"},
+    {EMFILE, "פתוחים יותר מדי קבצים"},
+    {ENFILE, "פתוחים יותר מדי קבצים"},
+    {EFBIG, "הקובץ גדול מדי"},
+}};
+
+std::string_view Template(ErrorCode code, bool english) {
+    const auto found = std::find_if(kErrorTexts.begin(), kErrorTexts.end(),
+                                    [code](const ErrorText& text) { return text.code == code; });
+    if (found == kErrorTexts.end())
+        return "{1}";
+    return english ? found->english : found->hebrew;
+}
+
+// Replaces {1}…{9} and {reason} in the template; {n} is value n + skipped.
+std::string Fill(std::string_view text, const PlanError& error, bool english, std::size_t skipped) {
+    constexpr std::string_view kReason = "{reason}";
+    std::string out;
+    for (std::size_t at = 0; at < text.size();) {
+        if (text.compare(at, kReason.size(), kReason) == 0) {
+            out += SystemErrorText(error.systemError(), english);
+            at += kReason.size();
+            continue;
+        }
+        const bool placeholder = text[at] == '{' && at + 2 < text.size() && text[at + 1] >= '1' &&
+                                 text[at + 1] <= '9' && text[at + 2] == '}';
+        if (!placeholder) {
+            out += text[at++];
+            continue;
+        }
+        const auto index = static_cast<std::size_t>(text[at + 1] - '1') + skipped;
+        if (index < error.values().size()) {
+            const std::size_t room =
+                error.code() == ErrorCode::Text ? error.values()[index].size() : kShownValueLength;
+            out += PrintableText(error.values()[index], room);
+        }
+        at += 3;
+    }
+    return out;
+}
+
+// The values in front of every entry-field error: entry, book, field and part.
+constexpr std::size_t kEntryPlaceValues = 4;
+
+bool IsEntryFieldCode(ErrorCode code) {
+    return code >= ErrorCode::EntryFieldEmpty && code <= ErrorCode::EntryNotChinuchOption;
+}
+
+// "entry 3 (משניות): field 6 part 2 (start mishna) ", the field named in the language.
+std::string EntryPlace(const std::vector<std::string>& values, bool english) {
+    const std::string& row = values[0];
+    const std::string& bookName = values[1];
+    const int field = ParseNumber(values[2]).value_or(0);
+    const int part = ParseNumber(values[3]).value_or(0);
+    std::string place = (english ? "entry " : "רשומה ") + row + " (" + bookName +
+                        "): " + (english ? "field " : "שדה ") + values[2];
+    const std::optional<Book> book = BookFromName(bookName);
+    if (!book)
+        return place + " ";
+    const std::string_view partName = fields::FieldPartName(*book, field, part, english);
+    const bool showPart = part > 0 && !partName.empty();
+    if (showPart)
+        place += (english ? " part " : " חלק ") + values[3];
+    const std::string_view name = showPart ? partName : fields::FieldName(*book, field, english);
+    if (!name.empty())
+        place += " (" + std::string(name) + ")";
+    return place + " ";
+}
+
+} // namespace
+
+std::string SystemErrorText(int error, bool english) {
+    if (!english) {
+        const auto found =
+            std::find_if(kHebrewSystemErrors.begin(), kHebrewSystemErrors.end(),
+                         [error](const SystemErrorName& name) { return name.error == error; });
+        if (found != kHebrewSystemErrors.end())
+            return std::string(found->hebrew);
+    }
+    return std::strerror(error);
+}
+
+std::string ErrorMessage(const PlanError& error, bool english) {
+    std::string message;
+    if (!error.file().empty()) {
+        message = PrintableText(error.file(), kShownPathLength) + ": ";
+        if (error.line() > 0)
+            message += (english ? "line " : "שורה ") + std::to_string(error.line()) + ": ";
+    }
+    std::size_t skipped = 0;
+    if (IsEntryFieldCode(error.code()) && error.values().size() >= kEntryPlaceValues) {
+        message += EntryPlace(error.values(), english);
+        skipped = kEntryPlaceValues;
+    }
+    return message + Fill(Template(error.code(), english), error, english, skipped);
+}
+
+} // namespace darvona

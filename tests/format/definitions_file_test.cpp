@@ -1,0 +1,380 @@
+#include "format/DefinitionsFile.h"
+
+#include "TempDir.h"
+#include "errors/PlanError.h"
+#include "plan/Books.h"
+#include "text/Windows1255.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+
+namespace darvona {
+namespace {
+
+using test::readFile;
+using test::TempDir;
+using test::writeFile;
+
+StudyEntry Entry(std::initializer_list<std::string> fields) {
+    StudyEntry entry;
+    int k = 1;
+    for (const std::string& field : fields)
+        entry.setField(k++, field);
+    return entry;
+}
+
+std::string Name(Book book) {
+    return std::string(BookName(book));
+}
+
+// One entry of every book as the panels store them, including empty fields and odd corners.
+StudyList EveryBook() {
+    StudyList list;
+    const std::string when[] = {"1/1/2005", "08:00", "00:30"};
+    const auto add = [&](Book book, std::initializer_list<std::string> rest,
+                         std::string days = "1234567") {
+        StudyEntry entry = Entry({when[0], when[1], when[2], Name(book)});
+        int k = 5;
+        for (const std::string& field : rest)
+            entry.setField(k++, field);
+        entry.setField(15, std::move(days));
+        list.append(std::move(entry));
+    };
+    add(Book::Bavli, {"1", "1", "1", "0", "3", "1"});
+    add(Book::Mishnayot, {"3", "3,4,0", "2", "1", "2"}, "1234500");
+    add(Book::MishnaBerura, {"1", "1", "1", "1", "2", "1", "1", "5", "1", "1"});
+    add(Book::Torah, {"1", "1", "1", "5", "3", "2", "1"});
+    add(Book::Neviim, {"2", "3", "1", "10", "1", "", "1"}, "0000007");
+    add(Book::Ketuvim, {"1", "1", "1", "1", "2", "", "2"});
+    add(Book::Kitzur, {"12", "3", "2"});
+    add(Book::Chinuch, {"4", "3", "3", "1", "2"});
+    StudyEntry year = Entry({when[0], when[1], when[2], Name(Book::Kitzur), "1", "1", "2", "", "",
+                             "", "", "", "", "", "1234500", "101", "0000060"});
+    list.append(year);
+    year.setField(16, "");
+    list.append(year); // review days without days kept free
+    list.append(Entry(
+        {"31/12/2026", "23:59", "00:00", "", "", "", "", "", "", "", "", "", "", "", "1000000"}));
+    return list;
+}
+
+TEST(DefinitionsFileTest, SavesDefaultOptionsAndEntryLines) {
+    TempDir dir;
+    StudyList list;
+    list.append(Entry({"1/1/2005", "08:00", "00:30", "תורה", "1", "1", "1", "5", "1", "1", "1", "",
+                       "", "", "1234567"}));
+    SaveDefinations(dir.file("plan.lst"), OutputOptions{}, list);
+    EXPECT_EQ(Windows1255ToUtf8(readFile(dir.file("plan.lst"))),
+              "1|1|0|1|0|0|0|0|,\r\n1/1/2005|08:00|00:30|תורה|1|1|1|5|1|1|1||||1234567\r\n");
+}
+
+TEST(DefinitionsFileTest, EveryPlanLoadsBackFieldForField) {
+    OutputOptions calendar;
+    calendar.OptOutlook = ScheduleFormat::CalendarImport;
+    calendar.ChkHDate = calendar.ChkTime = calendar.ChkDuring = true;
+    calendar.ChkSeferName = calendar.ChkGrouping = true;
+    calendar.ChkWeekDay = calendar.ChkLDate = false;
+    calendar.TxtSplit = "";
+    OutputOptions tab;
+    tab.TxtSplit = "\t";
+    OutputOptions outside;
+    outside.ChkOutsideIsrael = true;
+    OutputOptions festivals;
+    festivals.ChkFestivals = true;
+    OutputOptions reminder;
+    reminder.OptOutlook = ScheduleFormat::ICalendar;
+    reminder.reminderMinutes = 1440;
+    reminder.TxtSplit = "";
+    OutputOptions all = reminder;
+    all.ChkOutsideIsrael = all.ChkFestivals = true;
+    for (const OutputOptions& options :
+         {OutputOptions{}, calendar, tab, outside, festivals, reminder, all}) {
+        TempDir dir;
+        SaveDefinations(dir.file("plan.lst"), options, EveryBook());
+        OutputOptions loadedOptions;
+        loadedOptions.ChkTime = !options.ChkTime;
+        StudyList loaded;
+        loaded.append(Entry({"old"}));
+        OpenDefinations(dir.file("plan.lst"), loadedOptions, loaded);
+        EXPECT_EQ(loadedOptions, options);
+        EXPECT_EQ(loaded, EveryBook());
+    }
+}
+
+TEST(DefinitionsFileTest, ReadsOlderAndLooserLayouts) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string days, field14;
+    };
+    const std::string options = "0|1|0|1|0|0|0|0|,";
+    const std::string kitzur = "1/1/2005|08:00|00:30|קיצור שו\"ע|1|1|1|||||||";
+    const Case cases[] = {
+        {"14 fields", options + "\r\n" + kitzur + "\r\n", "1234567", ""},
+        {"more than 17", options + "\r\n" + kitzur + "|1000000|||later\r\n", "1000000", ""},
+        {"LF only, no last end", options + "\n" + kitzur + "|1200000", "1200000", ""},
+        {"CR only", options + "\r" + kitzur + "|1200000\r", "1200000", ""},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        writeFile(dir.file("p.lst"), Utf8ToWindows1255(c.text));
+        OutputOptions loadedOptions;
+        StudyList list;
+        OpenDefinations(dir.file("p.lst"), loadedOptions, list);
+        EXPECT_EQ(loadedOptions.OptOutlook, ScheduleFormat::CalendarImport) << c.name;
+        ASSERT_EQ(list.ListCount(), 1) << c.name;
+        EXPECT_EQ(list.List(0, 4), "קיצור שו\"ע") << c.name;
+        EXPECT_EQ(list.List(0, 15), c.days) << c.name;
+        EXPECT_EQ(list.List(0, 14), c.field14) << c.name;
+        EXPECT_EQ(list.List(0, 16) + list.List(0, 17), "") << c.name;
+        EXPECT_FALSE(loadedOptions.ChkOutsideIsrael || loadedOptions.ChkFestivals) << c.name;
+    }
+}
+
+// Entries that add no lines on purpose are not damage: they load as they are.
+TEST(DefinitionsFileTest, EntriesThatStudyNothingStillLoad) {
+    const std::string lines[] = {
+        "1/1/2005|08:00|00:30||x|y|z||||||||1234567",               // no book
+        "1/1/2005|08:00|00:30|תורה|1|1|1|5|1|1|3||||1234567",       // Torah by aliyot
+        "1/1/2005|08:00|00:30|תלמוד בבלי|99|99|1|0|3||||||1234567", // the page-side cycle
+    };
+    std::string text = "1|1|0|1|0|0|0|0|,\r\n";
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    TempDir dir;
+    writeFile(dir.file("p.lst"), Utf8ToWindows1255(text));
+    OutputOptions options;
+    StudyList list;
+    OpenDefinations(dir.file("p.lst"), options, list);
+    ASSERT_EQ(list.ListCount(), 3);
+    EXPECT_EQ(list.List(2, 5), "99");
+}
+
+// What an older version reads: the first nine options fields and the first fifteen entry
+// fields. They must be those of the same plan without the later settings.
+TEST(DefinitionsFileTest, LaterFieldsFollowWhatOlderVersionsRead) {
+    const auto savedLines = [](const OutputOptions& options, const StudyList& list) {
+        TempDir dir;
+        SaveDefinations(dir.file("plan.lst"), options, list);
+        std::vector<std::string> lines;
+        std::string text = readFile(dir.file("plan.lst"));
+        for (std::size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos;
+             start = end + 2)
+            lines.push_back(text.substr(start, end - start));
+        return lines;
+    };
+    // The line up to its count-th "|".
+    const auto firstFields = [](const std::string& line, int count) {
+        std::size_t bar = std::string::npos;
+        for (int k = 0; k < count; ++k)
+            bar = line.find('|', bar + 1);
+        return line.substr(0, bar);
+    };
+    OutputOptions both;
+    both.ChkOutsideIsrael = both.ChkFestivals = true;
+    StudyList plain;
+    plain.append(Entry({"1/1/2005", "08:00", "00:30", "קיצור שו\"ע", "1", "1", "2", "", "", "", "",
+                        "", "", "", "1234500"}));
+    StudyList withYear = plain;
+    withYear.SetList(0, 16, "100");
+    withYear.SetList(0, 17, "0000060");
+    const auto older = savedLines(OutputOptions{}, plain);
+    const auto newer = savedLines(both, withYear);
+    ASSERT_EQ(newer.size(), 2u);
+    EXPECT_EQ(newer[0], older[0] + "||1|1");
+    EXPECT_EQ(firstFields(newer[0], 9), older[0]);
+    EXPECT_EQ(newer[1], older[1] + "|100|0000060");
+    EXPECT_EQ(firstFields(newer[1], 15), older[1]);
+    OutputOptions festivalsOnly;
+    festivalsOnly.ChkFestivals = true;
+    EXPECT_EQ(savedLines(festivalsOnly, plain)[0], older[0] + "||0|1");
+}
+
+// Older versions wrote "0" or "1" and nine fields; they read any non-zero code as the personal
+// format and ignore a tenth field, so the calendar file's code and reminder stay readable there.
+TEST(DefinitionsFileTest, FormatCodeAndReminderField) {
+    struct Case {
+        const char* line;
+        ScheduleFormat format;
+        std::optional<int> reminder;
+    };
+    const Case cases[] = {
+        {"1|1|0|1|0|0|0|0|,", ScheduleFormat::Personal, std::nullopt},
+        {"0|1|0|1|0|0|0|0|,", ScheduleFormat::CalendarImport, std::nullopt},
+        {"2|1|0|1|0|0|0|0|,", ScheduleFormat::ICalendar, std::nullopt},
+        {"7|1|0|1|0|0|0|0|,", ScheduleFormat::Personal, std::nullopt},
+        {"2|1|0|1|0|0|0|0|,|", ScheduleFormat::ICalendar, std::nullopt},
+        {"2|1|0|1|0|0|0|0||0", ScheduleFormat::ICalendar, 0},
+        {"2|1|0|1|0|0|0|0|,|15|1|0", ScheduleFormat::ICalendar, 15},
+        {"2|1|0|1|0|0|0|0|,||1|0", ScheduleFormat::ICalendar, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        writeFile(dir.file("p.lst"), std::string(c.line) + "\r\n");
+        OutputOptions options;
+        StudyList list;
+        OpenDefinations(dir.file("p.lst"), options, list);
+        EXPECT_EQ(options.OptOutlook, c.format) << c.line;
+        EXPECT_EQ(options.reminderMinutes, c.reminder) << c.line;
+    }
+
+    TempDir dir;
+    OutputOptions calendarFile;
+    calendarFile.OptOutlook = ScheduleFormat::ICalendar;
+    calendarFile.reminderMinutes = 15;
+    SaveDefinations(dir.file("plan.lst"), calendarFile, StudyList{});
+    EXPECT_EQ(readFile(dir.file("plan.lst")), "2|1|0|1|0|0|0|0|,|15\r\n");
+    calendarFile.ChkFestivals = true;
+    SaveDefinations(dir.file("plan.lst"), calendarFile, StudyList{});
+    EXPECT_EQ(readFile(dir.file("plan.lst")), "2|1|0|1|0|0|0|0|,|15|0|1\r\n");
+}
+
+TEST(DefinitionsFileTest, OptionsOnlyFileEmptiesTheList) {
+    TempDir dir;
+    writeFile(dir.file("p.lst"), "1|0|0|0|0|0|0|1|;\r\n");
+    OutputOptions options;
+    StudyList list = EveryBook();
+    OpenDefinations(dir.file("p.lst"), options, list);
+    EXPECT_EQ(list.ListCount(), 0);
+    EXPECT_TRUE(options.ChkGrouping);
+    EXPECT_FALSE(options.ChkWeekDay);
+    EXPECT_EQ(options.TxtSplit, ";");
+}
+
+TEST(DefinitionsFileTest, DamagedFileChangesNothingAndSaysWhere) {
+    struct Case {
+        const char* name;
+        std::string bytes; // "": no file, "-": an empty file, "/": a folder
+        std::string message;
+    };
+    const std::string options = "1|1|0|1|0|0|0|0|,\r\n";
+    const std::string entry = "1/1/2005|08:00|00:30||1|1|1||||||||1234567\r\n";
+    const std::string longSeparator(1024, ';');
+    const std::string utf8Bavli = "1/1/2005|08:00|00:30|תלמוד בבלי|1|1|1|0|1|1|||||1234567\r\n";
+    const std::string utf8Torah = "1/1/2005|08:00|00:30|תורה|1|1|1|5|1|1|1||||1234567\r\n";
+    const Case cases[] = {
+        {"missing file", "", "cannot open the file: No such file or directory"},
+        {"a folder", "/", "it is a folder"},
+        {"empty file", "-", "needs an options line"},
+        {"short options line", "1|1|0|1\r\n" + entry, "line 1: the options line has 4 fields"},
+        {"options not numbers", "1|x|0|1|0|0|0|0|,\r\n", "line 1: options field 2"},
+        {"NUL in an option", std::string("1|\0|0|1|0|0|0|0|,\r\n", 19),
+         "line 1: options field 2 is \"\\0\", not a number"},
+        {"long separator", "1|1|0|1|0|0|0|0|" + longSeparator + "\r\n",
+         "line 1: the separator is \"" + longSeparator.substr(0, 60) + "…\"; it must be one"},
+        {"outside Israel not a number", "1|1|0|1|0|0|0|0|,||x\r\n", "line 1: options field 11"},
+        {"reminder too long", "2|1|0|1|0|0|0|0|,|1441\r\n", "line 1: options field 10"},
+        {"reminder not a number", "2|1|0|1|0|0|0|0|,|-5\r\n", "line 1: options field 10"},
+        {"short entry", options + entry + "1/1/2005|08:00|00:30|x\r\n",
+         "line 3: the entry has 4 fields"},
+        {"empty line", options + "\r\n" + entry, "line 2: the line is empty"},
+        {"not Windows-1255", options + entry + "a|\xFF|b\r\n",
+         "line 3: not Windows-1255 text: byte 0xFF at column 3"},
+        {"unknown book", options + entry + "1/1/2005|08:00|00:30|Talmud|1|1|1||||||||1234567\r\n",
+         "line 3: entry 2: the book \"Talmud\" is none of the eight books"},
+        {"UTF-8 text the code page cannot read", options + utf8Bavli,
+         "line 2: the line is UTF-8 text"},
+        {"UTF-8 text the code page misreads", options + utf8Torah,
+         "line 2: entry 1: the book \"׳×׳•׳¨׳”\" is none of the eight books; read as UTF-8 it is "
+         "\"תורה\""},
+        // Every entry is read as generation reads it, so a damaged one is refused on opening.
+        {"not a number",
+         options +
+             Utf8ToWindows1255("1/1/2005|08:00|00:30|תלמוד בבלי|1|XX|1|0|1|1|||||1234567\r\n"),
+         "line 2: entry 1 (תלמוד בבלי): field 6 (start folio or page side) is \"XX\", not a "
+         "number"},
+        {"folio past the tractate",
+         options + entry +
+             Utf8ToWindows1255("1/1/2005|08:00|00:30|תלמוד בבלי|1|99|1|0|1|1|||||1234567\r\n"),
+         "line 3: entry 2 (תלמוד בבלי): field 6 (start folio or page side) is 99, past the "
+         "tractate's"},
+        {"UTF-8 byte-order mark", "\xEF\xBB\xBF" + options,
+         "line 1: the file starts with a UTF-8 byte-order mark"},
+        {"UTF-16 byte-order mark",
+         "\xFF\xFE"
+         "1\0|\0",
+         "line 1: the file starts with a UTF-16"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const auto file = dir.file("plan.lst");
+        if (c.bytes == "-")
+            writeFile(file, "");
+        else if (c.bytes == "/")
+            std::filesystem::create_directory(file);
+        else if (!c.bytes.empty())
+            writeFile(file, c.bytes);
+        OutputOptions loadedOptions;
+        loadedOptions.ChkDuring = true;
+        StudyList list = EveryBook();
+        try {
+            OpenDefinations(file, loadedOptions, list);
+            ADD_FAILURE() << c.name << ": no error";
+        } catch (const PlanError& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find(file.string()), std::string::npos) << c.name << ": " << message;
+            EXPECT_NE(message.find(c.message), std::string::npos) << c.name << ": " << message;
+        }
+        EXPECT_TRUE(loadedOptions.ChkDuring) << c.name;
+        EXPECT_EQ(list, EveryBook()) << c.name;
+    }
+}
+
+TEST(DefinitionsFileTest, FailedSaveKeepsThePreviousFile) {
+    struct Case {
+        const char* name;
+        OutputOptions options;
+        StudyList list;
+        const char* message;
+    };
+    OutputOptions bar;
+    bar.TxtSplit = "|";
+    StudyList outsideCodePage;
+    outsideCodePage.append(Entry({"1/1/2005", "08:00", "00:30", "Ω"}));
+    StudyList lineBreak;
+    lineBreak.append(Entry({"1/1/2005", "08:00", "00:30", "a\r\nb"}));
+    const Case cases[] = {
+        {"separator |", bar, EveryBook(), "separator"},
+        {"outside Windows-1255", OutputOptions{}, outsideCodePage, "entry 1"},
+        {"line break in a field", OutputOptions{}, lineBreak, "entry 1 field 4"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const auto file = dir.file("plan.lst");
+        writeFile(file, "previous");
+        try {
+            SaveDefinations(file, c.options, c.list);
+            ADD_FAILURE() << c.name << ": no error";
+        } catch (const PlanError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(readFile(file), "previous") << c.name;
+    }
+}
+
+TEST(DefinitionsFileTest, SaveIntoMissingFolderNamesTheFile) {
+    TempDir dir;
+    const auto file = dir.path() / "no such folder" / "plan.lst";
+    try {
+        SaveDefinations(file, OutputOptions{}, EveryBook());
+        ADD_FAILURE() << "no error";
+    } catch (const PlanError& e) {
+        EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+    }
+}
+
+TEST(DefinitionsFileTest, SaveReplacesAnExistingFileAndLeavesNoTemporary) {
+    TempDir dir;
+    writeFile(dir.file("plan.lst"), "previous");
+    SaveDefinations(dir.file("plan.lst"), OutputOptions{}, StudyList{});
+    EXPECT_EQ(readFile(dir.file("plan.lst")), "1|1|0|1|0|0|0|0|,\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                            std::filesystem::directory_iterator{}),
+              1);
+}
+
+} // namespace
+} // namespace darvona

@@ -1,0 +1,169 @@
+#include "format/SafeFile.h"
+
+#include "TempDir.h"
+#include "errors/PlanError.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <fstream>
+#include <sys/stat.h>
+#include <thread>
+
+namespace darvona {
+namespace {
+
+namespace fs = std::filesystem;
+using test::readFile;
+using test::TempDir;
+using test::writeFile;
+
+// More than the writer buffers, so part of it reaches the temporary file before any failure.
+const std::string kLongText(200 * 1024, 'x');
+
+void Save(const fs::path& target, const std::string& text) {
+    SafeFile file(target);
+    file.stream() << text;
+    file.commit();
+}
+
+std::size_t EntryCount(const fs::path& folder) {
+    return static_cast<std::size_t>(
+        std::distance(fs::directory_iterator(folder), fs::directory_iterator{}));
+}
+
+PlanError SaveError(const fs::path& target) {
+    try {
+        Save(target, "new");
+    } catch (const PlanError& e) {
+        return e;
+    }
+    ADD_FAILURE() << target << ": no error";
+    return PlanError("none");
+}
+
+TEST(SafeFile, ReplacesTheTargetKeepingItsPermissionsAndLeavesNothingElse) {
+    TempDir dir;
+    const fs::path target = dir.file("out.txt");
+    // A file that happens to bear a likely temporary name is not the writer's to take.
+    writeFile(dir.file("out.txt.saving"), "someone's");
+    Save(target, "first");
+    const mode_t mask = umask(0);
+    umask(mask);
+    EXPECT_EQ(static_cast<mode_t>(fs::status(target).permissions()), 0666 & ~mask);
+
+    fs::permissions(target, fs::perms(0640));
+    Save(target, kLongText);
+    EXPECT_EQ(readFile(target), kLongText);
+    EXPECT_EQ(fs::status(target).permissions(), fs::perms(0640));
+    EXPECT_EQ(readFile(dir.file("out.txt.saving")), "someone's");
+    EXPECT_EQ(EntryCount(dir.path()), 2u);
+}
+
+TEST(SafeFile, FailureBeforeCommitKeepsThePreviousFileAndLeavesNoTemporary) {
+    TempDir dir;
+    const fs::path target = dir.file("out.txt");
+    writeFile(target, "previous");
+    try {
+        SafeFile file(target);
+        file.stream() << kLongText;
+        throw std::runtime_error("a text the code page cannot hold");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(readFile(target), "previous");
+    EXPECT_EQ(EntryCount(dir.path()), 1u);
+
+    // A new target that failed does not appear at all.
+    {
+        SafeFile file(dir.file("new.txt"));
+        file.stream() << kLongText;
+    }
+    EXPECT_EQ(EntryCount(dir.path()), 1u);
+}
+
+TEST(SafeFile, WritesThroughSymbolicLinksAndKeepsThem) {
+    TempDir dir;
+    fs::create_directory(dir.file("real"));
+    writeFile(dir.file("real") / "schedule.txt", "old");
+    // A relative link to a link: each is resolved from its own folder.
+    fs::create_symlink("real/schedule.txt", dir.file("inner"));
+    fs::create_directory(dir.file("links"));
+    fs::create_symlink("../inner", dir.file("links") / "outer");
+    Save(dir.file("links") / "outer", "new");
+    EXPECT_TRUE(fs::is_symlink(dir.file("links") / "outer"));
+    EXPECT_TRUE(fs::is_symlink(dir.file("inner")));
+    EXPECT_EQ(readFile(dir.file("real") / "schedule.txt"), "new");
+    EXPECT_EQ(EntryCount(dir.file("real")), 1u);
+
+    // A link to a file not yet there creates that file.
+    fs::create_symlink("real/later.txt", dir.file("dangling"));
+    Save(dir.file("dangling"), "created");
+    EXPECT_EQ(readFile(dir.file("real") / "later.txt"), "created");
+}
+
+TEST(SafeFile, RefusesWhatItMustNotReplace) {
+    TempDir dir;
+    writeFile(dir.file("locked.txt"), "keep");
+    // No write permission for anyone: refused even for the superuser.
+    fs::permissions(dir.file("locked.txt"), fs::perms::owner_read | fs::perms::group_read);
+    fs::create_directory(dir.file("folder"));
+    fs::create_symlink("folder", dir.file("link to folder"));
+    struct Case {
+        fs::path target;
+        ErrorCode code;
+        int error;
+        const char* text;
+    };
+    const Case cases[] = {
+        {dir.file("locked.txt"), ErrorCode::ReadOnlyTarget, EACCES, "read-only"},
+        {dir.file("folder"), ErrorCode::FolderTarget, EISDIR, "folder"},
+        {dir.path().string() + "/new/", ErrorCode::FolderTarget, EISDIR, "folder"},
+        {dir.file("link to folder"), ErrorCode::FolderTarget, EISDIR, "folder"},
+        {dir.file("missing") / "out.txt", ErrorCode::CreateFailed, ENOENT,
+         "cannot create the file: No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        const PlanError e = SaveError(c.target);
+        EXPECT_EQ(e.code(), c.code) << c.target;
+        EXPECT_EQ(e.systemError(), c.error) << c.target;
+        EXPECT_EQ(e.file(), c.target.string());
+        EXPECT_NE(std::string(e.what()).find(c.text), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(readFile(dir.file("locked.txt")), "keep");
+    EXPECT_EQ(EntryCount(dir.path()), 3u);
+    EXPECT_EQ(EntryCount(dir.file("folder")), 0u);
+}
+
+TEST(SafeFile, WritesDevicesAndPipesInPlace) {
+    Save("/dev/null", kLongText);
+
+    // The device's own failure comes back with its errno, not a later call's.
+    const PlanError full = SaveError("/dev/full");
+    EXPECT_EQ(full.code(), ErrorCode::WriteFailed);
+    EXPECT_EQ(full.systemError(), ENOSPC);
+    EXPECT_EQ(std::string(full.what()),
+              "/dev/full: cannot write the file: No space left on device");
+
+    TempDir dir;
+    const fs::path pipe = dir.file("pipe");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::string received;
+    std::thread reader([&] { received = readFile(pipe); });
+    Save(pipe, kLongText);
+    reader.join();
+    EXPECT_EQ(received, kLongText);
+    EXPECT_EQ(EntryCount(dir.path()), 1u);
+}
+
+TEST(SafeFile, NamesSpecialFilesAndFoldersThatKeepTheirName) {
+    TempDir dir;
+    writeFile(dir.file("plain"), "");
+    EXPECT_TRUE(NamesSpecialFileOrFolder("/dev/null"));
+    EXPECT_TRUE(NamesSpecialFileOrFolder(dir.path()));
+    EXPECT_TRUE(NamesSpecialFileOrFolder(dir.path().string() + "/new/"));
+    EXPECT_FALSE(NamesSpecialFileOrFolder(dir.file("plain")));
+    EXPECT_FALSE(NamesSpecialFileOrFolder(dir.file("missing")));
+}
+
+} // namespace
+} // namespace darvona
