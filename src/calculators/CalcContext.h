@@ -1,17 +1,20 @@
 #pragma once
 
-#include "format/OutputOptions.h"
+#include "plan/PlanSettings.h"
+#include "schedule/DayRange.h"
 #include "schedule/LineStore.h"
 #include "schedule/RunContext.h"
 
 namespace darvona {
 
-// What every calculator reads and writes besides its entry's values: the output options (read
-// at every study day), the line store it hands its lines to, and the run's stop and progress.
+// What every calculator reads and writes besides its entry's values: the line store it hands
+// its lines to, the run's stop and progress, the plan's settings and the days whose lines are
+// wanted (a walk still starts at its entry's start, and ends once past the last of them).
 struct CalcContext {
-    const OutputOptions& options;
     LineStore& LstAll;
     const RunContext& run;
+    PlanSettings plan = {};
+    DayRange days = {};
 };
 
 } // namespace darvona

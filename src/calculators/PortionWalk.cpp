@@ -6,27 +6,10 @@
 
 namespace darvona {
 
-namespace {
-
-// The calendar-import file always has a date column; the Hebrew date is a column of the
-// personal format only.
-bool withGregorianDate(const OutputOptions& options) {
-    return options.ChkLDate || options.OptOutlook == ScheduleFormat::CalendarImport;
-}
-
-bool withHebrewDate(const OutputOptions& options) {
-    return options.ChkHDate && options.personal();
-}
-
-} // namespace
-
 PortionWalk::PortionWalk(CalcContext& ctx, const StudySchedule& when, std::string_view familyLabel)
-    : m_ctx(ctx), m_label(ctx.options.ChkSeferName ? familyLabel : std::string_view{}),
-      m_prefix(ctx.options.ChkWeekDay, withGregorianDate(ctx.options), withHebrewDate(ctx.options),
-               when.startMinutes, when.durationMinutes),
-      m_headingPrefix(ctx.options.ChkWeekDay, withGregorianDate(ctx.options),
-                      withHebrewDate(ctx.options), 0, 0),
-      m_when(when), m_startDayNumber(when.startDay), m_dayNumber(m_startDayNumber) {
+    : m_ctx(ctx), m_label(familyLabel), m_when(when),
+      m_lastDay(std::min(ctx.days.last, kLastDayNumber)), m_startDayNumber(when.startDay),
+      m_dayNumber(m_startDayNumber) {
     m_ctx.run.showProgress(0);
 }
 
@@ -37,7 +20,6 @@ PortionWalk::~PortionWalk() {
 
 namespace {
 
-constexpr std::string_view kReviewWord = "חזרה: ";
 // Festival days in a row that an entry can keep free: at most nine (Sukkot with Shemini Atzeret
 // and Simchat Torah outside the Land of Israel), so this bound never cuts a real run short.
 constexpr int kLongestFreeRun = 31;
@@ -47,7 +29,7 @@ constexpr int kReviewSearchDays = 366;
 } // namespace
 
 bool PortionWalk::keptFree(std::int32_t day) const {
-    return m_when.noStudy.excludes(day, m_ctx.options.ChkOutsideIsrael);
+    return m_when.noStudy.excludes(day, m_ctx.plan.outsideIsrael);
 }
 
 bool PortionWalk::isReviewDay(std::int32_t day) const {
@@ -95,39 +77,44 @@ std::optional<std::int32_t> PortionWalk::reviewDayAfterStudy() const {
 
 std::string& PortionWalk::openReview(std::int32_t day) {
     m_line.clear();
-    m_prefix.appendTo(m_line, day);
-    m_line += m_label;
-    m_line += kReviewWord;
+    m_reviewDay = day;
     return m_line;
 }
 
-void PortionWalk::startLine(DayLinePrefix& prefix) {
-    seekStudyDay();
-    m_line.clear();
-    if (pastLastDay())
+void PortionWalk::closeReview() {
+    keep(m_reviewDay, LineKind::Review, m_line);
+}
+
+// A line of the days asked for waits in the store until the walk finishes.
+void PortionWalk::keep(std::int32_t day, LineKind kind, std::string_view text) {
+    if (!m_ctx.days.contains(day) || day > kLastDayNumber)
         return;
-    prefix.appendTo(m_line, m_dayNumber);
-    m_line += m_label;
+    const bool heading = kind == LineKind::Heading;
+    ScheduleLine line;
+    line.day = day;
+    line.startMinutes = static_cast<std::int16_t>(heading ? 0 : m_when.startMinutes);
+    line.durationMinutes = static_cast<std::int16_t>(heading ? 0 : m_when.durationMinutes);
+    line.kind = kind;
+    line.label = m_label;
+    line.text = text;
+    m_ctx.LstAll.addPending(line);
 }
 
 std::string& PortionWalk::openDay() {
-    startLine(m_prefix);
+    seekStudyDay();
+    m_line.clear();
     return m_line;
 }
 
-// The line is built in one reused buffer and waits in the store until the walk finishes.
+// The text is built in one reused buffer.
 void PortionWalk::closeDay() {
-    if (!pastLastDay())
-        m_ctx.LstAll.addPending(m_line);
+    keep(m_dayNumber, LineKind::Study, m_line);
     ++m_dayNumber;
 }
 
 void PortionWalk::writeHeading(std::string_view text) {
-    startLine(m_headingPrefix);
-    if (pastLastDay())
-        return;
-    m_line += text;
-    m_ctx.LstAll.addPending(m_line);
+    seekStudyDay();
+    keep(m_dayNumber, LineKind::Heading, text);
 }
 
 bool PortionWalk::checkpoint() {

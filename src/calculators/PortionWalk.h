@@ -3,7 +3,7 @@
 #include "calculators/CalcContext.h"
 #include "calendar/GregorianCalendar.h"
 #include "plan/StudySchedule.h"
-#include "schedule/DayLine.h"
+#include "schedule/ScheduleLine.h"
 
 #include <cstdint>
 #include <optional>
@@ -13,9 +13,10 @@
 namespace darvona {
 
 // What every calculator shares: the study days of an entry (start date, weekday mask, the festival
-// days it keeps free, day-line prefix and book label), its review days, the progress label, the
-// stop checkpoints and the hand-over of the entry's lines to the store. Constructing it shows the
-// progress label.
+// days it keeps free, times and book label), its review days, the progress label, the stop
+// checkpoints and the hand-over of the entry's lines to the store. Only lines of the context's
+// days are handed over, and the walk ends once past them. Constructing it shows the progress
+// label.
 class PortionWalk {
   public:
     PortionWalk(CalcContext& ctx, const StudySchedule& when, std::string_view familyLabel);
@@ -29,14 +30,17 @@ class PortionWalk {
     // Room for the lines of this many study days (headings may come on top).
     void expectDays(std::size_t days) { m_ctx.LstAll.reservePending(days); }
 
-    // Starts the line of the next study day (prefix and book label); the caller appends the
-    // portion's texts to it until closeDay.
+    // Starts the line of the next study day; the caller writes the portion's text into it until
+    // closeDay.
     std::string& openDay();
     // Ends the open line and moves on to the following day.
     void closeDay();
     // A line of its own before the next study day's portion, dated that day, with start time
     // and duration 0 so that it sorts before the portion.
     void writeHeading(std::string_view text);
+    // True once the walk is past the last day whose lines are kept: nothing it does after that
+    // is kept.
+    bool pastLastDay() const { return m_dayNumber > m_lastDay; }
 
     bool hasReviewDays() const { return m_when.reviewDays != 0; }
     // The next review day before the next study day, the walk moving past it; no value when the
@@ -44,10 +48,10 @@ class PortionWalk {
     std::optional<std::int32_t> reviewDayBeforeStudy();
     // The first review day after the last study day, for what was studied since the last review.
     std::optional<std::int32_t> reviewDayAfterStudy() const;
-    // Starts a review line dated `day`, at the entry's time: the book label and "חזרה: "; the
-    // caller appends the span, then closeReview stores the line.
+    // Starts a review line dated `day`, at the entry's time; the caller writes the span into it,
+    // then closeReview stores the line.
     std::string& openReview(std::int32_t day);
-    void closeReview() { m_ctx.LstAll.addPending(m_line); }
+    void closeReview();
 
     // A checkpoint: false when a stop was requested (the walk must then end without finish).
     // The second form also shows the given number of "I"s when the walk goes on.
@@ -60,19 +64,18 @@ class PortionWalk {
     void finish();
 
   private:
-    // Dates past 31/12/9999 cannot be written: the walk's lines end before them.
-    bool pastLastDay() const { return m_dayNumber > kLastDayNumber; }
     bool keptFree(std::int32_t day) const;
     bool isReviewDay(std::int32_t day) const;
     std::int32_t nextStudyDay(std::int32_t from) const;
     void seekStudyDay();
-    void startLine(DayLinePrefix& prefix);
+    void keep(std::int32_t day, LineKind kind, std::string_view text);
 
     CalcContext& m_ctx;
     std::string_view m_label;
-    DayLinePrefix m_prefix;
-    DayLinePrefix m_headingPrefix;
     StudySchedule m_when;
+    // Dates past 31/12/9999 cannot be written: the walk's lines end before them.
+    std::int32_t m_lastDay = kLastDayNumber;
+    std::int32_t m_reviewDay = 0;
     std::int32_t m_startDayNumber = 0;
     std::int32_t m_dayNumber = 0;
     bool m_hideOnStop = false;

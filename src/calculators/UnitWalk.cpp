@@ -99,7 +99,8 @@ bool walkUnits(PortionWalk& walk, UnitTexts& texts, const UnitWalkPlan& plan) {
     walk.expectDays(expectedDays(texts, plan));
     UnitPos pos = plan.first;
     ReviewSpan review;
-    while (pos <= plan.last) {
+    // Past the last day wanted nothing more is kept, so the walk need not go on.
+    while (pos <= plan.last && !walk.pastLastDay()) {
         if (walk.hasReviewDays()) {
             while (const auto day = walk.reviewDayBeforeStudy())
                 review.writeOn(walk, texts, *day);

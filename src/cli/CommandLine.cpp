@@ -1,21 +1,12 @@
 #include "cli/CommandLine.h"
 
+#include "format/ScheduleFormats.h"
 #include "planner/AmountPerDay.h"
 #include "text/NumberText.h"
 
 namespace darvona::cli {
 
 namespace {
-
-std::optional<ScheduleFormat> FormatNamed(std::string_view name) {
-    if (name == "personal")
-        return ScheduleFormat::Personal;
-    if (name == "csv")
-        return ScheduleFormat::CalendarImport;
-    if (name == "ics")
-        return ScheduleFormat::ICalendar;
-    return std::nullopt;
-}
 
 // The tolerance boxes of the window hold two digits.
 constexpr int kLargestTolerance = 99;

@@ -38,7 +38,7 @@ PlanReading ReadEntry(const PlanCommand& command) {
     }
     if (!entry)
         Fail(command, "names none of the books, so it has nothing to plan");
-    return {*entry, options.ChkOutsideIsrael};
+    return {*entry, list.settings().outsideIsrael};
 }
 
 // The entry as it would be saved with the planned amount.

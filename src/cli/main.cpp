@@ -5,7 +5,8 @@
 #include "format/DefinitionsFile.h"
 #include "format/FileNames.h"
 #include "format/ProgramVersion.h"
-#include "format/SafeFile.h"
+#include "format/ICalendarWriter.h"
+#include "format/ScheduleFile.h"
 #include "format/ScheduleWriter.h"
 #include "generation/Generation.h"
 
@@ -13,7 +14,6 @@
 #include <exception>
 #include <iostream>
 #include <new>
-#include <system_error>
 #include <vector>
 
 namespace {
@@ -21,27 +21,16 @@ namespace {
 using namespace darvona;
 
 void WriteOutput(const std::string& output, const std::filesystem::path& plan, LineStore& store,
-                 const OutputOptions& options, const CalendarFileInfo& calendar) {
+                 const ScheduleRequest& request) {
     if (output == "-") {
-        WriteSchedule(std::cout, store, options, {}, calendar);
+        FormatInfo(request.options.OptOutlook).write(std::cout, store, request);
         std::cout.flush();
         if (!std::cout)
             throw PlanError(ErrorCode::WriteFailed, {}, EIO).at("standard output");
         return;
     }
-    const std::filesystem::path path = CompleteFileName(output, ScheduleExtension(options));
-    // Identity, not spelling: "./plan.lst", a link to it or a hard link all name the plan.
-    std::error_code ignored;
-    if (std::filesystem::equivalent(path, plan, ignored))
-        throw PlanError(ErrorCode::TargetIsInput, {plan.string()}).at(path.string());
-    SafeFile file(path);
-    try {
-        WriteSchedule(file.stream(), store, options, {}, calendar);
-    } catch (PlanError& e) {
-        e.at(path.string());
-        throw;
-    }
-    file.commit();
+    WriteScheduleFile(CompleteFileName(output, ScheduleExtension(request.options)), plan, store,
+                      request);
 }
 
 void Generate(const cli::GenerateCommand& command) {
@@ -52,13 +41,14 @@ void Generate(const cli::GenerateCommand& command) {
         options.OptOutlook = *command.format;
     std::optional<LineStore> store;
     try {
-        store = GenerateLines(list, options, RunContext{});
+        store = GenerateLines(list, RunContext{});
     } catch (PlanError& e) {
         e.at(command.plan.string());
         throw;
     }
-    WriteOutput(command.output, command.plan, *store, options,
-                CalendarFileInfo{CalendarName(command.plan), std::nullopt});
+    const CalendarFileInfo calendar{CalendarName(command.plan), std::nullopt};
+    WriteOutput(command.output, command.plan, *store,
+                ScheduleRequest{options, list.settings(), RunContext{}, calendar});
     // Not a failure (a plan may hold only entries that add nothing), but worth knowing.
     if (store->empty())
         std::cerr << "darvona-cli: " << command.plan.string()

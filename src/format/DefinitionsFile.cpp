@@ -2,6 +2,7 @@
 
 #include "errors/PlanError.h"
 #include "format/SafeFile.h"
+#include "format/ScheduleFormats.h"
 #include "plan/Books.h"
 #include "plan/EntryFields.h"
 #include "plan/TypedEntry.h"
@@ -58,31 +59,13 @@ template <typename Refusal> std::string EncodeLine(const std::string& line, cons
     return Utf8ToWindows1255(line);
 }
 
-// The options line's first field: "1" personal, "0" calendar-import. Older versions read any
-// other non-zero code as the personal format, so a calendar-file plan still loads there.
-std::string FormatCode(ScheduleFormat format) {
-    switch (format) {
-    case ScheduleFormat::CalendarImport:
-        return "0";
-    case ScheduleFormat::ICalendar:
-        return "2";
-    case ScheduleFormat::Personal:
-        break;
-    }
-    return "1";
-}
-
-ScheduleFormat FormatFromCode(int code) {
-    if (code == 0)
-        return ScheduleFormat::CalendarImport;
-    return code == 2 ? ScheduleFormat::ICalendar : ScheduleFormat::Personal;
-}
-
-std::string OptionsLine(const OutputOptions& o) {
+// The format's stored code comes from the table of formats. Older versions read any non-zero
+// code as the personal format, so a plan of a later format still loads there.
+std::string OptionsLine(const OutputOptions& o, const PlanSettings& plan) {
     if (!Storable(o.TxtSplit))
         throw PlanError(ErrorCode::SeparatorNotStored, {o.TxtSplit});
     const auto digit = [](bool on) { return on ? "1" : "0"; };
-    std::string line = FormatCode(o.OptOutlook);
+    std::string line = std::to_string(FormatInfo(o.OptOutlook).storedCode);
     for (const bool value : {o.ChkWeekDay, o.ChkHDate, o.ChkLDate, o.ChkTime, o.ChkDuring,
                              o.ChkSeferName, o.ChkGrouping}) {
         line += '|';
@@ -92,7 +75,7 @@ std::string OptionsLine(const OutputOptions& o) {
     line += o.TxtSplit;
     // The later fields are written only as far as one of them holds something, so a plan
     // without them is saved as older versions saved it.
-    const bool festivalFlags = o.ChkOutsideIsrael || o.ChkFestivals;
+    const bool festivalFlags = plan.outsideIsrael || o.ChkFestivals;
     if (o.reminderMinutes || festivalFlags) {
         line += '|';
         if (o.reminderMinutes)
@@ -100,7 +83,7 @@ std::string OptionsLine(const OutputOptions& o) {
     }
     if (festivalFlags) {
         line += '|';
-        line += digit(o.ChkOutsideIsrael);
+        line += digit(plan.outsideIsrael);
         line += '|';
         line += digit(o.ChkFestivals);
     }
@@ -121,7 +104,7 @@ std::string EntryLine(const StudyEntry& entry, int row) {
 }
 
 std::string FileText(const OutputOptions& options, const StudyList& list) {
-    std::string text = EncodeLine(OptionsLine(options), [](std::string c, std::string name) {
+    std::string text = EncodeLine(OptionsLine(options, list.settings()), [](std::string c, std::string name) {
         return PlanError(ErrorCode::SeparatorNotCoded, {std::move(c), std::move(name)});
     });
     text += kLineEnd;
@@ -221,7 +204,8 @@ class Reader {
         return result;
     }
 
-    OutputOptions options(const std::string& line) const {
+    // The options line: the output options, and the plan's settings that share the line.
+    OutputOptions options(const std::string& line, PlanSettings& plan) const {
         const std::vector<std::string> fields = SplitFields(line);
         if (fields.size() < kOptionFields)
             fail(1, ErrorCode::OptionsFieldCount, {std::to_string(fields.size())});
@@ -233,7 +217,7 @@ class Reader {
         };
         const auto flag = [&](std::size_t k) { return number(k) != 0; };
         OutputOptions o;
-        o.OptOutlook = FormatFromCode(number(1));
+        o.OptOutlook = FormatFromStoredCode(number(1));
         o.ChkWeekDay = flag(2);
         o.ChkHDate = flag(3);
         o.ChkLDate = flag(4);
@@ -252,7 +236,7 @@ class Reader {
         const auto laterFlag = [&](std::size_t k) {
             return k <= fields.size() && !fields[k - 1].empty() && flag(k);
         };
-        o.ChkOutsideIsrael = laterFlag(kOutsideIsraelField);
+        plan.outsideIsrael = laterFlag(kOutsideIsraelField);
         o.ChkFestivals = laterFlag(kFestivalsField);
         return o;
     }
@@ -345,8 +329,10 @@ void OpenDefinations(const std::filesystem::path& FName, OutputOptions& options,
     const std::vector<std::string> lines = reader.lines(bytes);
     if (lines.empty())
         reader.fail(0, ErrorCode::EmptyDefinitions);
-    const OutputOptions newOptions = reader.options(lines.front());
+    PlanSettings settings;
+    const OutputOptions newOptions = reader.options(lines.front(), settings);
     StudyList newList;
+    newList.setSettings(settings);
     for (std::size_t i = 1; i < lines.size(); ++i)
         newList.append(reader.entry(lines[i], static_cast<int>(i + 1)));
     options = newOptions;

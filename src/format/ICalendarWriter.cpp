@@ -1,14 +1,14 @@
 #include "format/ICalendarWriter.h"
 
-#include "calendar/FestivalDays.h"
-#include "calendar/GregorianCalendar.h"
-#include "calendar/HebrewDateText.h"
+#include "calendar/Clock.h"
+#include "format/DayTexts.h"
 #include "format/ICalendarText.h"
 #include "schedule/OutputLines.h"
 #include "text/StableHash.h"
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <charconv>
 #include <cstdlib>
 #include <memory>
@@ -37,14 +37,6 @@ constexpr std::string_view kCalendarStart = "BEGIN:VCALENDAR\r\n"
 constexpr std::string_view kCalendarEnd = "END:VCALENDAR\r\n";
 constexpr std::string_view kSummary = "SUMMARY:";
 constexpr std::string_view kDescription = "DESCRIPTION:";
-
-// The leading numbers of a day line: digits only, at most seven.
-int ParseDigits(std::string_view digits) {
-    int value = 0;
-    for (const char c : digits)
-        value = value * 10 + (c - '0');
-    return value;
-}
 
 void AppendDigits(std::string& out, int value, int width) {
     std::array<char, 12> digits{};
@@ -86,12 +78,12 @@ std::string StampText(std::chrono::sys_seconds stamp) {
 }
 
 // The identity of an event: its entry's, or for a group of lines all their entries' in order.
-std::uint64_t GroupIdentity(std::span<const LineStore::Tag> tags) {
-    if (tags.size() == 1)
-        return tags.front();
+std::uint64_t GroupIdentity(const LineStore::Ordered& lines, const OutputLine& group) {
+    if (group.next - group.first == 1)
+        return group.head.entry;
     std::uint64_t identity = kStableHashStart;
-    for (const LineStore::Tag tag : tags)
-        identity = StableHash(tag, identity);
+    for (std::size_t at = group.first; at < group.next; ++at)
+        identity = StableHash(lines[at].entry, identity);
     return identity;
 }
 
@@ -174,8 +166,8 @@ constexpr std::size_t kEventFrameOctets = 512;
 // Writes the events one by one.
 class EventWriter {
   public:
-    EventWriter(const OutputOptions& options, const CalendarFileInfo& info)
-        : m_festivals(options.ChkFestivals), m_outsideIsrael(options.ChkOutsideIsrael),
+    EventWriter(const OutputOptions& options, bool outsideIsrael, const CalendarFileInfo& info)
+        : m_festivals(options.ChkFestivals), m_day(outsideIsrael, options.ChkFestivals),
           m_eventStart(
               "BEGIN:VEVENT\r\nDTSTAMP:" + StampText(info.stamp ? *info.stamp : CalendarStamp()) +
               std::string(kLineEnd)) {
@@ -195,10 +187,10 @@ class EventWriter {
         out.done(at);
     }
 
-    void event(OutputBuffer& out, const OutputLine& line, std::span<const LineStore::Tag> tags) {
-        const std::int32_t day = ParseDigits(line.head.dayNumber);
-        const int start = ParseDigits(line.head.startMinutes);
-        const int duration = ParseDigits(line.head.duration);
+    void event(OutputBuffer& out, const OutputLine& line, std::uint64_t identity) {
+        const std::int32_t day = line.head.day;
+        const int start = line.head.startMinutes;
+        const int duration = line.head.durationMinutes;
         moveToDay(day);
         m_summary.clear();
         AppendICalendarText(m_summary, line.subject);
@@ -207,8 +199,9 @@ class EventWriter {
         if (!m_alarmStart.empty())
             size += FoldedLineBound(kDescription.size() + m_summary.size());
         Cursor at = out.room(size);
+        [[maybe_unused]] const char* const from = at.at();
         at.put(m_eventStart);
-        putUid(at, GroupIdentity(tags), day, start);
+        putUid(at, identity, day, start);
         if (start == 0 && duration == 0) {
             // A heading of the day, not a study at midnight; it leaves the day free.
             at.put("DTSTART;VALUE=DATE:");
@@ -230,28 +223,22 @@ class EventWriter {
             at.put("END:VALARM\r\n");
         }
         at.put("END:VEVENT\r\n");
+        // The room asked for is a bound worked out from the texts' lengths: it must hold.
+        assert(static_cast<std::size_t>(at.at() - from) <= size);
         out.done(at);
     }
 
   private:
     // Consecutive events mostly share their day, whose texts are then made once.
     void moveToDay(std::int32_t day) {
-        if (day == m_day)
+        if (day == m_day.day())
             return;
-        m_day = day;
-        const MyDate date = DayNumberToDate(day);
-        m_dateText.clear();
-        AppendDigits(m_dateText, date.Year, 4);
-        AppendDigits(m_dateText, date.Month, 2);
-        AppendDigits(m_dateText, date.Day, 2);
-        std::string hebrew;
-        m_hebrewDates.appendTo(hebrew, day, date);
+        m_day.moveTo(day);
+        m_dateText = m_day.compactDate();
+        std::string hebrew = m_day.hebrewDate();
         // The festival goes on a line of its own under the date.
-        if (m_festivals) {
-            const std::string festival = festivalNameOf(day, m_outsideIsrael);
-            if (!festival.empty())
-                hebrew += '\n' + festival;
-        }
+        if (m_festivals && !m_day.festivalName().empty())
+            hebrew += '\n' + m_day.festivalName();
         std::string content(kDescription);
         AppendICalendarText(content, hebrew);
         m_descriptionLine.clear();
@@ -294,12 +281,10 @@ class EventWriter {
     }
 
     bool m_festivals;
-    bool m_outsideIsrael;
+    DayTexts m_day;
     std::string m_eventStart; // BEGIN and DTSTAMP, the same for every event
     std::string m_alarmStart; // empty: no reminder
-    std::int32_t m_day = -1;
-    std::string m_dateText; // YYYYMMDD
-    HebrewDateText m_hebrewDates;
+    std::string m_dateText;   // YYYYMMDD
     std::string m_descriptionLine; // folded, with its CR LF
     int m_durationMinutes = -1;
     std::string m_durationText;
@@ -326,20 +311,19 @@ std::chrono::sys_seconds CalendarStamp() {
             seconds <= kLastStampSecond)
             return sys_seconds{std::chrono::seconds{seconds}};
     }
-    return floor<std::chrono::seconds>(system_clock::now());
+    return Clock::current().now();
 }
 
-void WriteICalendar(std::ostream& out, LineStore& store, const OutputOptions& options,
-                    const CalendarFileInfo& info, const RunContext& run) {
-    EventWriter events(options, info);
+void WriteICalendar(std::ostream& out, LineStore& store, const ScheduleRequest& request) {
+    const OutputOptions& options = request.options;
+    EventWriter events(options, request.plan.outsideIsrael, request.calendar);
     OutputBuffer buffer(out);
-    events.start(buffer, info.name);
-    const std::vector<std::string_view>& lines = store.lines();
-    const std::vector<LineStore::Tag>& tags = store.tags();
-    ForEachOutputLine(lines, options.ChkGrouping, [&](const OutputLine& line) {
-        events.event(buffer, line, std::span(tags).subspan(line.first, line.next - line.first));
-        run.showProgress(ProgressBars(static_cast<std::int64_t>(line.next - 1),
-                                      static_cast<std::int64_t>(lines.size())));
+    events.start(buffer, request.calendar.name);
+    const LineStore::Ordered& lines = store.ordered(options.ChkSeferName);
+    ForEachOutputLine(lines, options.ChkGrouping, options.ChkSeferName, [&](const OutputLine& line) {
+        events.event(buffer, line, GroupIdentity(lines, line));
+        request.run.showProgress(ProgressBars(static_cast<std::int64_t>(line.next - 1),
+                                              static_cast<std::int64_t>(lines.size())));
     });
     Cursor at = buffer.room(kCalendarEnd.size());
     at.put(kCalendarEnd);

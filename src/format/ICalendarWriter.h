@@ -1,24 +1,14 @@
 #pragma once
 
-#include "format/OutputOptions.h"
+#include "format/ScheduleFormats.h"
 #include "schedule/LineStore.h"
-#include "schedule/RunContext.h"
 
 #include <chrono>
 #include <filesystem>
-#include <optional>
 #include <ostream>
 #include <string>
 
 namespace darvona {
-
-// What a calendar file says about itself rather than about the studies.
-struct CalendarFileInfo {
-    // The name calendar programs show for the imported calendar (UTF-8).
-    std::string name = "Darvona";
-    // The DTSTAMP of every event; none: the time CalendarStamp() gives.
-    std::optional<std::chrono::sys_seconds> stamp;
-};
 
 // The calendar's name for a plan file: the file name without its extension, or "Darvona" when
 // there is none.
@@ -26,7 +16,7 @@ std::string CalendarName(const std::filesystem::path& planFile);
 
 // When the calendar file was made: the seconds since 1970 in the environment variable
 // SOURCE_DATE_EPOCH when it holds a number (so two runs can give byte-identical files), else
-// the clock.
+// the clock's present moment.
 std::chrono::sys_seconds CalendarStamp();
 
 // Writes the store as an iCalendar file (UTF-8, CR LF): one event per output line of the
@@ -34,9 +24,8 @@ std::chrono::sys_seconds CalendarStamp();
 // its floating local time and lasts its duration; a line with start time and duration 0 is an
 // all-day event. Its summary is the portion text, its description the Hebrew date, and its UID
 // is made of the identities of the entries that gave its lines, the day and the start time, so
-// a regenerated plan gives the same UIDs. options.reminderMinutes adds a reminder to every
-// event. The run's progress label shows how much is written.
-void WriteICalendar(std::ostream& out, LineStore& store, const OutputOptions& options,
-                    const CalendarFileInfo& info, const RunContext& run = {});
+// a regenerated plan gives the same UIDs. The options' reminder adds a reminder to every event.
+// The run's progress label shows how much is written.
+void WriteICalendar(std::ostream& out, LineStore& store, const ScheduleRequest& request);
 
 } // namespace darvona

@@ -5,8 +5,9 @@
 
 namespace darvona {
 
-// The schedule file's format, numbered as the window's option buttons OptOutlook(0) to (2).
-enum class ScheduleFormat { Personal = 0, CalendarImport = 1, ICalendar = 2 };
+// A schedule file's format: the number of its entry in the table of formats (ScheduleFormats.h).
+// The three below are the core's own; a format registered from above takes the next number.
+enum class ScheduleFormat : int { Personal = 0, CalendarImport = 1, ICalendar = 2 };
 
 // The schedule's output options, named after the window controls that hold them. The defaults
 // are those of a first start.
@@ -21,8 +22,6 @@ struct OutputOptions {
     bool ChkGrouping = false;
     std::string TxtSplit = ","; // personal-format column separator: one character or empty
     bool ChkFestivals = false;  // personal format: the day's festival name after the Hebrew date
-    // The plan is kept outside the Land of Israel: the second festival days count as festivals.
-    bool ChkOutsideIsrael = false;
     // Calendar-file reminder, in minutes before each study ([0, 1440]); none when empty.
     std::optional<int> reminderMinutes = std::nullopt;
 

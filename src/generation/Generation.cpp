@@ -89,22 +89,35 @@ void GenerateEntry(CalcContext& ctx, const TypedEntry& entry) {
     std::visit(Dispatch(ctx, entry.schedule), entry.values);
 }
 
-std::optional<LineStore> GenerateLines(const StudyList& list, const OutputOptions& options,
-                                       const RunContext& run,
-                                       const std::function<void(int)>& onEntry) {
+namespace {
+
+std::optional<LineStore> Generate(const StudyList& list, const DayRange& days,
+                                  const RunContext& run, const std::function<void(int)>& onEntry) {
     LineStore store;
-    CalcContext ctx{options, store, run};
+    CalcContext ctx{store, run, list.settings(), days};
     for (int row = 0; row < list.ListCount(); ++row) {
         if (onEntry)
             onEntry(row);
         if (const std::optional<TypedEntry> entry = TypedEntry::fromFields(list.entry(row), row)) {
-            store.setTag(EntryIdentity(*entry));
+            store.setEntry(EntryIdentity(*entry), row);
             GenerateEntry(ctx, *entry);
         }
         if (run.stop())
             return std::nullopt;
     }
     return store;
+}
+
+} // namespace
+
+std::optional<LineStore> GenerateLines(const StudyList& list, const RunContext& run,
+                                       const std::function<void(int)>& onEntry) {
+    return Generate(list, DayRange{}, run, onEntry);
+}
+
+std::optional<LineStore> GenerateDays(const StudyList& list, const DayRange& days,
+                                      const RunContext& run) {
+    return Generate(list, days, run, {});
 }
 
 } // namespace darvona

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "calculators/CalcContext.h"
-#include "format/OutputOptions.h"
 #include "plan/StudyList.h"
 #include "plan/TypedEntry.h"
+#include "schedule/DayRange.h"
 #include "schedule/LineStore.h"
 #include "schedule/RunContext.h"
 
@@ -13,13 +13,18 @@
 namespace darvona {
 
 // Runs every entry of the list, in row order, through the calculator of its book and unit, into
-// a line store of the run's own; each entry's lines carry its EntryIdentity as their tag.
-// onEntry(row) is called before each entry. No store when the run
-// was stopped (then nothing should be written). A bad entry throws PlanError naming its row
+// a line store of the run's own; each line carries its entry's EntryIdentity and row. The
+// plan's settings go to every walk. onEntry(row) is called before each entry. No store when the
+// run was stopped (then nothing should be written). A bad entry throws PlanError naming its row
 // (from 1), its book and the field.
-std::optional<LineStore> GenerateLines(const StudyList& list, const OutputOptions& options,
-                                       const RunContext& run,
+std::optional<LineStore> GenerateLines(const StudyList& list, const RunContext& run,
                                        const std::function<void(int)>& onEntry = {});
+
+// The lines of the days `days` only, both ends included: what a view of a few days or a print
+// of a date range shows. Every walk still starts at its entry's start, but ends once past the
+// last day.
+std::optional<LineStore> GenerateDays(const StudyList& list, const DayRange& days,
+                                      const RunContext& run = {});
 
 // One entry's lines into the context's store; an entry whose unit or option has no calculator
 // adds none.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plan/PlanSettings.h"
 #include "plan/StudyEntry.h"
 
 #include <string>
@@ -33,12 +34,19 @@ class StudyList {
     // Moves a row to another place, the rows between shifting by one; the selection stays on the
     // row it was on. Out of range throws std::out_of_range.
     void moveRow(int from, int to);
+    // Removes every row; the plan's settings stay.
     void Clear();
 
-    friend bool operator==(const StudyList& a, const StudyList& b) { return a.m_rows == b.m_rows; }
+    const PlanSettings& settings() const { return m_settings; }
+    void setSettings(const PlanSettings& settings) { m_settings = settings; }
+
+    friend bool operator==(const StudyList& a, const StudyList& b) {
+        return a.m_rows == b.m_rows && a.m_settings == b.m_settings;
+    }
 
   private:
     std::vector<StudyEntry> m_rows;
+    PlanSettings m_settings;
     int m_selected = -1;
 };
 

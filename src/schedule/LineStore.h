@@ -1,5 +1,7 @@
 #pragma once
 
+#include "schedule/ScheduleLine.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -8,19 +10,17 @@
 
 namespace darvona {
 
-// The store of generated day lines (LstAll). Lines are read in this order: by day number, start
-// minutes and duration (as numbers), then the rest of the line byte by byte with ASCII letters
-// folded to lower case; identical lines are all kept. Lines may be added in any order: the store
-// sorts itself once, stably, before they are read.
+// The store of one run's schedule lines. Lines are read in this order: by day, start minutes
+// and duration, then by the text shown for them (DisplayText, with or without the book labels,
+// as the schedule shows them), byte by byte with ASCII letters folded to lower case; equal lines
+// keep the order they arrived in. Lines may arrive in any order: the store orders itself once
+// before they are read.
 //
-// Every line also carries the tag that was current when it was added (0 until setTag), so the
-// calendar file can tell which study entry each line came from.
-//
-// The texts are copied into large blocks that never move, and the store keeps views of them: a
-// line costs its bytes and a view, not an allocation of its own.
+// The texts are copied into large blocks that never move, and the lines keep views of them: a
+// line costs its bytes and a small record, not an allocation of its own.
 class LineStore {
   public:
-    using Tag = std::uint64_t;
+    class Ordered;
 
     // Moving keeps the views valid; a copy would share the blocks, so there is none.
     LineStore() = default;
@@ -29,41 +29,75 @@ class LineStore {
     LineStore(const LineStore&) = delete;
     LineStore& operator=(const LineStore&) = delete;
 
-    void setTag(Tag tag) { m_tag = tag; }
-    // A line that is part of the store at once.
-    void add(std::string_view line);
+    // The entry the following lines come from: its identity and row go on each of them.
+    void setEntry(std::uint64_t identity, std::int32_t row);
 
     // A calculator's lines wait apart while it walks: commitPending hands them to the store in
-    // one step, dropPending discards them (a stopped walk hands over nothing).
-    void addPending(std::string_view line);
+    // one step, dropPending discards them (a stopped walk hands over nothing). The line's entry
+    // and row are the store's current ones; its texts are copied. One walk's lines share a
+    // label.
+    void addPending(const ScheduleLine& line);
     void reservePending(std::size_t lines);
     void commitPending();
     void dropPending();
+    // A line that is part of the store at once.
+    void add(const ScheduleLine& line);
 
     void Clear();
     std::size_t size() const { return m_size; }
     bool empty() const { return m_size == 0; }
 
-    // The lines in order; the views stay valid until the store is cleared or destroyed.
-    const std::vector<std::string_view>& lines();
-    // The tag of each line, in the same order.
-    const std::vector<Tag>& tags();
+    // The lines in order, compared with the book labels when withLabels; valid until the store
+    // changes.
+    const Ordered& ordered(bool withLabels);
 
-    // A line with its three leading numbers packed so that one comparison orders them (see
-    // LineStore.cpp).
-    struct KeyedLine {
-        std::string_view text;
-        std::uint64_t key;
+    // A line as the store keeps it: what its entry's other lines share lives in its run.
+    struct StoredLine {
+        const char* text;
+        std::uint32_t textSize;
+        std::int32_t day;
+        std::int16_t startMinutes;
+        std::int16_t durationMinutes;
+        LineKind kind;
     };
-    // Lines in order that share one tag.
+    // Lines in order from one entry.
     struct Run {
-        std::vector<KeyedLine> lines;
-        Tag tag = 0;
+        std::vector<StoredLine> lines;
+        std::uint64_t entry = 0;
+        std::int32_t row = 0;
+        std::string_view label;
+
+        ScheduleLine line(std::size_t at) const;
+        ScheduleLine line(const StoredLine& stored) const;
+    };
+
+    // The lines in order, each made whole from its run when asked for.
+    class Ordered {
+      public:
+        std::size_t size() const { return m_places.empty() ? singleSize() : m_places.size(); }
+        bool empty() const { return size() == 0; }
+        ScheduleLine operator[](std::size_t at) const;
+        ScheduleLine back() const { return (*this)[size() - 1]; }
+
+      private:
+        friend class LineStore;
+        std::size_t singleSize() const { return m_runs->empty() ? 0 : m_runs->front().lines.size(); }
+
+        struct Place {
+            std::uint32_t run;
+            std::uint32_t line;
+        };
+        const std::vector<Run>* m_runs = nullptr;
+        // Where each line sits, in order; empty when there is at most one run, read in place.
+        std::vector<Place> m_places;
+        bool m_withLabels = false;
+        bool m_valid = false;
     };
 
   private:
-    std::string_view keep(std::string_view line);
-    void startRun(std::vector<KeyedLine>&& lines);
+    std::string_view keep(std::string_view text);
+    void merge(bool withLabels);
+    ScheduleLine above(std::size_t i, std::size_t from, const Run& run) const;
 
     struct Block {
         std::unique_ptr<char[]> bytes;
@@ -71,18 +105,15 @@ class LineStore {
         std::size_t used = 0;
     };
     std::vector<Block> m_blocks;
-    std::vector<KeyedLine> m_pending;
+    std::vector<StoredLine> m_pending;
+    std::string_view m_pendingLabel;
     // Lines arrive as runs already in order (a calculator's lines are); reading merges the runs
-    // into m_lines once, with no full sort.
+    // once, with no full sort.
     std::vector<Run> m_runs;
-    std::vector<std::string_view> m_lines; // in order
-    std::vector<Tag> m_tags;               // beside m_lines
+    Ordered m_ordered;
     std::size_t m_size = 0;
-    Tag m_tag = 0;
+    std::uint64_t m_entry = 0;
+    std::int32_t m_row = 0;
 };
-
-// Adds each piece of StrT split at Div as one line; empty StrT adds nothing, empty pieces are
-// added as empty lines.
-void Split2List(std::string_view StrT, std::string_view Div, LineStore& ListBox);
 
 } // namespace darvona
