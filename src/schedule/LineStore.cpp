@@ -118,7 +118,9 @@ void LineStore::setEntry(std::uint64_t identity, std::int32_t row) {
 
 void LineStore::addPending(const ScheduleLine& line) {
     const std::string_view text = keep(line.text);
-    m_pendingLabel = line.label;
+    // Labels are mostly the calculators' constants, but the store keeps its own copy.
+    if (line.label != m_pendingLabel)
+        m_pendingLabel = keep(line.label);
     m_pending.push_back({text.data(), static_cast<std::uint32_t>(text.size()), line.day,
                          line.startMinutes, line.durationMinutes, line.kind});
 }
@@ -171,6 +173,7 @@ void LineStore::Clear() {
     m_pending.clear();
     m_runs.clear();
     m_ordered = Ordered{};
+    m_pendingLabel = {};
     m_size = 0;
 }
 

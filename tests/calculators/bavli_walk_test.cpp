@@ -105,7 +105,7 @@ TEST(BavliWalk, StoredPageSidePositionsKeepTheirPages) {
 TEST(BavliWalk, DailyPageSideCycleFollowsThePagination) {
     CalcRun r;
     HishuvBavliAmud(r.ctx, when("16/10/2023"), 1, 1, 1, 0);
-    const auto& lines = r.store.lines();
+    const auto& lines = r.lines();
     ASSERT_EQ(lines.size(), 5406u);
     const std::int32_t first = DateToDayNumber(16, 10, 2023);
     for (std::size_t i = 0; i < lines.size(); ++i)
@@ -139,7 +139,7 @@ TEST(BavliWalk, PortionLongerThanATractateRunsOnThroughTheNextOnes) {
 TEST(BavliWalk, DafYomiEndsWithItsCycle) {
     CalcRun r;
     HishuvBavli(r.ctx, when("2/3/2005"), 1, 1, 1, 0);
-    const auto& lines = r.store.lines();
+    const auto& lines = r.lines();
     ASSERT_EQ(lines.size(), 2711u);
     EXPECT_EQ(SplitDayLine(lines.back()).dayNumber, std::to_string(DateToDayNumber(2, 8, 2012)));
     EXPECT_EQ(SplitDayLine(lines.back()).gregorianDate, "2/8/2012");

@@ -55,7 +55,7 @@ TEST(ChinuchWalk, BookLabelAndDays) {
     const auto texts = r.texts();
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0], "חינוך: מצוה תרי\"ב");
-    EXPECT_EQ(SplitDayLine(r.store.lines()[1]).gregorianDate, "10/1/2005"); // Mondays
+    EXPECT_EQ(SplitDayLine(r.lines()[1]).gregorianDate, "10/1/2005"); // Mondays
 }
 
 } // namespace

@@ -20,21 +20,21 @@ void genesis(CalcContext& ctx, const char* startDate, const char* weekDays, int 
 TEST(PortionWalk, WritesWholeDayLines) {
     CalcRun r;
     genesis(r.ctx, "1/1/2005", allDays);
-    const auto& lines = r.store.lines();
+    const auto& lines = r.lines();
     EXPECT_EQ(lines[0], "731947|0480|0030|1/1/2005|ז||בראשית א';א'-ה'");
     EXPECT_EQ(lines[1], "731948|0480|0030|2/1/2005|א||בראשית א';ו'-י'");
 
     CalcRun hebrew;
     hebrew.options = {.ChkWeekDay = false, .ChkHDate = true, .ChkLDate = false};
     genesis(hebrew.ctx, "1/1/2005", allDays);
-    EXPECT_EQ(hebrew.store.lines()[0], "731947|0480|0030|||כ' טבת ה'תשס\"ה|בראשית א';א'-ה'");
+    EXPECT_EQ(hebrew.lines()[0], "731947|0480|0030|||כ' טבת ה'תשס\"ה|בראשית א';א'-ה'");
 }
 
 TEST(PortionWalk, EndsOnTheLastDayAFourDigitYearCanName) {
     CalcRun r;
     r.options.ChkHDate = true;
     genesis(r.ctx, "25/12/9999", allDays);
-    const auto& lines = r.store.lines();
+    const auto& lines = r.lines();
     ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(SplitDayLine(lines.back()).gregorianDate, "31/12/9999");
     EXPECT_EQ(SplitDayLine(lines.back()).text, "בראשית א';ל\"א - ב';ד'");
@@ -46,7 +46,7 @@ TEST(PortionWalk, CalendarImportFillsTheDateAndLeavesTheHebrewDateOut) {
     r.options.ChkLDate = false;
     r.options.ChkHDate = true;
     genesis(r.ctx, "1/1/2005", allDays);
-    const auto fields = SplitDayLine(r.store.lines()[0]);
+    const auto fields = SplitDayLine(r.lines()[0]);
     EXPECT_EQ(fields.gregorianDate, "1/1/2005");
     EXPECT_EQ(fields.hebrewDate, "");
 }
@@ -54,7 +54,7 @@ TEST(PortionWalk, CalendarImportFillsTheDateAndLeavesTheHebrewDateOut) {
 TEST(PortionWalk, StudiesOnlyOnTheWeekdaysOfTheMask) {
     CalcRun r;
     genesis(r.ctx, "7/1/2005", "1234500"); // a Friday
-    const auto& lines = r.store.lines();
+    const auto& lines = r.lines();
     EXPECT_EQ(SplitDayLine(lines[0]).gregorianDate, "9/1/2005");
     std::int32_t previous = 0;
     for (const auto& line : lines) {
@@ -69,14 +69,14 @@ TEST(PortionWalk, StudiesOnlyOnTheWeekdaysOfTheMask) {
     CalcRun none;
     genesis(none.ctx, "1/1/2005", "0000000", 500);
     ASSERT_EQ(none.store.size(), 4u);
-    EXPECT_EQ(SplitDayLine(none.store.lines()[0]).dayNumber, "731954");
-    EXPECT_EQ(SplitDayLine(none.store.lines()[1]).dayNumber, "731962");
+    EXPECT_EQ(SplitDayLine(none.lines()[0]).dayNumber, "731954");
+    EXPECT_EQ(SplitDayLine(none.lines()[1]).dayNumber, "731962");
 }
 
 // The dates (day/month) and texts of a walk's lines.
 std::vector<std::string> datedTexts(CalcRun& r) {
     std::vector<std::string> result;
-    for (const auto& line : r.store.lines()) {
+    for (const auto& line : r.lines()) {
         const auto fields = SplitDayLine(line);
         result.push_back(std::string(fields.gregorianDate) + " " + std::string(fields.text));
     }
@@ -127,7 +127,7 @@ TEST(PortionWalk, DaysKeptFreeMoveThePortionOnWithoutChangingTheAmount) {
     };
     for (const Case& c : cases) {
         CalcRun r;
-        r.options.ChkOutsideIsrael = c.outside;
+        r.ctx.plan.outsideIsrael = c.outside;
         StudySchedule schedule = when(c.start);
         schedule.noStudy = c.free;
         HishuvKShAruch(r.ctx, schedule, 1, 1, 1);
@@ -167,14 +167,14 @@ TEST(PortionWalk, ReviewDayRecallsWhatWasStudiedSinceTheLastOne) {
         "א קיצוש\"ע: ג',ו'-ח'",
     };
     std::vector<std::string> withWeekday;
-    for (const auto& line : r.store.lines()) {
+    for (const auto& line : r.lines()) {
         const auto fields = SplitDayLine(line);
         withWeekday.push_back(std::string(fields.weekday) + " " + std::string(fields.text));
     }
     withWeekday.resize(expected.size());
     EXPECT_EQ(withWeekday, expected);
     // Review lines keep the entry's time and duration.
-    const auto review = SplitDayLine(r.store.lines()[3]);
+    const auto review = SplitDayLine(r.lines()[3]);
     EXPECT_EQ(review.startMinutes, "0480");
     EXPECT_EQ(review.duration, "0030");
 }
@@ -250,7 +250,10 @@ const std::vector<Calculator>& everyCalculator() {
 TEST(PortionWalk, StopHandsOverNothing) {
     for (const auto& calculator : everyCalculator()) {
         CalcRun r;
-        r.store.add("731000|0000|0000||||earlier entry");
+        ScheduleLine earlier;
+        earlier.day = 731000;
+        earlier.text = "earlier entry";
+        r.store.add(earlier);
         int checks = 0;
         std::vector<int> shown;
         r.run.stopRequested = [&checks] { return ++checks > 3; };
@@ -285,6 +288,66 @@ TEST(PortionWalk, ProgressRunsFromEmptyToHidden) {
     EXPECT_EQ(shown[shown.size() - 2], 60); // 60 × 5846 ÷ 5853
     EXPECT_EQ(shown.back(), -1);
     EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end() - 1));
+}
+
+// The walks hand on values: the entry's times, the kind of each line, the book's label apart from
+// the portion, and the entry the store was told of.
+TEST(PortionWalk, LinesCarryTheirValues) {
+    CalcRun r;
+    r.store.setEntry(0xfeed, 4);
+    StudySchedule schedule = when("1/1/2005", "1234500", "07:15", "00:45");
+    schedule.reviewDays = 1u << 5; // Fridays
+    HishuvMishnaBrura(r.ctx, schedule, 0, 1, 1, 3, true, false);
+    const LineStore::Ordered& lines = r.store.ordered(false);
+    ASSERT_GE(lines.size(), 8u);
+    const ScheduleLine heading = lines[0];
+    EXPECT_EQ(heading.kind, LineKind::Heading);
+    EXPECT_EQ(heading.day, DateToDayNumber(2, 1, 2005)); // the first study day, a Sunday
+    EXPECT_EQ(heading.startMinutes, 0);
+    EXPECT_EQ(heading.durationMinutes, 0);
+    const ScheduleLine study = lines[1];
+    EXPECT_EQ(study.kind, LineKind::Study);
+    EXPECT_EQ(study.startMinutes, 7 * 60 + 15);
+    EXPECT_EQ(study.durationMinutes, 45);
+    EXPECT_EQ(study.label, "משנ\"ב: ");
+    EXPECT_EQ(study.text, "א';א'-ג'");
+    EXPECT_EQ(study.entry, 0xfeedu);
+    EXPECT_EQ(study.row, 4);
+    const std::vector<std::string> texts = r.lines();
+    const auto review = std::find_if(texts.begin(), texts.end(), [](const auto& line) {
+        return line.find("חזרה") != std::string::npos;
+    });
+    ASSERT_NE(review, texts.end());
+    EXPECT_EQ(SplitDayLine(*review).gregorianDate, "7/1/2005");
+}
+
+// Asked for some days only, a walk keeps their lines, the same as the whole walk gives them, and
+// stops walking once past them.
+TEST(PortionWalk, KeepsTheDaysAskedForAndEndsPastThem) {
+    const auto walk = [](CalcRun& r, int& checks) {
+        r.run.stopRequested = [&checks] {
+            ++checks;
+            return false;
+        };
+        HishuvTora(r.ctx, when("1/1/2005"), 1, 1, 1, 3, 0, 0, 0, 0);
+    };
+    CalcRun whole;
+    int wholeChecks = 0;
+    walk(whole, wholeChecks);
+    CalcRun some;
+    some.ctx.days = {DateToDayNumber(10, 1, 2005), DateToDayNumber(20, 1, 2005)};
+    int someChecks = 0;
+    walk(some, someChecks);
+    std::vector<std::string> expected;
+    for (const auto& line : whole.lines()) {
+        const auto date = SplitDayLine(line).gregorianDate;
+        const auto day = DateToDayNumber(*ParseDateText(date));
+        if (some.ctx.days.contains(day))
+            expected.push_back(line);
+    }
+    ASSERT_EQ(expected.size(), 11u);
+    EXPECT_EQ(some.lines(), expected);
+    EXPECT_LT(someChecks * 10, wholeChecks);
 }
 
 TEST(PortionWalk, ProgressRoundsHalvesToEven) {

@@ -54,8 +54,8 @@ TEST(MishnaBeruraWalk, HeadingLinePrecedesTheFirstPortionOfEachTopic) {
     EXPECT_EQ(texts[2], "הלכות ציצית");
     EXPECT_EQ(texts[3].rfind("ח';א'", 0), 0u);
 
-    const auto heading = SplitDayLine(r.store.lines()[2]);
-    const auto portion = SplitDayLine(r.store.lines()[3]);
+    const auto heading = SplitDayLine(r.lines()[2]);
+    const auto portion = SplitDayLine(r.lines()[3]);
     EXPECT_EQ(heading.dayNumber, portion.dayNumber);
     EXPECT_EQ(heading.startMinutes, "0000");
     EXPECT_EQ(heading.duration, "0000");

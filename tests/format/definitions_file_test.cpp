@@ -80,8 +80,6 @@ TEST(DefinitionsFileTest, EveryPlanLoadsBackFieldForField) {
     calendar.TxtSplit = "";
     OutputOptions tab;
     tab.TxtSplit = "\t";
-    OutputOptions outside;
-    outside.ChkOutsideIsrael = true;
     OutputOptions festivals;
     festivals.ChkFestivals = true;
     OutputOptions reminder;
@@ -89,18 +87,22 @@ TEST(DefinitionsFileTest, EveryPlanLoadsBackFieldForField) {
     reminder.reminderMinutes = 1440;
     reminder.TxtSplit = "";
     OutputOptions all = reminder;
-    all.ChkOutsideIsrael = all.ChkFestivals = true;
+    all.ChkFestivals = true;
     for (const OutputOptions& options :
-         {OutputOptions{}, calendar, tab, outside, festivals, reminder, all}) {
-        TempDir dir;
-        SaveDefinations(dir.file("plan.lst"), options, EveryBook());
-        OutputOptions loadedOptions;
-        loadedOptions.ChkTime = !options.ChkTime;
-        StudyList loaded;
-        loaded.append(Entry({"old"}));
-        OpenDefinations(dir.file("plan.lst"), loadedOptions, loaded);
-        EXPECT_EQ(loadedOptions, options);
-        EXPECT_EQ(loaded, EveryBook());
+         {OutputOptions{}, calendar, tab, festivals, reminder, all}) {
+        for (const bool outside : {false, true}) {
+            TempDir dir;
+            StudyList plan = EveryBook();
+            plan.setSettings(PlanSettings{outside});
+            SaveDefinations(dir.file("plan.lst"), options, plan);
+            OutputOptions loadedOptions;
+            loadedOptions.ChkTime = !options.ChkTime;
+            StudyList loaded;
+            loaded.append(Entry({"old"}));
+            OpenDefinations(dir.file("plan.lst"), loadedOptions, loaded);
+            EXPECT_EQ(loadedOptions, options);
+            EXPECT_EQ(loaded, plan);
+        }
     }
 }
 
@@ -130,7 +132,7 @@ TEST(DefinitionsFileTest, ReadsOlderAndLooserLayouts) {
         EXPECT_EQ(list.List(0, 15), c.days) << c.name;
         EXPECT_EQ(list.List(0, 14), c.field14) << c.name;
         EXPECT_EQ(list.List(0, 16) + list.List(0, 17), "") << c.name;
-        EXPECT_FALSE(loadedOptions.ChkOutsideIsrael || loadedOptions.ChkFestivals) << c.name;
+        EXPECT_FALSE(list.settings().outsideIsrael || loadedOptions.ChkFestivals) << c.name;
     }
 }
 
@@ -173,24 +175,23 @@ TEST(DefinitionsFileTest, LaterFieldsFollowWhatOlderVersionsRead) {
             bar = line.find('|', bar + 1);
         return line.substr(0, bar);
     };
-    OutputOptions both;
-    both.ChkOutsideIsrael = both.ChkFestivals = true;
+    OutputOptions festivals;
+    festivals.ChkFestivals = true;
     StudyList plain;
     plain.append(Entry({"1/1/2005", "08:00", "00:30", "קיצור שו\"ע", "1", "1", "2", "", "", "", "",
                         "", "", "", "1234500"}));
     StudyList withYear = plain;
+    withYear.setSettings(PlanSettings{true});
     withYear.SetList(0, 16, "100");
     withYear.SetList(0, 17, "0000060");
     const auto older = savedLines(OutputOptions{}, plain);
-    const auto newer = savedLines(both, withYear);
+    const auto newer = savedLines(festivals, withYear);
     ASSERT_EQ(newer.size(), 2u);
     EXPECT_EQ(newer[0], older[0] + "||1|1");
     EXPECT_EQ(firstFields(newer[0], 9), older[0]);
     EXPECT_EQ(newer[1], older[1] + "|100|0000060");
     EXPECT_EQ(firstFields(newer[1], 15), older[1]);
-    OutputOptions festivalsOnly;
-    festivalsOnly.ChkFestivals = true;
-    EXPECT_EQ(savedLines(festivalsOnly, plain)[0], older[0] + "||0|1");
+    EXPECT_EQ(savedLines(festivals, plain)[0], older[0] + "||0|1");
 }
 
 // Older versions wrote "0" or "1" and nine fields; they read any non-zero code as the personal

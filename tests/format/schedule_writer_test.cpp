@@ -1,6 +1,7 @@
 #include "format/ScheduleWriter.h"
 
 #include "CsvReader.h"
+#include "DayLines.h"
 #include "calendar/GregorianCalendar.h"
 #include "errors/PlanError.h"
 #include "text/Windows1255.h"
@@ -16,21 +17,34 @@ namespace {
 
 using test::CsvRows;
 
-// Day lines as the calculators write them: day number, start and duration minutes, Gregorian
-// date, weekday letter, Hebrew date, portion text.
-constexpr const char* kSat = "731947|0480|0030|1/1/2005|ז|כ\"א טבת ה'תשס\"ה|בראשית א':א'-ה'";
-constexpr const char* kSun = "731948|0480|0030|2/1/2005|א|כ\"ב טבת ה'תשס\"ה|בראשית א':ו'-י'";
+// Lines written as DayLineText reads them: day number, start and duration minutes, Gregorian
+// date, weekday letter, Hebrew date, portion text. The writer makes the dates from the day
+// alone, so the date fields here only tell the reader which day it is. Days below 1000 stand
+// for days around 1 January 2005: day 9 is that Sabbath, day 10 the Sunday after it.
+constexpr const char* kSat = "731947|0480|0030|1/1/2005|ז|כ' טבת ה'תשס\"ה|בראשית א':א'-ה'";
+
+void Add(LineStore& store, std::string_view text) {
+    const test::DayLineFields fields = test::SplitDayLine(text);
+    ScheduleLine line;
+    line.day = std::stoi(std::string(fields.dayNumber));
+    if (line.day < 1000)
+        line.day += 731938;
+    line.startMinutes = static_cast<std::int16_t>(std::stoi(std::string(fields.startMinutes)));
+    line.durationMinutes = static_cast<std::int16_t>(std::stoi(std::string(fields.duration)));
+    line.text = fields.text;
+    store.add(line);
+}
 
 LineStore Store(std::initializer_list<const char*> lines) {
     LineStore store;
     for (const char* line : lines)
-        store.add(line);
+        Add(store, line);
     return store;
 }
 
-std::string Write(LineStore store, const OutputOptions& options) {
+std::string Write(LineStore store, const OutputOptions& options, const PlanSettings& plan = {}) {
     std::ostringstream out;
-    WriteSchedule(out, store, options);
+    WriteSchedule(out, store, options, {}, {}, plan);
     return out.str();
 }
 
@@ -61,7 +75,7 @@ TEST(ScheduleWriterTest, PersonalColumnsAndSeparator) {
     const Case cases[] = {
         {"defaults", Personal(), "ז,1/1/2005,בראשית א':א'-ה',\r\n"},
         {"no columns", none, "בראשית א':א'-ה',\r\n"},
-        {"empty separator", all, "זכ\"א טבת ה'תשס\"ה1/1/200508:0000:30בראשית א':א'-ה'\r\n"},
+        {"empty separator", all, "זכ' טבת ה'תשס\"ה1/1/200508:0000:30בראשית א':א'-ה'\r\n"},
         {"times", times, "08:00\t00:30\tבראשית א':א'-ה'\t\r\n"},
     };
     for (const Case& c : cases)
@@ -77,11 +91,12 @@ TEST(ScheduleWriterTest, FestivalColumnFollowsTheHebrewDateOrTakesItsPlace) {
     };
     const std::string first = line(16, "ט\"ו ניסן"), second = line(17, "ט\"ז ניסן"),
                       ordinary = line(25, "כ\"ד ניסן");
+    bool outside = false;
     const auto write = [&](const OutputOptions& options) {
         LineStore store;
         for (const std::string& day : {first, first, second, ordinary})
-            store.add(day);
-        return Write(std::move(store), options);
+            Add(store, day);
+        return Write(std::move(store), options, PlanSettings{outside});
     };
     OutputOptions options = Personal();
     options.ChkWeekDay = false;
@@ -90,12 +105,12 @@ TEST(ScheduleWriterTest, FestivalColumnFollowsTheHebrewDateOrTakesItsPlace) {
                               "א' פסח,16/4/2022,משנה,\r\n"
                               "א' חוהמ\"פ,17/4/2022,משנה,\r\n"
                               ",25/4/2022,משנה,\r\n");
-    options.ChkHDate = options.ChkOutsideIsrael = true;
+    options.ChkHDate = outside = true;
     options.ChkLDate = false;
-    EXPECT_EQ(write(options), "ט\"ו ניסן,א' פסח,משנה,\r\n"
-                              "ט\"ו ניסן,א' פסח,משנה,\r\n"
-                              "ט\"ז ניסן,ב' פסח(יו\"ט שני),משנה,\r\n"
-                              "כ\"ד ניסן,,משנה,\r\n");
+    EXPECT_EQ(write(options), "ט\"ו ניסן ה'תשפ\"ב,א' פסח,משנה,\r\n"
+                              "ט\"ו ניסן ה'תשפ\"ב,א' פסח,משנה,\r\n"
+                              "ט\"ז ניסן ה'תשפ\"ב,ב' פסח(יו\"ט שני),משנה,\r\n"
+                              "כ\"ד ניסן ה'תשפ\"ב,,משנה,\r\n");
 }
 
 TEST(ScheduleWriterTest, GroupingJoinsOneDayAndStartTime) {
@@ -125,7 +140,7 @@ TEST(ScheduleWriterTest, GroupingJoinsOneDayAndStartTime) {
     for (const Case& c : cases) {
         LineStore store;
         for (const char* line : c.lines)
-            store.add(line);
+            Add(store, line);
         EXPECT_EQ(Write(std::move(store), options), c.expected) << c.name;
     }
 }
@@ -172,7 +187,7 @@ TEST(ScheduleWriterTest, PersonalFormatIsUtf8) {
 TEST(ScheduleWriterTest, ProgressAfterEachLineRoundsTiesToEven) {
     LineStore store;
     for (int day = 10; day < 18; ++day)
-        store.add("0000" + std::to_string(day) + "|0480|0030||א||x");
+        Add(store, "0000" + std::to_string(day) + "|0480|0030||א||x");
     std::vector<int> seen;
     RunContext run;
     run.progress = [&](int n) { seen.push_back(n); };
@@ -188,6 +203,57 @@ TEST(ScheduleWriterTest, ProgressAfterEachLineRoundsTiesToEven) {
     seen.clear();
     WriteSchedule(out, pairs, grouped, run);
     EXPECT_EQ(seen, (std::vector<int>{15, 45}));
+}
+
+// With book names the label leads every portion of a group, and a review says so after it.
+TEST(ScheduleWriterTest, LabelsAndReviewWordsComeFromTheLines) {
+    LineStore store;
+    ScheduleLine line;
+    line.day = 731948;
+    line.startMinutes = 480;
+    line.label = "תורה: ";
+    line.text = "בראשית א';א'";
+    store.add(line);
+    line.label = "משנה: ";
+    line.kind = LineKind::Review;
+    line.text = "ברכות א';א'";
+    store.add(line);
+    OutputOptions options = Personal();
+    options.ChkGrouping = options.ChkSeferName = true;
+    EXPECT_EQ(Write(std::move(store), options),
+              "א,2/1/2005,משנה: חזרה: ברכות א';א'. תורה: בראשית א';א',\r\n");
+}
+
+// Every format is one entry of the table: its stored code, its name, its extension and its
+// writer; a format registered from above is written by its own writer.
+TEST(ScheduleFormatsTest, TheTableListsEveryFormat) {
+    ASSERT_GE(ScheduleFormats().size(), 3u);
+    for (const ScheduleFormatInfo& info : ScheduleFormats()) {
+        EXPECT_EQ(FormatFromStoredCode(info.storedCode), info.format) << info.name;
+        EXPECT_EQ(FormatNamed(info.name), info.format) << info.name;
+        EXPECT_EQ(&FormatInfo(info.format), &info) << info.name;
+    }
+    EXPECT_EQ(FormatFromStoredCode(7), ScheduleFormat::Personal); // as the first versions read
+    EXPECT_FALSE(FormatNamed("pdf"));
+    EXPECT_EQ(ScheduleFilters(ScheduleFormat::CalendarImport, true),
+              "קבצי טקסט (*.csv);;קבצי טקסט (*.txt);;כל הקבצים (*.*)");
+    EXPECT_EQ(ScheduleFilters(ScheduleFormat::ICalendar, true),
+              "Calendar Files (*.ics);;All Files (*.*)");
+
+    ScheduleFormatInfo pages = FormatInfo(ScheduleFormat::Personal);
+    pages.storedCode = 90;
+    pages.name = "pages";
+    pages.extension = ".pages";
+    pages.write = [](std::ostream& out, LineStore& lines, const ScheduleRequest&) {
+        out << lines.size() << " lines";
+    };
+    const ScheduleFormat registered = RegisterScheduleFormat(pages);
+    EXPECT_EQ(FormatNamed("pages"), registered);
+    EXPECT_EQ(FormatFromStoredCode(90), registered);
+    OutputOptions options;
+    options.OptOutlook = registered;
+    EXPECT_EQ(Write(Store({kSat}), options), "1 lines");
+    EXPECT_EQ(ScheduleExtension(options), ".pages");
 }
 
 TEST(ScheduleWriterTest, ExtensionFollowsFormat) {

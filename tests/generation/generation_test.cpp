@@ -1,5 +1,6 @@
 #include "generation/Generation.h"
 
+#include "DayLines.h"
 #include "Schedules.h"
 #include "calculators/Calculators.h"
 #include "errors/PlanError.h"
@@ -16,6 +17,8 @@
 #include <vector>
 
 namespace darvona {
+using test::DayLineText;
+using test::DayLineTexts;
 namespace {
 
 using test::when;
@@ -57,22 +60,19 @@ StudyList ListOf(std::initializer_list<StudyEntry> entries) {
 }
 
 std::vector<std::string> Generate(const StudyList& list) {
-    std::optional<LineStore> store = GenerateLines(list, OutputOptions{}, RunContext{});
+    std::optional<LineStore> store = GenerateLines(list, RunContext{});
     EXPECT_TRUE(store);
     if (!store)
         return {};
-    const auto& lines = store->lines();
-    return {lines.begin(), lines.end()};
+    return DayLineTexts(*store, OutputOptions{});
 }
 
 std::vector<std::string> Direct(const std::function<void(CalcContext&)>& call) {
-    const OutputOptions options;
     LineStore store;
     const RunContext run;
-    CalcContext ctx{options, store, run};
+    CalcContext ctx{store, run};
     call(ctx);
-    const auto& lines = store.lines();
-    return {lines.begin(), lines.end()};
+    return DayLineTexts(store, OutputOptions{});
 }
 
 const StudyEntry kTorah = Entry(Book::Torah, {"1", "1", "1", "5", "1", "1", "1"});
@@ -149,12 +149,31 @@ TEST(GenerationTest, EntriesReachTheirCalculatorWithTheRightArguments) {
     }
 }
 
+// The lines of some days are the whole plan's lines of those days, entries that started long
+// before included, and the festival setting of the plan holds for them too.
+TEST(GenerationTest, LinesOfSomeDaysAreTheWholePlansLinesOfThoseDays) {
+    StudyList list = ListOf({kTorah, With(kKitzur, 16, "100"), kBavli});
+    list.setSettings(PlanSettings{true});
+    const DayRange days{DateToDayNumber(20, 4, 2005), DateToDayNumber(3, 5, 2005)}; // Pesach
+    std::optional<LineStore> whole = GenerateLines(list, RunContext{});
+    std::optional<LineStore> some = GenerateDays(list, days);
+    ASSERT_TRUE(whole && some);
+    std::vector<std::string> expected;
+    const LineStore::Ordered& lines = whole->ordered(false);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (days.contains(lines[i].day))
+            expected.push_back(DayLineText(lines[i], OutputOptions{}));
+    }
+    EXPECT_EQ(DayLineTexts(*some, OutputOptions{}), expected);
+    EXPECT_EQ(expected.size(), 14u * 2 + 14u - 4u); // the Kitzur keeps four festival days free
+}
+
 // The popular slower cycle: one page side a day from Sunday to Thursday, Friday for review.
 // December 2024 began on a Sunday.
 TEST(GenerationTest, PageSideADayWithFridayReviewOverAMonth) {
     StudyEntry entry = With(With(kBavliSides, 15, "1234500"), 17, "0000060");
     entry.setField(1, "1/12/2024");
-    std::optional<LineStore> store = GenerateLines(ListOf({entry}), OutputOptions{}, {});
+    std::optional<LineStore> store = GenerateLines(ListOf({entry}), {});
     ASSERT_TRUE(store);
     std::ostringstream out;
     WriteSchedule(out, *store, OutputOptions{});
@@ -206,7 +225,7 @@ TEST(GenerationTest, EntriesAddUp) {
     const StudyList list = ListOf({kKitzur, With(kTorah, 11, "3"), With(kTorah, 8, "99")});
     std::vector<int> rows;
     const std::optional<LineStore> store =
-        GenerateLines(list, OutputOptions{}, RunContext{}, [&](int row) { rows.push_back(row); });
+        GenerateLines(list, RunContext{}, [&](int row) { rows.push_back(row); });
     ASSERT_TRUE(store);
     EXPECT_EQ(rows, (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(store->size(), Generate(ListOf({kKitzur})).size() +
@@ -219,7 +238,7 @@ TEST(GenerationTest, StopEndsTheRunAfterTheCurrentEntry) {
     RunContext run;
     run.stopRequested = [&] { return stop; };
     std::vector<int> rows;
-    EXPECT_FALSE(GenerateLines(list, OutputOptions{}, run, [&](int row) {
+    EXPECT_FALSE(GenerateLines(list, run, [&](int row) {
         rows.push_back(row);
         stop = row == 1;
     }));
@@ -292,7 +311,7 @@ TEST(GenerationTest, BadEntryFailsNamingRowBookAndField) {
     };
     for (const Case& c : cases) {
         try {
-            GenerateLines(ListOf({kChinuch, c.entry}), OutputOptions{}, RunContext{});
+            GenerateLines(ListOf({kChinuch, c.entry}), RunContext{});
             ADD_FAILURE() << "no error for: " << c.message;
         } catch (const PlanError& e) {
             const std::string message = e.what();

@@ -21,10 +21,9 @@ std::size_t GeneratedLines(const BookEntry& values) {
     TypedEntry entry;
     entry.schedule.startDay = 731947; // 1 January 2005
     entry.values = values;
-    const OutputOptions options;
     LineStore store;
     const RunContext run;
-    CalcContext ctx{options, store, run};
+    CalcContext ctx{store, run};
     GenerateEntry(ctx, entry);
     return store.size();
 }

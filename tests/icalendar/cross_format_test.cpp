@@ -58,7 +58,7 @@ StudyList SamplePlan() {
 }
 
 std::string Write(const StudyList& list, const OutputOptions& options) {
-    std::optional<LineStore> store = GenerateLines(list, options, RunContext{});
+    std::optional<LineStore> store = GenerateLines(list, RunContext{});
     EXPECT_TRUE(store);
     std::ostringstream out;
     WriteSchedule(out, *store, options, {}, {"sample", std::chrono::sys_seconds{}});

@@ -1,4 +1,5 @@
 #include "ParsedCalendar.h"
+#include "calendar/Clock.h"
 #include "format/ICalendarWriter.h"
 #include "format/ScheduleWriter.h"
 
@@ -27,10 +28,26 @@ const std::string kLines[] = {
     "739001|1439|0000||||" + kWide,                     // 23:59, no duration
 };
 
+// "day|start|duration|||text" as a line of the store.
+void Add(LineStore& store, std::string_view text) {
+    const auto number = [&text] {
+        const auto bar = text.find('|');
+        const int value = std::stoi(std::string(text.substr(0, bar)));
+        text.remove_prefix(bar + 1);
+        return value;
+    };
+    ScheduleLine line;
+    line.day = number();
+    line.startMinutes = static_cast<std::int16_t>(number());
+    line.durationMinutes = static_cast<std::int16_t>(number());
+    line.text = text.substr(text.rfind('|') + 1);
+    store.add(line);
+}
+
 LineStore Store() {
     LineStore store;
     for (const std::string& line : kLines)
-        store.add(line);
+        Add(store, line);
     return store;
 }
 
@@ -41,9 +58,9 @@ OutputOptions CalendarFile() {
 }
 
 std::string Write(const OutputOptions& options, LineStore store = Store(),
-                  CalendarFileInfo info = {"לימוד, יומי; שלי", kStamp}) {
+                  CalendarFileInfo info = {"לימוד, יומי; שלי", kStamp}, PlanSettings plan = {}) {
     std::ostringstream out;
-    WriteSchedule(out, store, options, {}, info);
+    WriteSchedule(out, store, options, {}, info, plan);
     return out.str();
 }
 
@@ -103,9 +120,11 @@ TEST(ICalendarReadBack, FestivalGoesUnderTheDate) {
     ASSERT_EQ(inIsrael.events.size(), 4u);
     EXPECT_EQ(inIsrael.events[0].description, "ט\"ז ניסן ה'תשפ\"ד\nא' חוהמ\"פ");
     EXPECT_EQ(inIsrael.events[3].description, "י\"ז ניסן ה'תשפ\"ד\nב' חוהמ\"פ");
-    options.ChkOutsideIsrael = true;
-    EXPECT_EQ(ParseCalendar(Write(options)).events[1].description,
-              "ט\"ז ניסן ה'תשפ\"ד\nב' פסח(יו\"ט שני)");
+    EXPECT_EQ(
+        ParseCalendar(Write(options, Store(), {"לימוד, יומי; שלי", kStamp}, PlanSettings{true}))
+            .events[1]
+            .description,
+        "ט\"ז ניסן ה'תשפ\"ד\nב' פסח(יו\"ט שני)");
 }
 
 TEST(ICalendarReadBack, ReminderAndGrouping) {
@@ -113,7 +132,7 @@ TEST(ICalendarReadBack, ReminderAndGrouping) {
     options.reminderMinutes = 15;
     options.ChkGrouping = true;
     LineStore store = Store();
-    store.add("739001|0000|0030||||תורה");
+    Add(store, "739001|0000|0030||||תורה");
     const ParsedCalendar calendar = ParseCalendar(Write(options, std::move(store)));
     ASSERT_EQ(calendar.errors, 0);
     ASSERT_EQ(calendar.events.size(), 4u);
@@ -142,6 +161,35 @@ TEST(ICalendarReadBack, StampFromSourceDateEpochOtherwiseTheClock) {
     const std::string clockStamp = ParseCalendar(clock).events[0].stamp;
     EXPECT_GE(clockStamp, "2024") << clockStamp;
     EXPECT_EQ(clockStamp.back(), 'Z');
+}
+
+// Without SOURCE_DATE_EPOCH the stamp is the clock's present moment.
+TEST(ICalendarReadBack, StampFromTheClock) {
+    const FixedClock clock(0, std::chrono::sys_seconds{std::chrono::seconds{86400 * 365}});
+    Clock::setCurrent(&clock);
+    const std::string text = Write(CalendarFile(), Store(), {"plan", std::nullopt});
+    Clock::setCurrent(nullptr);
+    EXPECT_EQ(ParseCalendar(text).events[0].stamp, "19710101T000000Z");
+}
+
+// Thousands of entries at one time make one grouped event whose summary is folded over many
+// lines: the room the writer sets aside for an event must hold it (a debug build asserts it).
+TEST(ICalendarReadBack, OneGroupOfThousandsOfEntries) {
+    LineStore store;
+    for (int entry = 0; entry < 5000; ++entry) {
+        store.setEntry(static_cast<std::uint64_t>(entry), entry);
+        Add(store, "739000|0420|0030||||משנ\"ב: א';ו', \\ ;" + std::to_string(entry));
+    }
+    OutputOptions options = CalendarFile();
+    options.ChkGrouping = true;
+    options.reminderMinutes = 10;
+    const ParsedCalendar calendar = ParseCalendar(Write(options, std::move(store)));
+    ASSERT_EQ(calendar.errors, 0);
+    ASSERT_EQ(calendar.events.size(), 1u);
+    const std::string& summary = calendar.events[0].summary;
+    EXPECT_EQ(summary.rfind("משנ\"ב: א';ו', \\ ;0. משנ\"ב: ", 0), 0u);
+    EXPECT_EQ(summary.substr(summary.size() - 5), ";4999");
+    EXPECT_EQ(calendar.events[0].alarmDescription, calendar.events[0].summary);
 }
 
 TEST(ICalendarReadBack, EmptyStoreIsAnEmptyCalendar) {

@@ -1,3 +1,4 @@
+#include "schedule/DisplayText.h"
 #include "schedule/LineStore.h"
 
 #include <gtest/gtest.h>
@@ -6,295 +7,254 @@
 #include <array>
 #include <cstdint>
 #include <random>
+#include <string>
 #include <string_view>
 #include <tuple>
 
 namespace darvona::test {
 namespace {
 
-// The store's lines in order, as texts of their own.
-std::vector<std::string> texts(LineStore& store) {
-    const auto& lines = store.lines();
-    return {lines.begin(), lines.end()};
+// A line written "day|start|duration|text" for short; the label and kind are set apart.
+ScheduleLine lineOf(std::string_view text, std::string_view label = {},
+                    LineKind kind = LineKind::Study) {
+    std::array<int, 3> numbers{};
+    for (int& number : numbers) {
+        const auto bar = text.find('|');
+        number = std::stoi(std::string(text.substr(0, bar)));
+        text.remove_prefix(bar + 1);
+    }
+    ScheduleLine line;
+    line.day = numbers[0];
+    line.startMinutes = static_cast<std::int16_t>(numbers[1]);
+    line.durationMinutes = static_cast<std::int16_t>(numbers[2]);
+    line.kind = kind;
+    line.label = label;
+    line.text = text;
+    return line;
+}
+
+std::string shortText(const ScheduleLine& line, bool withLabels) {
+    std::string text = std::to_string(line.day) + "|" + std::to_string(line.startMinutes) + "|" +
+                       std::to_string(line.durationMinutes) + "|";
+    DisplayText(line, withLabels).appendTo(text);
+    return text;
+}
+
+// The store's lines in order, written short.
+std::vector<std::string> texts(LineStore& store, bool withLabels = false) {
+    std::vector<std::string> result;
+    const LineStore::Ordered& lines = store.ordered(withLabels);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        result.push_back(shortText(lines[i], withLabels));
+    return result;
 }
 
 std::vector<std::string> stored(const std::vector<std::string>& lines) {
     LineStore store;
     for (const auto& line : lines)
-        store.add(line);
+        store.add(lineOf(line));
     return texts(store);
 }
 
 // Lines handed over in one step, as a calculator's walk does.
-void addBatch(LineStore& store, const std::vector<std::string>& lines) {
+void addBatch(LineStore& store, const std::vector<std::string>& lines,
+              std::string_view label = {}) {
     for (const auto& line : lines)
-        store.addPending(line);
+        store.addPending(lineOf(line, label));
     store.commitPending();
 }
 
 TEST(LineStore, OrdersByDayTimeDurationThenText) {
     const std::vector<std::string> expected = {
-        "99999|0480|0030||||late day number width",
-        "731947|0000|0000||||heading at midnight",
-        "731947|0390|0030||||06:30",
-        "731947|0420|0015||||07:00 short",
-        "731947|0420|0030||||07:00 a",
-        "731947|0420|0030||||07:00 B",
-        "731947|0420|0030||||07:00 c",
-        "731948|0000|0000||||next day",
-        "1000000|0000|0000||||seven-digit day",
+        "99999|480|30|early day",    "731947|0|0|heading at midnight", "731947|390|30|06:30",
+        "731947|420|15|07:00 short", "731947|420|30|07:00 a",          "731947|420|30|07:00 B",
+        "731947|420|30|07:00 c",     "731948|0|0|next day",           "1000000|0|0|seven-digit day",
     };
     EXPECT_EQ(stored({expected[8], expected[6], expected[3], expected[0], expected[7], expected[5],
                       expected[2], expected[4], expected[1]}),
               expected);
+    // Hebrew text compares by its UTF-8 bytes.
+    EXPECT_EQ(stored({"1|0|0|ב", "1|0|0|א"}), (std::vector<std::string>{"1|0|0|א", "1|0|0|ב"}));
 }
 
 TEST(LineStore, KeepsIdenticalAndCaseEqualLinesInArrivalOrder) {
-    const std::vector<std::string> lines = {"731947|0480|0030||||Alef", "731947|0480|0030||||alef",
-                                            "731947|0480|0030||||Alef", "731946|0480|0030||||x"};
-    const std::vector<std::string> expected = {lines[3], lines[0], lines[1], lines[2]};
-    EXPECT_EQ(stored(lines), expected);
-}
-
-TEST(LineStore, HebrewTextComparesByItsBytes) {
-    EXPECT_EQ(stored({"1|0|0||||ב", "1|0|0||||א"}),
-              (std::vector<std::string>{"1|0|0||||א", "1|0|0||||ב"}));
-}
-
-// Lines of one day and time that differ only in their text, fed in reverse so that each is a
-// run of its own and the merge alone puts them in order.
-TEST(LineStore, OrdersTextsOfOneDayByFoldedBytes) {
-    const std::string day = "739000|0480|0030|26/3/2032|ה|י\"ד ניסן|";
-    const std::vector<std::string> expected = {
-        day,
-        day + "ab",
-        day + std::string("ab\0", 3), // longer, though padded alike in a short prefix
-        day + "abc",
-        day + "Apple",
-        day + "Long shared prefix 1",
-        day + "long shared prefix 2",
-        day + "LONG SHARED PREFIX 3",
-        day + "Zebra", // after "apple" although 'Z' is below 'a' as a byte
-        day + "תורה: בראשית א",
-        day + "תורה: בראשית ב",
-        // Different text before the study text decides, whatever the study text says.
-        "739000|0480|0030|26/3/2032|ו|י\"ד ניסן|a",
-        "739000|0480|0030|Zeta",
-        "739000|0480|0030|zeta|",
-    };
-    std::vector<std::string> reversed(expected.rbegin(), expected.rend());
-    EXPECT_EQ(stored(reversed), expected);
-}
-
-TEST(LineStore, KeepsLongCaseEqualTextsInArrivalOrderAcrossBatches) {
-    const std::string day = "739000|0480|0030|26/3/2032|ה|י\"ד ניסן|";
     LineStore store;
-    addBatch(store, {day + "Talmud Bavli: Berakhot 2", day + "Talmud Bavli: Berakhot 3"});
-    addBatch(store, {day + "TALMUD BAVLI: BERAKHOT 2"});
-    addBatch(store, {day + "talmud bavli: berakhot 2", day + "Talmud Bavli: Berakhot 3"});
-    EXPECT_EQ(texts(store), (std::vector<std::string>{
-                                day + "Talmud Bavli: Berakhot 2", day + "TALMUD BAVLI: BERAKHOT 2",
-                                day + "talmud bavli: berakhot 2", day + "Talmud Bavli: Berakhot 3",
-                                day + "Talmud Bavli: Berakhot 3"}));
+    for (const auto& [text, row] : {std::pair{"5|480|30|Alef", 0}, std::pair{"5|480|30|alef", 1},
+                                    std::pair{"5|480|30|Alef", 2}, std::pair{"4|480|30|x", 3}}) {
+        store.setEntry(100 + static_cast<std::uint64_t>(row), row);
+        store.add(lineOf(text));
+    }
+    const LineStore::Ordered& lines = store.ordered(false);
+    ASSERT_EQ(lines.size(), 4u);
+    std::vector<std::int32_t> rows;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        rows.push_back(lines[i].row);
+    EXPECT_EQ(rows, (std::vector<std::int32_t>{3, 0, 1, 2}));
+    EXPECT_EQ(lines[0].entry, 103u);
 }
 
-TEST(LineStore, ClearEmptiesAndLinesAddedLaterAreSortedToo) {
+// The label counts in the order only when the schedule shows it: lines of one day and time are
+// ordered by the text the reader sees.
+TEST(LineStore, OrdersByTheLabelsOnlyWhenTheyAreShown) {
     LineStore store;
-    store.add("2|0|0||||b");
+    addBatch(store, {"1|480|30|ב"}, "א: ");
+    addBatch(store, {"1|480|30|א"}, "ב: ");
+    EXPECT_EQ(texts(store, true), (std::vector<std::string>{"1|480|30|א: ב", "1|480|30|ב: א"}));
+    EXPECT_EQ(texts(store, false), (std::vector<std::string>{"1|480|30|א", "1|480|30|ב"}));
+}
+
+TEST(LineStore, ReviewLinesShowTheReviewWordAfterTheLabel) {
+    LineStore store;
+    store.add(lineOf("1|480|30|span", "תורה: ", LineKind::Review));
+    EXPECT_EQ(texts(store, true), (std::vector<std::string>{"1|480|30|תורה: חזרה: span"}));
+    EXPECT_EQ(store.ordered(true)[0].kind, LineKind::Review);
+}
+
+TEST(LineStore, ClearEmptiesAndLinesAddedLaterAreOrderedToo) {
+    LineStore store;
+    addBatch(store, {"2|0|0|a", "1|0|0|b"});
+    EXPECT_EQ(texts(store), (std::vector<std::string>{"1|0|0|b", "2|0|0|a"}));
+    store.add(lineOf("0|0|0|first"));
+    EXPECT_EQ(texts(store), (std::vector<std::string>{"0|0|0|first", "1|0|0|b", "2|0|0|a"}));
     store.Clear();
     EXPECT_TRUE(store.empty());
-    addBatch(store, {"3|0|0||||c", "1|0|0||||a"});
-    store.add("2|0|0||||b");
-    EXPECT_EQ(texts(store), (std::vector<std::string>{"1|0|0||||a", "2|0|0||||b", "3|0|0||||c"}));
+    EXPECT_TRUE(store.ordered(false).empty());
 }
 
-TEST(LineStore, MergesBatchesStablyAndKeepsOrderAcrossReads) {
+TEST(LineStore, DroppedLinesNeverArrive) {
     LineStore store;
-    addBatch(store, {"1|0|0||||b", "2|0|0||||Alef", "3|0|0||||x"});
-    addBatch(store, {"2|0|0||||alef", "2|0|0||||a", "4|0|0||||y"});
-    EXPECT_EQ(texts(store),
-              (std::vector<std::string>{"1|0|0||||b", "2|0|0||||a", "2|0|0||||Alef",
-                                        "2|0|0||||alef", "3|0|0||||x", "4|0|0||||y"}));
-    addBatch(store, {"5|0|0||||z", "0|0|0||||first", "2|0|0||||ALEF"});
-    EXPECT_EQ(store.size(), 9u);
-    EXPECT_EQ(texts(store),
-              (std::vector<std::string>{"0|0|0||||first", "1|0|0||||b", "2|0|0||||a",
-                                        "2|0|0||||Alef", "2|0|0||||alef", "2|0|0||||ALEF",
-                                        "3|0|0||||x", "4|0|0||||y", "5|0|0||||z"}));
+    store.addPending(lineOf("1|0|0|dropped"));
+    store.dropPending();
+    store.add(lineOf("2|0|0|kept"));
+    EXPECT_EQ(texts(store), (std::vector<std::string>{"2|0|0|kept"}));
 }
 
-// The plain order the store promises, written out independently of its merge: the three leading
-// numbers, then the rest of the line byte by byte with ASCII letters folded.
-struct PlainKey {
-    std::uint64_t day, start, duration;
-    std::string_view rest;
+// The order the store promises, written out independently of its merge.
+struct Arrived {
+    ScheduleLine line; // its label and text are set where it is used: these strings move
+    std::string label, text;
+
+    ScheduleLine whole() const {
+        ScheduleLine l = line;
+        l.label = label;
+        l.text = text;
+        return l;
+    }
 };
 
-PlainKey plainKey(std::string_view line) {
-    std::array<std::uint64_t, 3> numbers{};
-    for (auto& number : numbers) {
-        const auto bar = line.find('|');
-        for (const char digit : line.substr(0, bar))
-            number = number * 10 + static_cast<std::uint64_t>(digit - '0');
-        line.remove_prefix(bar + 1);
-    }
-    return {numbers[0], numbers[1], numbers[2], line};
-}
-
-bool plainLess(const std::string& a, const std::string& b) {
-    const PlainKey x = plainKey(a);
-    const PlainKey y = plainKey(b);
-    if (x.day != y.day || x.start != y.start || x.duration != y.duration)
-        return std::tie(x.day, x.start, x.duration) < std::tie(y.day, y.start, y.duration);
+bool plainLess(const Arrived& a, const Arrived& b, bool withLabels) {
+    const auto key = [](const ScheduleLine& l) {
+        return std::tuple(l.day, l.startMinutes, l.durationMinutes);
+    };
+    if (key(a.line) != key(b.line))
+        return key(a.line) < key(b.line);
+    std::string x, y;
+    DisplayText(a.whole(), withLabels).appendTo(x);
+    DisplayText(b.whole(), withLabels).appendTo(y);
     const auto fold = [](char c) {
         const auto byte = static_cast<unsigned char>(c);
         return byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : int{byte};
     };
-    return std::lexicographical_compare(x.rest.begin(), x.rest.end(), y.rest.begin(), y.rest.end(),
+    return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end(),
                                         [&](char p, char q) { return fold(p) < fold(q); });
 }
 
-// Day lines crowded onto a few days and times, with texts that share long prefixes, differ in
-// case only, are shorter or longer than 8 bytes, or hold zero bytes, bars and Hebrew.
+// Lines crowded onto a few days and times, with texts and labels that share long prefixes,
+// differ in case only, are shorter or longer than 8 bytes, or hold zero bytes and Hebrew.
 class RandomLines {
   public:
     explicit RandomLines(std::uint32_t seed) : m_random(seed) {}
 
-    std::string line() {
-        std::string line = pick(kDays) + "|" + pick(kStarts) + "|" + pick(kDurations) + "|";
-        if (chance(10))
-            return line + text(); // fewer fields than a day line
-        line += pick(kDates) + "|" + pick(kWeekdays) + "|" + pick(kHebrewDates) + "|";
-        if (chance(2))
-            line += pick(kPrefixes);
-        return line + text();
+    Arrived line(std::string_view label) {
+        Arrived a;
+        a.label = label;
+        for (std::size_t n = below(12); n > 0; --n)
+            a.text += kPieces[below(kPieces.size())];
+        a.line.day = 739000 + static_cast<std::int32_t>(below(2));
+        a.line.startMinutes = static_cast<std::int16_t>(below(2) * 480);
+        a.line.durationMinutes = static_cast<std::int16_t>(below(2) * 30);
+        a.line.kind = chance(5) ? LineKind::Review : LineKind::Study;
+        return a;
     }
+    std::string_view label() { return kLabels[below(kLabels.size())]; }
 
     std::size_t below(std::size_t n) {
         return std::uniform_int_distribution<std::size_t>(0, n - 1)(m_random);
     }
     bool chance(std::size_t oneIn) { return below(oneIn) == 0; }
-    std::mt19937& engine() { return m_random; }
 
   private:
-    template <std::size_t N> std::string pick(const std::array<std::string_view, N>& items) {
-        return std::string(items[below(N)]);
-    }
-
-    std::string text() {
-        std::string result;
-        for (std::size_t n = below(12); n > 0; --n)
-            result += pick(kPieces);
-        return result;
-    }
-
-    // Numbers too large for any day line are ordered as well, if more slowly.
-    static constexpr std::array<std::string_view, 7> kDays = {
-        "739000", "739000", "0739000", "739001", "99999", "4294967295", "4294967296"};
-    static constexpr std::array<std::string_view, 5> kStarts = {"0480", "0480", "480", "0000",
-                                                                "65536"};
-    static constexpr std::array<std::string_view, 3> kDurations = {"0030", "30", "0000"};
-    static constexpr std::array<std::string_view, 3> kDates = {"26/3/2032", "26/3/2032",
-                                                               "27/3/2032"};
-    static constexpr std::array<std::string_view, 2> kWeekdays = {"ה", "ו"};
-    static constexpr std::array<std::string_view, 2> kHebrewDates = {"י\"ד ניסן", ""};
-    static constexpr std::array<std::string_view, 4> kPrefixes = {
-        "Talmud Bavli: ", "TALMUD bavli: ", "תורה: בראשית ", "abcdefg"};
-    static constexpr std::array<std::string_view, 12> kPieces = {
-        "a", "A", "b", "B", "z", "Z", " ", "|", "א", "ת", "\x7f", std::string_view("\0", 1)};
+    static constexpr std::array<std::string_view, 4> kLabels = {"", "Talmud Bavli: ",
+                                                                "TALMUD bavli: ", "תורה: "};
+    static constexpr std::array<std::string_view, 11> kPieces = {
+        "a", "A", "b", "B", "z", "Z", " ", "א", "ת", "\x7f", std::string_view("\0", 1)};
 
     std::mt19937 m_random;
 };
 
 // Whatever batches the lines come in, and however often they are read in between, the store
-// gives what a stable sort of all lines in arrival order gives.
+// gives what a stable sort of all lines in arrival order gives, with and without the labels.
 TEST(LineStore, MergeAgreesWithAStableSortOfRandomLines) {
     RandomLines random(20231016); // fixed, so that a failure can be replayed
     for (int round = 0; round < 300; ++round) {
         LineStore store;
-        std::vector<std::string> arrived;
+        std::vector<Arrived> arrived;
         for (std::size_t batch = random.below(8); batch > 0; --batch) {
-            std::vector<std::string> lines(random.below(40));
+            const std::string_view label = random.label();
+            std::vector<Arrived> lines(random.below(40));
             for (auto& line : lines)
-                line = random.line();
+                line = random.line(label);
             // Calculators hand over lines mostly in order already.
             if (random.chance(2))
-                std::stable_sort(lines.begin(), lines.end(), plainLess);
-            arrived.insert(arrived.end(), lines.begin(), lines.end());
-            if (random.chance(2)) {
-                addBatch(store, lines);
-            } else {
-                for (const auto& line : lines)
-                    store.add(line);
+                std::stable_sort(lines.begin(), lines.end(),
+                                 [](const Arrived& a, const Arrived& b) {
+                                     return plainLess(a, b, false);
+                                 });
+            for (const Arrived& line : lines) {
+                store.addPending(line.whole());
+                if (random.chance(3))
+                    store.commitPending();
             }
+            store.commitPending();
+            arrived.insert(arrived.end(), lines.begin(), lines.end());
             if (random.chance(4))
-                store.lines();
+                store.ordered(random.chance(2));
         }
-        std::stable_sort(arrived.begin(), arrived.end(), plainLess);
-        ASSERT_EQ(texts(store), arrived) << "round " << round;
+        for (const bool withLabels : {false, true}) {
+            std::vector<Arrived> expected = arrived;
+            std::stable_sort(expected.begin(), expected.end(),
+                             [withLabels](const Arrived& a, const Arrived& b) {
+                                 return plainLess(a, b, withLabels);
+                             });
+            std::vector<std::string> want;
+            for (const Arrived& a : expected)
+                want.push_back(shortText(a.whole(), withLabels));
+            ASSERT_EQ(texts(store, withLabels), want) << "round " << round;
+        }
     }
 }
 
-TEST(LineStore, TagsFollowTheirLinesThroughMergesAndReads) {
+TEST(LineStore, KeepsTextsLongerThanItsBlocks) {
     LineStore store;
-    addBatch(store, {"1|0|0||||untagged", "3|0|0||||untagged"});
-    store.setTag(7);
-    addBatch(store, {"2|0|0||||seven", "4|0|0||||seven", "0|0|0||||seven"});
-    store.setTag(9);
-    store.add("3|0|0||||nine");
-    store.add("1|0|0||||nine");
-    const auto tagOf = [&](std::string_view line) {
-        const auto& lines = store.lines();
-        std::vector<LineStore::Tag> found;
-        for (std::size_t i = 0; i < lines.size(); ++i)
-            if (lines[i] == line)
-                found.push_back(store.tags()[i]);
-        return found;
-    };
-    ASSERT_EQ(store.tags().size(), 7u);
-    EXPECT_EQ(tagOf("0|0|0||||seven"), (std::vector<LineStore::Tag>{7}));
-    EXPECT_EQ(tagOf("1|0|0||||untagged"), (std::vector<LineStore::Tag>{0}));
-    EXPECT_EQ(tagOf("1|0|0||||nine"), (std::vector<LineStore::Tag>{9}));
-    EXPECT_EQ(tagOf("4|0|0||||seven"), (std::vector<LineStore::Tag>{7}));
-
-    // Lines read before are merged again with later ones, tags and all.
-    store.setTag(11);
-    addBatch(store, {"2|0|0||||eleven", "5|0|0||||eleven"});
-    ASSERT_EQ(store.tags().size(), 9u);
-    EXPECT_EQ(tagOf("2|0|0||||eleven"), (std::vector<LineStore::Tag>{11}));
-    EXPECT_EQ(tagOf("2|0|0||||seven"), (std::vector<LineStore::Tag>{7}));
-    EXPECT_EQ(tagOf("3|0|0||||nine"), (std::vector<LineStore::Tag>{9}));
-    store.Clear();
-    EXPECT_TRUE(store.tags().empty());
-}
-
-TEST(Split2List, AddsEveryPieceAsALine) {
-    LineStore store;
-    Split2List("", "\r\n", store);
-    EXPECT_TRUE(store.empty());
-    Split2List("1|0|0||||a\r\n1|0|0||||b\r\n", "\r\n", store);
-    EXPECT_EQ(texts(store), (std::vector<std::string>{"", "1|0|0||||a", "1|0|0||||b"}));
-}
-
-TEST(LineStore, KeepsLinesLongerThanItsBlocks) {
-    LineStore store;
-    const std::string longLine = "2|0|0||||" + std::string(3 * 1024 * 1024, 'x');
-    store.add("3|0|0||||after");
+    const std::string longText(3 * 1024 * 1024, 'x');
+    store.add(lineOf("3|0|0|after"));
+    ScheduleLine longLine = lineOf("2|0|0|");
+    longLine.text = longText;
     store.add(longLine);
-    store.add("1|0|0||||before");
-    EXPECT_EQ(texts(store),
-              (std::vector<std::string>{"1|0|0||||before", longLine, "3|0|0||||after"}));
+    store.add(lineOf("1|0|0|before"));
+    EXPECT_EQ(texts(store), (std::vector<std::string>{"1|0|0|before", "2|0|0|" + longText,
+                                                      "3|0|0|after"}));
 }
 
 TEST(LineStore, HoldsFarMoreThanShortIntegerLines) {
     LineStore store;
     constexpr int count = 100'000;
     for (int i = count; i > 0; --i)
-        store.add(std::to_string(700000 + i) + "|0480|0030||||x");
-    const auto& lines = store.lines();
+        store.add(lineOf(std::to_string(700000 + i) + "|480|30|x"));
+    const LineStore::Ordered& lines = store.ordered(false);
     ASSERT_EQ(lines.size(), static_cast<std::size_t>(count));
-    EXPECT_EQ(lines.front(), "700001|0480|0030||||x");
-    EXPECT_EQ(lines.back(), std::to_string(700000 + count) + "|0480|0030||||x");
+    EXPECT_EQ(lines[0].day, 700001);
+    EXPECT_EQ(lines.back().day, 700000 + count);
 }
 
 } // namespace
