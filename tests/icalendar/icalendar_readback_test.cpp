@@ -188,7 +188,8 @@ TEST(ICalendarReadBack, OneGroupOfThousandsOfEntries) {
     ASSERT_EQ(calendar.events.size(), 1u);
     const std::string& summary = calendar.events[0].summary;
     EXPECT_EQ(summary.rfind("משנ\"ב: א';ו', \\ ;0. משנ\"ב: ", 0), 0u);
-    EXPECT_EQ(summary.substr(summary.size() - 5), ";4999");
+    // In text order ";999" comes last.
+    EXPECT_EQ(summary.substr(summary.size() - 5), " ;999");
     EXPECT_EQ(calendar.events[0].alarmDescription, calendar.events[0].summary);
 }
 
