@@ -6,8 +6,8 @@
 
 #include <string>
 
-// The portion walk per line: one unit a day through every book, with and without the Hebrew
-// date column, and a plan big enough to show how the line store scales.
+// The portion walk per line: one unit a day through every book, and a plan big enough to show
+// how the line store scales.
 namespace {
 
 using namespace darvona;
@@ -27,47 +27,36 @@ void wholeLibrary(CalcContext& ctx, const std::string& time) {
     HishuvKShAruch(ctx, start, 1, 1, 1);
 }
 
-OutputOptions allColumns(bool hebrewDates) {
-    OutputOptions options;
-    options.ChkWeekDay = true;
-    options.ChkLDate = true;
-    options.ChkHDate = hebrewDates;
-    options.ChkSeferName = true;
-    return options;
-}
-
 void BM_WholeLibrary(benchmark::State& state) {
-    const OutputOptions options = allColumns(state.range(0) != 0);
     const RunContext run;
     std::size_t lines = 0;
     for (auto _ : state) {
         LineStore store;
-        CalcContext ctx{options, store, run};
+        CalcContext ctx{store, run};
         wholeLibrary(ctx, "08:00");
-        lines = store.lines().size();
-        benchmark::DoNotOptimize(store.lines().data());
+        lines = store.ordered(true).size();
+        benchmark::DoNotOptimize(store.ordered(true).back().day);
     }
     state.counters["lines"] = static_cast<double>(lines);
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(lines));
 }
-BENCHMARK(BM_WholeLibrary)->ArgName("hebrew")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeLibrary)->Unit(benchmark::kMillisecond);
 
 // About a million lines from 25 whole-library entries at different times, sorted once.
 void BM_MillionLines(benchmark::State& state) {
-    const OutputOptions options = allColumns(true);
     const RunContext run;
     std::size_t lines = 0;
     for (auto _ : state) {
         LineStore store;
-        CalcContext ctx{options, store, run};
+        CalcContext ctx{store, run};
         for (int entry = 0; entry < 25; ++entry) {
             std::string time = std::to_string(entry % 24);
             time.insert(0, 2 - time.size(), '0');
             time += ":00";
             wholeLibrary(ctx, time);
         }
-        lines = store.lines().size();
-        benchmark::DoNotOptimize(store.lines().data());
+        lines = store.ordered(true).size();
+        benchmark::DoNotOptimize(store.ordered(true).back().day);
     }
     state.counters["lines"] = static_cast<double>(lines);
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(lines));

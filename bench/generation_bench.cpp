@@ -23,7 +23,7 @@ void GenerateAndWrite(benchmark::State& state) {
     const OutputOptions options = AllColumns();
     std::size_t lines = 0;
     for (auto _ : state) {
-        LineStore store = *GenerateLines(list, options, RunContext{});
+        LineStore store = *GenerateLines(list, RunContext{});
         std::ostringstream out;
         WriteSchedule(out, store, options);
         lines = store.size();
@@ -39,15 +39,15 @@ void GenerateOnly(benchmark::State& state) {
     const StudyList list = WholeLibrary(1);
     const OutputOptions options = AllColumns();
     for (auto _ : state) {
-        LineStore store = *GenerateLines(list, options, RunContext{});
-        benchmark::DoNotOptimize(store.lines().data());
+        LineStore store = *GenerateLines(list, RunContext{});
+        benchmark::DoNotOptimize(store.ordered(true).size());
     }
 }
 BENCHMARK(GenerateOnly)->Unit(benchmark::kMillisecond);
 
 void WriteOnly(benchmark::State& state) {
     const OutputOptions options = AllColumns();
-    LineStore store = *GenerateLines(WholeLibrary(1), options, RunContext{});
+    LineStore store = *GenerateLines(WholeLibrary(1), RunContext{});
     for (auto _ : state) {
         std::ostringstream out;
         WriteSchedule(out, store, options);

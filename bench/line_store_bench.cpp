@@ -13,21 +13,21 @@ namespace {
 
 using namespace darvona;
 
-// One entry's lines, one a day, as a calculator makes them: day number, time, duration, the
-// dates, then the book label and the portion.
-std::vector<std::string> entryLines(int family, int days) {
-    static const std::array<std::string, 7> labels = {
+struct EntryLines {
+    std::string_view label;
+    std::vector<std::string> texts;
+};
+
+// One entry's portions, one a day, as a calculator makes them.
+EntryLines entryLines(int family, int days) {
+    static const std::array<std::string_view, 7> labels = {
         "תורה: ",       "נביאים: ",     "כתובים: ",     "משניות: ",
         "תלמוד בבלי: ", "משנה ברורה: ", "קיצור שו\"ע: "};
-    std::vector<std::string> lines;
-    lines.reserve(static_cast<std::size_t>(days));
-    for (int day = 0; day < days; ++day) {
-        const auto dayNumber = std::to_string(739000 + day);
-        lines.push_back(dayNumber + "|0480|0030|" + std::to_string(day % 28 + 1) +
-                        "/3/2032|ה|י\"ד ניסן ה'תשצ\"ב|" + labels[static_cast<std::size_t>(family)] +
-                        "פרק " + std::to_string(day / 7 + 1) + " משנה " +
-                        std::to_string(day % 7 + 1));
-    }
+    EntryLines lines{labels[static_cast<std::size_t>(family)], {}};
+    lines.texts.reserve(static_cast<std::size_t>(days));
+    for (int day = 0; day < days; ++day)
+        lines.texts.push_back("פרק " + std::to_string(day / 7 + 1) + " משנה " +
+                              std::to_string(day % 7 + 1));
     return lines;
 }
 
@@ -35,21 +35,29 @@ std::vector<std::string> entryLines(int family, int days) {
 void BM_ReadMergedRuns(benchmark::State& state) {
     const auto entries = static_cast<int>(state.range(0));
     const auto days = static_cast<int>(state.range(1));
-    std::vector<std::vector<std::string>> runs;
+    std::vector<EntryLines> runs;
     for (int entry = 0; entry < entries; ++entry)
         runs.push_back(entryLines(entry % 7, days));
-    // Emptying happens outside the timing; filling copies every line in, as the walks do.
+    // Emptying happens outside the timing; filling copies every text in, as the walks do.
     LineStore store;
     for (auto _ : state) {
         state.PauseTiming();
         store.Clear();
         state.ResumeTiming();
-        for (const auto& run : runs) {
-            for (const auto& line : run)
+        for (std::size_t entry = 0; entry < runs.size(); ++entry) {
+            store.setEntry(entry, static_cast<std::int32_t>(entry));
+            ScheduleLine line;
+            line.startMinutes = 480;
+            line.durationMinutes = 30;
+            line.label = runs[entry].label;
+            for (std::size_t day = 0; day < runs[entry].texts.size(); ++day) {
+                line.day = 739000 + static_cast<std::int32_t>(day);
+                line.text = runs[entry].texts[day];
                 store.addPending(line);
+            }
             store.commitPending();
         }
-        benchmark::DoNotOptimize(store.lines().data());
+        benchmark::DoNotOptimize(store.ordered(true).size());
     }
     state.SetItemsProcessed(state.iterations() * entries * days);
 }

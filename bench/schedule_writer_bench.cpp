@@ -32,7 +32,7 @@ class CountingBuffer : public std::streambuf {
 };
 
 void WriteWholeLibrary(benchmark::State& state, const OutputOptions& options) {
-    LineStore store = *GenerateLines(bench::WholeLibrary(1), options, RunContext{});
+    LineStore store = *GenerateLines(bench::WholeLibrary(1), RunContext{});
     const CalendarFileInfo info{"whole library", std::chrono::sys_seconds{}};
     std::size_t bytes = 0;
     for (auto _ : state) {

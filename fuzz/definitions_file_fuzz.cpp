@@ -2,6 +2,7 @@
 #include "format/DefinitionsFile.h"
 #include "format/ScheduleWriter.h"
 #include "generation/Generation.h"
+#include "plan/EntryIdentity.h"
 #include "plan/TypedEntry.h"
 
 #include <cstddef>
@@ -82,16 +83,18 @@ void checkSavedPlanLoadsBack(const OutputOptions& options, const StudyList& list
 
 // Entry by entry, so that a stopped walk loses only its own lines and the writers still get
 // the rest; a whole run drops every line when it is stopped.
-LineStore generate(const OutputOptions& options, const StudyList& list) {
+LineStore generate(const StudyList& list) {
     LineStore store;
     int checkpoints = 0;
     RunContext run;
     run.stopRequested = [&checkpoints] { return ++checkpoints > kCheckpointBudget; };
-    CalcContext ctx{options, store, run};
+    CalcContext ctx{store, run, list.settings()};
     for (int row = 0; row < list.ListCount() && store.size() < kLineCap; ++row) {
         checkpoints = 0;
-        if (const std::optional<TypedEntry> entry = TypedEntry::fromFields(list.entry(row), row))
+        if (const std::optional<TypedEntry> entry = TypedEntry::fromFields(list.entry(row), row)) {
+            store.setEntry(EntryIdentity(*entry), row);
             GenerateEntry(ctx, *entry);
+        }
     }
     return store;
 }
@@ -99,17 +102,16 @@ LineStore generate(const OutputOptions& options, const StudyList& list) {
 void generateAndWrite(const OutputOptions& options, const StudyList& list) {
     LineStore store;
     try {
-        store = generate(options, list);
+        store = generate(list);
     } catch (const PlanError&) {
         return;
     }
-    for (const ScheduleFormat written :
-         {ScheduleFormat::Personal, ScheduleFormat::CalendarImport, ScheduleFormat::ICalendar}) {
+    for (const ScheduleFormatInfo& written : ScheduleFormats()) {
         OutputOptions format = options;
-        format.OptOutlook = written;
+        format.OptOutlook = written.format;
         std::ostringstream out;
         try {
-            WriteSchedule(out, store, format);
+            WriteSchedule(out, store, format, {}, {}, list.settings());
         } catch (const PlanError&) {
         }
     }

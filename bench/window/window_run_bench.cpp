@@ -57,7 +57,7 @@ void CommandLineRun(benchmark::State& state) {
     const std::filesystem::path path = dir.filePath(QStringLiteral("plan.txt")).toStdString();
     std::size_t lines = 0;
     for (auto _ : state) {
-        LineStore store = *GenerateLines(plan, options, RunContext{});
+        LineStore store = *GenerateLines(plan, RunContext{});
         SafeFile file(path);
         WriteSchedule(file.stream(), store, options);
         file.commit();

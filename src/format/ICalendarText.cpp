@@ -1,5 +1,7 @@
 #include "format/ICalendarText.h"
 
+#include "text/Utf8.h"
+
 #include <algorithm>
 #include <array>
 
@@ -38,36 +40,6 @@ std::size_t breakPoint(std::string_view rest, std::size_t room) {
             return at;
     }
     return room;
-}
-
-// The length of the well-formed UTF-8 character at the start of text, or 0.
-std::size_t utf8Length(std::string_view text) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF; // the allowed range of the second byte
-    if (lead < 0x80)
-        return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;  // no overlong forms
-        high = lead == 0xED ? 0x9F : 0xBF; // no surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF; // nothing past U+10FFFF
-    } else {
-        return 0;
-    }
-    if (text.size() < length || byte(1) < low || byte(1) > high)
-        return 0;
-    for (std::size_t i = 2; i < length; ++i) {
-        if (!isContinuationByte(text[i]))
-            return 0;
-    }
-    return length;
 }
 
 } // namespace
@@ -128,7 +100,7 @@ std::string ValidUtf8(std::string_view text) {
     std::string valid;
     valid.reserve(text.size());
     while (!text.empty()) {
-        const std::size_t length = utf8Length(text);
+        const std::size_t length = Utf8CharacterLength(text, 0);
         if (length == 0) {
             valid += kReplacement;
             text.remove_prefix(1);

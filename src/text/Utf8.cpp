@@ -5,11 +5,11 @@
 
 namespace darvona {
 
-std::size_t Utf8CharacterLength(std::string_view text, std::size_t at) {
+Utf8Character DecodeUtf8(std::string_view text, std::size_t at) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned lead = byte(at);
     if (lead < 0x80)
-        return 1;
+        return {lead, 1};
     std::size_t length = 0;
     unsigned minimum = 0;
     unsigned codePoint = 0;
@@ -26,19 +26,23 @@ std::size_t Utf8CharacterLength(std::string_view text, std::size_t at) {
         minimum = 0x10000;
         codePoint = lead & 0x07u;
     } else {
-        return 0;
+        return {};
     }
     if (at + length > text.size())
-        return 0;
+        return {};
     for (std::size_t i = 1; i < length; ++i) {
         if ((byte(at + i) & 0xC0u) != 0x80u)
-            return 0;
+            return {};
         codePoint = (codePoint << 6) | (byte(at + i) & 0x3Fu);
     }
     const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
     if (codePoint < minimum || codePoint > 0x10FFFF || surrogate)
-        return 0;
-    return length;
+        return {};
+    return {static_cast<char32_t>(codePoint), length};
+}
+
+std::size_t Utf8CharacterLength(std::string_view text, std::size_t at) {
+    return DecodeUtf8(text, at).length;
 }
 
 bool IsUtf8(std::string_view text) {

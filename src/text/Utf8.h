@@ -6,6 +6,14 @@
 
 namespace darvona {
 
+// The character that starts at text[at]: its code point and its length in bytes (1 for ASCII),
+// or the length 0 when the bytes there are not one. The one UTF-8 decoder of the program.
+struct Utf8Character {
+    char32_t codePoint = 0;
+    std::size_t length = 0;
+};
+Utf8Character DecodeUtf8(std::string_view text, std::size_t at);
+
 // The length in bytes of the UTF-8 character that starts at text[at] (1 for ASCII), or 0 when
 // the bytes there are not one: a stray continuation byte, a cut or overlong sequence, a
 // surrogate or a value past U+10FFFF.

@@ -1,5 +1,7 @@
 #include "text/Windows1255.h"
 
+#include "text/Utf8.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -72,27 +74,11 @@ void appendUtf8(std::string& out, char32_t code) {
 // The code point that starts at `at`, which moves past it. Overlong forms, surrogates and
 // values past U+10FFFF are refused, as the UTF-8 standard requires.
 char32_t readUtf8(std::string_view text, std::size_t& at) {
-    const std::size_t start = at;
-    const auto lead = static_cast<unsigned char>(text[at++]);
-    if (lead < 0x80)
-        return lead;
-    const int extra = (lead & 0xE0) == 0xC0   ? 1
-                      : (lead & 0xF0) == 0xE0 ? 2
-                      : (lead & 0xF8) == 0xF0 ? 3
-                                              : 0;
-    if (extra == 0)
-        throwInvalidUtf8(start);
-    constexpr std::array<char32_t, 4> smallestOfLength = {0, 0x80, 0x800, 0x10000};
-    const char32_t smallest = smallestOfLength[extra];
-    char32_t code = lead & (0x3F >> extra);
-    for (int i = 0; i < extra; ++i) {
-        if (at >= text.size() || (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80)
-            throwInvalidUtf8(start);
-        code = (code << 6) | (static_cast<unsigned char>(text[at++]) & 0x3F);
-    }
-    if (code < smallest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-        throwInvalidUtf8(start);
-    return code;
+    const Utf8Character character = DecodeUtf8(text, at);
+    if (character.length == 0)
+        throwInvalidUtf8(at);
+    at += character.length;
+    return character.codePoint;
 }
 
 const CodeToByte* findCodePoint(char32_t code) {

@@ -1,26 +1,13 @@
 #include "window/Clock.h"
 
+#include "calendar/Clock.h"
+#include "calendar/GregorianCalendar.h"
+
 namespace darvona {
 
-namespace {
-
-// The local date: in Israel the UTC date is still yesterday after local midnight.
-class LocalClock : public Clock {
-  public:
-    QDate today() const override { return QDate::currentDate(); }
-};
-
-const LocalClock kLocalClock;
-const Clock* g_current = &kLocalClock;
-
-} // namespace
-
-const Clock& Clock::current() {
-    return *g_current;
-}
-
-void Clock::setCurrent(const Clock* clock) {
-    g_current = clock ? clock : &kLocalClock;
+QDate TodayDate() {
+    const MyDate date = DayNumberToDate(Clock::current().today());
+    return {date.Year, date.Month, date.Day};
 }
 
 } // namespace darvona

@@ -1,5 +1,7 @@
 #include "window/MainWindow.h"
 
+#include "format/ScheduleFormats.h"
+
 #include "listcontrol/NewListBox.h"
 #include "window/BookPanel.h"
 #include "window/Captions.h"
@@ -105,9 +107,6 @@ void MainWindow::applyLanguageTexts(bool english) {
              "Exceeding until         percent"},
             {OptEndDate[1], "אפשר חריגה עד          ימים קדימה", "Exceeding until         Days"},
             {FramMain, "מאפייני הלוח:", "Properties:"},
-            {OptOutlook[0], "התאמה אישית", "Castom"},
-            {OptOutlook[1], "התאמה ליצוא ל-Outlook", "Export to Outlook"},
-            {OptOutlook[2], "קובץ יומן (iCalendar)", "Calendar file (iCalendar)"},
             {LblReminder, "תזכורת", "Reminder"},
             {LblReminderMinutes, "דקות לפני", "minutes before"},
             {ChkWeekDay, "כלול יום בשבוע", "Incluse week day"},
@@ -127,6 +126,15 @@ void MainWindow::applyLanguageTexts(bool english) {
             {CmdStartAfter, "התחל אחרי סיום הרשומה", "Start after this entry ends"},
         },
         english);
+    // The format buttons' captions come from the table of formats.
+    for (std::size_t i = 0; i < OptOutlook.size(); ++i) {
+        const ScheduleFormatInfo& format = FormatInfo(static_cast<ScheduleFormat>(i));
+        setCaption(
+            OptOutlook[i],
+            QString::fromUtf8(english ? format.captionEnglish.data() : format.captionHebrew.data(),
+                              static_cast<qsizetype>(english ? format.captionEnglish.size()
+                                                             : format.captionHebrew.size())));
+    }
     for (int i = 0; i < static_cast<int>(kBookCaptions.size()); ++i) {
         const auto& [hebrew, englishText] = kBookCaptions[i];
         LstSfarim->item(i)->setText(QString::fromUtf8(english ? englishText : hebrew));

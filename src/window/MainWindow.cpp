@@ -72,7 +72,7 @@ MainWindow::MainWindow(bool MeUse, QWidget* parent)
         load.step(QStringLiteral("If MeUse"));
         applyDeveloperSwitch();
         load.step(QStringLiteral("TxtDate="));
-        const QDate today = Clock::current().today();
+        const QDate today = TodayDate();
         const QString todayText =
             fromUtf8(FormatDateText(MakeMyDate(today.day(), today.month(), today.year())));
         TxtDate->setText(todayText);

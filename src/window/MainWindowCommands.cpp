@@ -143,6 +143,7 @@ Preferences MainWindowCommands::currentPreferences() const {
     p.Days = m_window.TxtEndDateDays->text();
     p.OptEndDatePercent = m_window.OptEndDate[0]->isChecked();
     p.output = m_window.outputOptions();
+    p.OutsideIsrael = m_window.studyList().settings().outsideIsrael;
     p.LastFolder = m_lastFolder;
     return p;
 }
@@ -157,6 +158,7 @@ void MainWindowCommands::applyPreferences(const Preferences& preferences) {
     OutputOptions output = preferences.output;
     output.TxtSplit = m_window.outputOptions().TxtSplit;
     m_window.setOutputOptions(output);
+    m_window.ChkOutsideIsrael->setChecked(preferences.OutsideIsrael);
 }
 
 void MainWindowCommands::LoadSetting() {
@@ -182,6 +184,8 @@ void MainWindowCommands::setOutputOptions(const OutputOptions& options) {
 }
 
 void MainWindowCommands::studyListChanged() {
+    // A loaded plan brings its own settings.
+    m_window.ChkOutsideIsrael->setChecked(m_window.studyList().settings().outsideIsrael);
     m_window.endEditing();
     m_window.UpdHebrewList();
 }

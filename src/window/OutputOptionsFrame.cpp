@@ -1,5 +1,6 @@
 #include "window/MainWindow.h"
 
+#include "format/ScheduleFormats.h"
 #include "window/ControlHelpers.h"
 #include "window/Flash.h"
 
@@ -51,6 +52,9 @@ QGroupBox* MainWindow::createOutputFrame() {
     grid->addWidget(ChkFestivals, 6, 0);
     grid->addWidget(ChkOutsideIsrael, 6, 1);
     connect(ChkGrouping, &QCheckBox::clicked, this, [this] { ChkGrouping_Click(); });
+    // The box shows a setting of the plan, not of its output: the study list keeps it.
+    connect(ChkOutsideIsrael, &QCheckBox::toggled, this,
+            [this](bool outside) { m_studyList.setSettings(PlanSettings{outside}); });
     setOutputOptions(OutputOptions{});
     return FramMain;
 }
@@ -79,17 +83,16 @@ QHBoxLayout* MainWindow::createReminderRow() {
     return row;
 }
 
+// The chosen format's entry in the table of formats says which options it uses.
 void MainWindow::OptOutlook_Click(int) {
-    const bool personal = OptOutlook[0]->isChecked();
+    const FormatOptions uses = FormatInfo(outputOptions().OptOutlook).uses;
     for (QWidget* control : std::initializer_list<QWidget*>{ChkWeekDay, ChkHDate, ChkLDate, ChkTime,
                                                             ChkDuring, LblSplit, TxtSplit})
-        control->setEnabled(personal);
-    const bool calendarFile = OptOutlook[2]->isChecked();
-    // The calendar file names the festival in each event's description.
-    ChkFestivals->setEnabled(personal || calendarFile);
+        control->setEnabled(uses.columns);
+    ChkFestivals->setEnabled(uses.festivals);
     for (QWidget* control :
          std::initializer_list<QWidget*>{LblReminder, TxtReminder, LblReminderMinutes})
-        control->setEnabled(calendarFile);
+        control->setEnabled(uses.reminder);
 }
 
 // Grouping joins the portions of one day and time; without the book name they are hard to
@@ -101,10 +104,9 @@ void MainWindow::ChkGrouping_Click() {
 
 OutputOptions MainWindow::outputOptions() const {
     OutputOptions options;
-    for (const ScheduleFormat format :
-         {ScheduleFormat::Personal, ScheduleFormat::CalendarImport, ScheduleFormat::ICalendar}) {
-        if (OptOutlook[static_cast<std::size_t>(format)]->isChecked())
-            options.OptOutlook = format;
+    for (std::size_t button = 0; button < OptOutlook.size(); ++button) {
+        if (OptOutlook[button]->isChecked())
+            options.OptOutlook = static_cast<ScheduleFormat>(button);
     }
     options.ChkWeekDay = ChkWeekDay->isChecked();
     options.ChkHDate = ChkHDate->isChecked();
@@ -115,7 +117,6 @@ OutputOptions MainWindow::outputOptions() const {
     options.ChkGrouping = ChkGrouping->isChecked();
     options.TxtSplit = TxtSplit->text().toStdString();
     options.ChkFestivals = ChkFestivals->isChecked();
-    options.ChkOutsideIsrael = ChkOutsideIsrael->isChecked();
     bool isNumber = false;
     const int minutes = TxtReminder->text().toInt(&isNumber);
     if (isNumber && minutes >= 0)
@@ -136,7 +137,6 @@ void MainWindow::setOutputOptions(const OutputOptions& options) {
     ChkGrouping->setChecked(options.ChkGrouping);
     TxtSplit->setText(QString::fromStdString(options.TxtSplit));
     ChkFestivals->setChecked(options.ChkFestivals);
-    ChkOutsideIsrael->setChecked(options.ChkOutsideIsrael);
     TxtReminder->setText(options.reminderMinutes ? QString::number(*options.reminderMinutes)
                                                  : QString());
 }

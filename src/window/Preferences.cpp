@@ -1,5 +1,7 @@
 #include "window/Preferences.h"
 
+#include "format/ScheduleFormats.h"
+
 #include <QSettings>
 
 #include <optional>
@@ -38,9 +40,18 @@ void Load(const QSettings& store, const QString& key, QString& target) {
         target = value.toString();
 }
 
-// "OptOutlook" tells the personal format from the other two, "ICalendar" the calendar file
-// from the calendar-import CSV.
+// "Format" holds the format's stored code from the table of formats. Without it, "OptOutlook"
+// tells the personal format from the other two, "ICalendar" the calendar file from the
+// calendar-import CSV.
 void LoadFormat(const QSettings& store, ScheduleFormat& target) {
+    QString code;
+    Load(store, "Format", code);
+    bool isNumber = false;
+    const int stored = code.toInt(&isNumber);
+    if (isNumber) {
+        target = FormatFromStoredCode(stored);
+        return;
+    }
     bool personal = target == ScheduleFormat::Personal;
     bool iCalendar = target == ScheduleFormat::ICalendar;
     Load(store, "OptOutlook", personal);
@@ -95,7 +106,7 @@ Preferences LoadSetting(QSettings& store) {
     Load(store, "SeferName", out.ChkSeferName);
     Load(store, "Grouping", out.ChkGrouping);
     Load(store, "Festivals", out.ChkFestivals);
-    Load(store, "OutsideIsrael", out.ChkOutsideIsrael);
+    Load(store, "OutsideIsrael", result.OutsideIsrael);
     store.endGroup();
     return result;
 }
@@ -110,6 +121,7 @@ void SaveCurrentSetting(QSettings& store, const Preferences& preferences) {
     // "OptOutlook" stays what older versions read: true for the personal format only.
     store.setValue("OptOutlook", BoolText(out.personal()));
     store.setValue("ICalendar", BoolText(out.OptOutlook == ScheduleFormat::ICalendar));
+    store.setValue("Format", QString::number(FormatInfo(out.OptOutlook).storedCode));
     store.setValue("Reminder",
                    out.reminderMinutes ? QString::number(*out.reminderMinutes) : QString());
     store.setValue("WeekDay", CheckText(out.ChkWeekDay));
@@ -120,7 +132,7 @@ void SaveCurrentSetting(QSettings& store, const Preferences& preferences) {
     store.setValue("SeferName", CheckText(out.ChkSeferName));
     store.setValue("Grouping", CheckText(out.ChkGrouping));
     store.setValue("Festivals", CheckText(out.ChkFestivals));
-    store.setValue("OutsideIsrael", CheckText(out.ChkOutsideIsrael));
+    store.setValue("OutsideIsrael", CheckText(preferences.OutsideIsrael));
     store.setValue("LastFolder", preferences.LastFolder);
     store.endGroup();
     store.sync();

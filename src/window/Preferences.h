@@ -17,9 +17,11 @@ struct Preferences {
     QString Percent = "10";        // TxtEndDatePercent, kept as typed
     QString Days = "5";            // TxtEndDateDays, kept as typed
     bool OptEndDatePercent = true; // "OptEndDate": the percentage tolerance is chosen
-    // "OptOutlook" with "ICalendar", the seven column check boxes, "Reminder", "Festivals" and
-    // "OutsideIsrael".
+    // "Format" (with "OptOutlook" and "ICalendar" for older versions), the seven column check
+    // boxes, "Reminder" and "Festivals".
     OutputOptions output;
+    // "OutsideIsrael": the festival setting new plans start with.
+    bool OutsideIsrael = false;
     QString LastFolder; // "LastFolder": where the user last chose a file
 
     friend bool operator==(const Preferences&, const Preferences&) = default;

@@ -2,7 +2,9 @@
 
 #include "errors/PlanError.h"
 #include "format/FileNames.h"
-#include "format/SafeFile.h"
+#include "format/ICalendarWriter.h"
+#include "format/ScheduleFile.h"
+#include "format/ScheduleFormats.h"
 #include "format/ScheduleWriter.h"
 #include "generation/Generation.h"
 #include "plan/Books.h"
@@ -34,15 +36,7 @@ QString FromStd(const std::string& text) {
 } // namespace
 
 QString ScheduleFilters(const OutputOptions& options, bool english) {
-    if (options.OptOutlook == ScheduleFormat::ICalendar)
-        return english ? QStringLiteral("Calendar Files (*.ics);;All Files (*.*)")
-                       : QStringLiteral("קבצי יומן (*.ics);;כל הקבצים (*.*)");
-    const QString txt = QStringLiteral("קבצי טקסט (*.txt)");
-    const QString csv = QStringLiteral("קבצי טקסט (*.csv)");
-    const QString all = QStringLiteral("כל הקבצים (*.*)");
-    const QString first = options.personal() ? txt : csv;
-    const QString second = options.personal() ? csv : txt;
-    return first + ";;" + second + ";;" + all;
+    return FromStd(ScheduleFilters(options.OptOutlook, english));
 }
 
 ScheduleRun::ScheduleRun(CommandHost& host) : m_host(host) {}
@@ -101,7 +95,7 @@ std::optional<LineStore> ScheduleRun::generate() {
         // The Kitzur Shulchan Aruch is short enough to run without the busy pointer.
         m_host.setBusy(BookFromName(list.List(row, fields::kBook)) != Book::Kitzur);
     };
-    std::optional<LineStore> store = GenerateLines(list, m_host.outputOptions(), context, onEntry);
+    std::optional<LineStore> store = GenerateLines(list, context, onEntry);
     m_host.setBusy(false);
     return store;
 }
@@ -134,17 +128,21 @@ QString ScheduleRun::chooseFile() {
     }
 }
 
+// The plan file itself is refused as the schedule's name, as the command-line tool refuses it.
 void ScheduleRun::write(const QString& path, LineStore& store) {
-    SafeFile file(ToFsPath(path));
     RunContext context;
     context.progress = [this](int n) { m_host.setProgress(n); };
     // A calendar program shows the calendar under the plan's name.
     const QString plan = m_host.planFile();
     CalendarFileInfo calendar;
-    if (!plan.isEmpty())
-        calendar.name = CalendarName(ToFsPath(plan));
-    WriteSchedule(file.stream(), store, m_host.outputOptions(), context, calendar);
-    file.commit();
+    std::filesystem::path planPath;
+    if (!plan.isEmpty()) {
+        planPath = ToFsPath(plan);
+        calendar.name = CalendarName(planPath);
+    }
+    const OutputOptions options = m_host.outputOptions();
+    WriteScheduleFile(ToFsPath(path), planPath, store,
+                      ScheduleRequest{options, m_host.studyList().settings(), context, calendar});
 }
 
 void ScheduleRun::confirm(const QString& path) {

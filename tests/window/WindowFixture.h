@@ -2,8 +2,9 @@
 
 #include "FindControl.h"
 #include "ScriptedDialogs.h"
+#include "calendar/Clock.h"
+#include "calendar/GregorianCalendar.h"
 #include "window/BookPanel.h"
-#include "window/Clock.h"
 #include "window/MainWindow.h"
 
 #include <QApplication>
@@ -28,7 +29,8 @@ class FixedDay {
     FixedDay& operator=(const FixedDay&) = delete;
 
   private:
-    FixedClock m_clock{kToday};
+    FixedClock m_clock{DateToDayNumber(kToday.day(), kToday.month(), kToday.year()),
+                       std::chrono::sys_seconds{}};
 };
 
 // A freshly started main window whose boxes are answered by a script.

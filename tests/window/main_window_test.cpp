@@ -117,9 +117,12 @@ TEST_F(MainWindowTest, FormatChoiceEnablesThePersonalColumns) {
     options.ChkWeekDay = false;
     options.ChkGrouping = true;
     options.TxtSplit = "|";
-    options.ChkFestivals = options.ChkOutsideIsrael = true;
+    options.ChkFestivals = true;
     window->setOutputOptions(options);
     EXPECT_EQ(window->outputOptions(), options);
+    // The festival setting belongs to the plan: the box sets it in the study list.
+    window->ChkOutsideIsrael->setChecked(true);
+    EXPECT_TRUE(window->studyList().settings().outsideIsrael);
     EXPECT_TRUE(window->TxtSplit->isEnabled());
 }
 

@@ -62,7 +62,7 @@ TEST_F(PreferencesTest, SavedValuesAreStoredAsTextAndReadBack) {
     p.output.ChkWeekDay = false;
     p.output.ChkHDate = true;
     p.output.ChkGrouping = true;
-    p.output.ChkOutsideIsrael = true;
+    p.OutsideIsrael = true;
     SaveCurrentSetting(store, p);
 
     EXPECT_EQ(store.value("Properties/OptOutlook").toString(), "False");
@@ -113,6 +113,11 @@ TEST_F(PreferencesTest, FormatAndReminderKeys) {
         {"False", "True", "1441", ScheduleFormat::ICalendar, std::nullopt},
         {"False", "True", "soon", ScheduleFormat::ICalendar, std::nullopt},
     };
+    // A later version's "Format" key, read through the table of formats, wins.
+    store.clear();
+    store.setValue("Properties/OptOutlook", "True");
+    store.setValue("Properties/Format", "2");
+    EXPECT_EQ(LoadSetting(store).output.OptOutlook, ScheduleFormat::ICalendar);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.optOutlook + std::string("/") + (c.iCalendar ? c.iCalendar : "-") + "/" +
                      (c.reminder ? c.reminder : "-"));

@@ -220,6 +220,20 @@ TEST_F(ScheduleRunTest, FailedWriteSaysWhyInTheInterfaceLanguage) {
     }
 }
 
+// The plan file itself is never replaced by its schedule, whatever the name typed.
+TEST_F(ScheduleRunTest, ThePlanFileIsRefusedAsTheSchedule) {
+    test::writeFile(dir.file("plan.lst"), "the plan\r\n");
+    host.plan = InDir(dir, "plan.lst");
+    host.fileAnswers = {InDir(dir, "./plan.lst")};
+    run.CmdDo_Click();
+
+    ASSERT_EQ(host.shown.size(), 1u);
+    EXPECT_EQ(host.shown[0].style, StyleCritical);
+    EXPECT_TRUE(host.shown[0].text.contains("זהו קובץ ההגדרות שממנו נוצר הלוח"))
+        << host.shown[0].text.toStdString();
+    EXPECT_EQ(test::readFile(dir.file("plan.lst")), "the plan\r\n");
+}
+
 TEST_F(ScheduleRunTest, MissingFolderShowsUnableToCreateWithTheReason) {
     host.fileAnswers = {InDir(dir, "missing/plan.txt")};
     run.CmdDo_Click();
