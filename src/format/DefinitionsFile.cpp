@@ -104,9 +104,10 @@ std::string EntryLine(const StudyEntry& entry, int row) {
 }
 
 std::string FileText(const OutputOptions& options, const StudyList& list) {
-    std::string text = EncodeLine(OptionsLine(options, list.settings()), [](std::string c, std::string name) {
-        return PlanError(ErrorCode::SeparatorNotCoded, {std::move(c), std::move(name)});
-    });
+    std::string text =
+        EncodeLine(OptionsLine(options, list.settings()), [](std::string c, std::string name) {
+            return PlanError(ErrorCode::SeparatorNotCoded, {std::move(c), std::move(name)});
+        });
     text += kLineEnd;
     for (int row = 0; row < list.ListCount(); ++row) {
         text += EncodeLine(EntryLine(list.entry(row), row), [row](std::string c, std::string name) {

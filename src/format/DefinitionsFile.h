@@ -14,9 +14,9 @@ namespace darvona {
 void SaveDefinations(const std::filesystem::path& FName, const OutputOptions& options,
                      const StudyList& list);
 
-// Replaces options and list (its entries and the plan's settings) with the file's contents. Every entry is read as generation reads
-// it (TypedEntry::fromFields). Throws PlanError naming the file, the line and what is wrong
-// (for an entry, also its field); then options and list are unchanged.
+// Replaces options and list (its entries and the plan's settings) with the file's contents. Every
+// entry is read as generation reads it (TypedEntry::fromFields). Throws PlanError naming the file,
+// the line and what is wrong (for an entry, also its field); then options and list are unchanged.
 void OpenDefinations(const std::filesystem::path& FName, OutputOptions& options, StudyList& list);
 
 } // namespace darvona

@@ -282,9 +282,9 @@ class EventWriter {
 
     bool m_festivals;
     DayTexts m_day;
-    std::string m_eventStart; // BEGIN and DTSTAMP, the same for every event
-    std::string m_alarmStart; // empty: no reminder
-    std::string m_dateText;   // YYYYMMDD
+    std::string m_eventStart;      // BEGIN and DTSTAMP, the same for every event
+    std::string m_alarmStart;      // empty: no reminder
+    std::string m_dateText;        // YYYYMMDD
     std::string m_descriptionLine; // folded, with its CR LF
     int m_durationMinutes = -1;
     std::string m_durationText;
@@ -320,11 +320,12 @@ void WriteICalendar(std::ostream& out, LineStore& store, const ScheduleRequest& 
     OutputBuffer buffer(out);
     events.start(buffer, request.calendar.name);
     const LineStore::Ordered& lines = store.ordered(options.ChkSeferName);
-    ForEachOutputLine(lines, options.ChkGrouping, options.ChkSeferName, [&](const OutputLine& line) {
-        events.event(buffer, line, GroupIdentity(lines, line));
-        request.run.showProgress(ProgressBars(static_cast<std::int64_t>(line.next - 1),
-                                              static_cast<std::int64_t>(lines.size())));
-    });
+    ForEachOutputLine(
+        lines, options.ChkGrouping, options.ChkSeferName, [&](const OutputLine& line) {
+            events.event(buffer, line, GroupIdentity(lines, line));
+            request.run.showProgress(ProgressBars(static_cast<std::int64_t>(line.next - 1),
+                                                  static_cast<std::int64_t>(lines.size())));
+        });
     Cursor at = buffer.room(kCalendarEnd.size());
     at.put(kCalendarEnd);
     buffer.done(at);

@@ -76,18 +76,19 @@ void WritePersonalSchedule(std::ostream& out, LineStore& store, const ScheduleRe
     DayTexts day(request.plan.outsideIsrael, options.ChkFestivals);
     TimeColumns times;
     std::string text;
-    ForEachOutputLine(lines, options.ChkGrouping, options.ChkSeferName, [&](const OutputLine& group) {
-        day.moveTo(group.head.day);
-        AppendPersonalColumns(text, group.head, options, day, times);
-        text += group.subject;
-        text += options.TxtSplit;
-        text += kLineEnd;
-        if (text.size() >= kFlushBytes) {
-            out.write(text.data(), static_cast<std::streamsize>(text.size()));
-            text.clear();
-        }
-        ShowProgress(request.run, group, lines.size());
-    });
+    ForEachOutputLine(lines, options.ChkGrouping, options.ChkSeferName,
+                      [&](const OutputLine& group) {
+                          day.moveTo(group.head.day);
+                          AppendPersonalColumns(text, group.head, options, day, times);
+                          text += group.subject;
+                          text += options.TxtSplit;
+                          text += kLineEnd;
+                          if (text.size() >= kFlushBytes) {
+                              out.write(text.data(), static_cast<std::streamsize>(text.size()));
+                              text.clear();
+                          }
+                          ShowProgress(request.run, group, lines.size());
+                      });
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
@@ -99,16 +100,17 @@ void WriteCalendarImport(std::ostream& out, LineStore& store, const ScheduleRequ
     DayTexts day(request.plan.outsideIsrael, false);
     TimeColumn start;
     std::string line;
-    ForEachOutputLine(lines, options.ChkGrouping, options.ChkSeferName, [&](const OutputLine& group) {
-        day.moveTo(group.head.day);
-        line = VerifyCsvValue(group.subject);
-        line += ',';
-        line += day.gregorianDate();
-        line += ',';
-        line += start.textOf(group.head.startMinutes);
-        out << ToCodePage(line) << kLineEnd;
-        ShowProgress(request.run, group, lines.size());
-    });
+    ForEachOutputLine(lines, options.ChkGrouping, options.ChkSeferName,
+                      [&](const OutputLine& group) {
+                          day.moveTo(group.head.day);
+                          line = VerifyCsvValue(group.subject);
+                          line += ',';
+                          line += day.gregorianDate();
+                          line += ',';
+                          line += start.textOf(group.head.startMinutes);
+                          out << ToCodePage(line) << kLineEnd;
+                          ShowProgress(request.run, group, lines.size());
+                      });
 }
 
 void WriteSchedule(std::ostream& out, LineStore& store, const OutputOptions& options,

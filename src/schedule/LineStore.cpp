@@ -25,14 +25,8 @@ std::uint64_t timeKey(const StoredLine& line) {
 }
 
 ScheduleLine wholeLine(const StoredLine& line, const Run& run) {
-    return {line.day,
-            line.startMinutes,
-            line.durationMinutes,
-            line.kind,
-            run.row,
-            run.entry,
-            run.label,
-            {line.text, line.textSize}};
+    return {line.day,  line.startMinutes, line.durationMinutes,      line.kind, run.row,
+            run.entry, run.label,         {line.text, line.textSize}};
 }
 
 // -1, 0 or 1 as line a comes before, with or after line b; both of one walk, so their labels

@@ -81,7 +81,9 @@ class LineStore {
 
       private:
         friend class LineStore;
-        std::size_t singleSize() const { return m_runs->empty() ? 0 : m_runs->front().lines.size(); }
+        std::size_t singleSize() const {
+            return m_runs->empty() ? 0 : m_runs->front().lines.size();
+        }
 
         struct Place {
             std::uint32_t run;

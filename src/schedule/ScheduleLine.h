@@ -16,10 +16,10 @@ struct ScheduleLine {
     std::int16_t startMinutes = 0;    // [0, 1439]; a heading has 0
     std::int16_t durationMinutes = 0; // [0, 1439]; a heading has 0
     LineKind kind = LineKind::Study;
-    std::int32_t row = 0;     // the entry's row in the study list, from 0
-    std::uint64_t entry = 0;  // the entry's EntryIdentity
-    std::string_view label;   // the book's label ("תורה: "), shown when book names are asked for
-    std::string_view text;    // the portion: where it starts and ends, or the heading
+    std::int32_t row = 0;    // the entry's row in the study list, from 0
+    std::uint64_t entry = 0; // the entry's EntryIdentity
+    std::string_view label;  // the book's label ("תורה: "), shown when book names are asked for
+    std::string_view text;   // the portion: where it starts and ends, or the heading
 };
 
 // "חזרה: ": what a review line says before the span it recalls, after the book's label.

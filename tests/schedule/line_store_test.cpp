@@ -66,9 +66,11 @@ void addBatch(LineStore& store, const std::vector<std::string>& lines,
 
 TEST(LineStore, OrdersByDayTimeDurationThenText) {
     const std::vector<std::string> expected = {
-        "99999|480|30|early day",    "731947|0|0|heading at midnight", "731947|390|30|06:30",
-        "731947|420|15|07:00 short", "731947|420|30|07:00 a",          "731947|420|30|07:00 B",
-        "731947|420|30|07:00 c",     "731948|0|0|next day",           "1000000|0|0|seven-digit day",
+        "99999|480|30|early day",      "731947|0|0|heading at midnight",
+        "731947|390|30|06:30",         "731947|420|15|07:00 short",
+        "731947|420|30|07:00 a",       "731947|420|30|07:00 B",
+        "731947|420|30|07:00 c",       "731948|0|0|next day",
+        "1000000|0|0|seven-digit day",
     };
     EXPECT_EQ(stored({expected[8], expected[6], expected[3], expected[0], expected[7], expected[5],
                       expected[2], expected[4], expected[1]}),
@@ -184,8 +186,8 @@ class RandomLines {
     bool chance(std::size_t oneIn) { return below(oneIn) == 0; }
 
   private:
-    static constexpr std::array<std::string_view, 4> kLabels = {"", "Talmud Bavli: ",
-                                                                "TALMUD bavli: ", "תורה: "};
+    static constexpr std::array<std::string_view, 4> kLabels = {
+        "", "Talmud Bavli: ", "TALMUD bavli: ", "תורה: "};
     static constexpr std::array<std::string_view, 11> kPieces = {
         "a", "A", "b", "B", "z", "Z", " ", "א", "ת", "\x7f", std::string_view("\0", 1)};
 
@@ -206,10 +208,9 @@ TEST(LineStore, MergeAgreesWithAStableSortOfRandomLines) {
                 line = random.line(label);
             // Calculators hand over lines mostly in order already.
             if (random.chance(2))
-                std::stable_sort(lines.begin(), lines.end(),
-                                 [](const Arrived& a, const Arrived& b) {
-                                     return plainLess(a, b, false);
-                                 });
+                std::stable_sort(
+                    lines.begin(), lines.end(),
+                    [](const Arrived& a, const Arrived& b) { return plainLess(a, b, false); });
             for (const Arrived& line : lines) {
                 store.addPending(line.whole());
                 if (random.chance(3))
@@ -242,8 +243,8 @@ TEST(LineStore, KeepsTextsLongerThanItsBlocks) {
     longLine.text = longText;
     store.add(longLine);
     store.add(lineOf("1|0|0|before"));
-    EXPECT_EQ(texts(store), (std::vector<std::string>{"1|0|0|before", "2|0|0|" + longText,
-                                                      "3|0|0|after"}));
+    EXPECT_EQ(texts(store),
+              (std::vector<std::string>{"1|0|0|before", "2|0|0|" + longText, "3|0|0|after"}));
 }
 
 TEST(LineStore, HoldsFarMoreThanShortIntegerLines) {
