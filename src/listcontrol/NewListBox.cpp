@@ -1,7 +1,9 @@
 #include "listcontrol/NewListBox.h"
 
+#include "listcontrol/ListBoxAccessible.h"
 #include "listcontrol/ListBoxError.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -102,6 +104,9 @@ int buttonCode(Qt::MouseButtons buttons) {
 } // namespace
 
 NewListBox::NewListBox(QWidget* parent) : QAbstractScrollArea(parent) {
+    // Assistive technology reads every list as a table. Qt keeps one copy of each factory, so
+    // each list may install it.
+    QAccessible::installFactory(&ListBoxAccessible::create);
     setFocusPolicy(Qt::StrongFocus);
     // Movement is reported with or without a button held.
     viewport()->setMouseTracking(true);
@@ -130,6 +135,7 @@ void NewListBox::setColumns(int count) {
     m_selected = -1;
     m_columns = count;
     relayout();
+    emit rowsReset();
 }
 
 void NewListBox::setColumnsWidth(const QString& widths) {
@@ -150,11 +156,12 @@ void NewListBox::setList(int Index, int col, const QString& text) {
         throw ListBoxError(9, kSourceSpaced, "מחוץ לתחום");
     m_rows[Index][col - 1] = text;
     viewport()->update();
+    emit cellChanged(Index, col);
 }
 
 void NewListBox::setListIndex(int Index) {
     if (Index < 0) {
-        m_selected = -1;
+        setSelected(-1);
         viewport()->update();
         return;
     }
@@ -178,6 +185,7 @@ void NewListBox::setArLst(const QList<QStringList>& table) {
     if (m_selected >= ListCount())
         m_selected = -1;
     relayout();
+    emit rowsReset();
 }
 
 void NewListBox::setGrid(bool grid) {
@@ -229,15 +237,24 @@ void NewListBox::AddItem(const QString& text, int column) {
         throw ListBoxError(error.number(), kSourceSpaced, error.description());
     }
     relayout();
+    emit rowsInserted(ListCount() - 1, ListCount() - 1);
 }
 
 void NewListBox::RemoveItem(int Index) {
     if (Index < 0 || Index >= ListCount())
         throw ListBoxError(999, kSource, "Invalid argument");
+    const int selectedBefore = m_selected;
     m_rows.removeAt(Index);
     if (m_selected >= ListCount())
         m_selected = ListCount() - 1;
     relayout();
+    emit rowsRemoved(Index, Index);
+    // The selection keeps its place, so from the removed row on it now holds another row.
+    if (selectedBefore >= Index) {
+        const int previous = selectedBefore > Index ? selectedBefore - 1 : -1;
+        if (previous != m_selected)
+            emit selectedRowChanged(previous, m_selected);
+    }
 }
 
 void NewListBox::Clear() {
@@ -245,6 +262,7 @@ void NewListBox::Clear() {
     m_selected = -1;
     verticalScrollBar()->setValue(0);
     relayout();
+    emit rowsReset();
 }
 
 void NewListBox::SelectIt(int ANum) {
@@ -252,9 +270,23 @@ void NewListBox::SelectIt(int ANum) {
         return;
     if (ANum >= ListCount())
         ANum = 0;
-    m_selected = ANum;
+    setSelected(ANum);
     scrollIntoView(ANum);
     viewport()->update();
+}
+
+void NewListBox::chooseRow(int row) {
+    if (row < 0 || row >= ListCount())
+        return;
+    SelectIt(row);
+    emit Click();
+}
+
+void NewListBox::setColumnHeaders(const QStringList& headers) {
+    if (headers == m_headers)
+        return;
+    m_headers = headers;
+    emit columnHeadersChanged();
 }
 
 int NewListBox::visibleRows() const {
@@ -287,6 +319,32 @@ std::vector<std::pair<int, int>> NewListBox::cellSpans() const {
     return spans;
 }
 
+QRect NewListBox::cellRect(int row, int column) const {
+    const auto spans = cellSpans();
+    if (column < 1 || column > static_cast<int>(spans.size()))
+        return {};
+    auto [left, width] = spans[column - 1];
+    if (m_rightToLeft)
+        left = viewport()->width() - left - width;
+    return {left, (row - topLine()) * m_rowHeight, width, m_rowHeight};
+}
+
+int NewListBox::rowAt(int y) const {
+    if (y < 0)
+        return -1;
+    const int row = topLine() + y / m_rowHeight;
+    return row < ListCount() ? row : -1;
+}
+
+int NewListBox::columnAt(int x) const {
+    for (int column = 1; column <= m_columns; ++column) {
+        const QRect cell = cellRect(topLine(), column);
+        if (x >= cell.left() && x <= cell.right())
+            return column;
+    }
+    return 0;
+}
+
 void NewListBox::paintEvent(QPaintEvent*) {
     QPainter painter(viewport());
     painter.fillRect(viewport()->rect(), m_backColor);
@@ -305,12 +363,8 @@ void NewListBox::paintRow(QPainter& painter, int row, int y) {
         painter.fillRect(rowRect, kSelectedBack);
     painter.setLayoutDirection(m_rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     const int padding = twipsToPixelsX(kCellPaddingTwips);
-    const auto spans = cellSpans();
     for (int c = 0; c < m_columns; ++c) {
-        auto [left, cellWidth] = spans[c];
-        if (m_rightToLeft)
-            left = width - left - cellWidth;
-        const QRect cell(left, y, cellWidth, m_rowHeight);
+        const QRect cell = cellRect(row, c + 1);
         painter.setPen(selected ? QColor(Qt::white) : m_foreColor);
         // Absolute alignment: with a right-to-left painter a plain AlignRight would be mirrored
         // to the left edge. Text too wide for its cell is elided at its end rather than drawn
@@ -367,13 +421,13 @@ void NewListBox::moveSelection(int key) {
     switch (key) {
     case kDown:
     case kLeft:
-        m_selected = std::min(row + 1, count - 1);
+        setSelected(std::min(row + 1, count - 1));
         if (m_selected >= topLine() + page)
             setTopLine(topLine() + 1);
         return;
     case kUp:
     case kRight:
-        m_selected = std::max(row - 1, 0);
+        setSelected(std::max(row - 1, 0));
         if (m_selected < topLine())
             setTopLine(topLine() - 1);
         return;
@@ -399,8 +453,8 @@ void NewListBox::mousePressEvent(QMouseEvent* event) {
         return;
     m_focusFlag = true;
     const QPoint pos = event->position().toPoint();
-    const int row = topLine() + pos.y() / m_rowHeight;
-    if (row < ListCount())
+    const int row = rowAt(pos.y());
+    if (row >= 0)
         SelectIt(row);
     viewport()->update();
     emit MouseDown(buttonCode(event->button()), shiftMask(event->modifiers()), pos.x(), pos.y());
@@ -453,6 +507,14 @@ void NewListBox::applyFrame() {
     }
     setFrameStyle(m_appearance == 1 ? (QFrame::StyledPanel | QFrame::Sunken)
                                     : (QFrame::Box | QFrame::Plain));
+}
+
+void NewListBox::setSelected(int row) {
+    if (row == m_selected)
+        return;
+    const int previous = m_selected;
+    m_selected = row;
+    emit selectedRowChanged(previous, row);
 }
 
 void NewListBox::setTopLine(int row) {

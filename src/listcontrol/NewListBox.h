@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QColor>
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,8 @@ namespace darvona {
 
 // An owner-drawn list of rows with several text columns, right-to-left capable. Rows count from
 // 0 and columns from 1, as callers address them. Misuse is reported with ListBoxError.
+// Assistive technology reads it as a table (ListBoxAccessible): the column headers given here,
+// the rows, the selection, and the widget's actions as commands on every row.
 class NewListBox : public QAbstractScrollArea {
     Q_OBJECT
 
@@ -54,6 +57,13 @@ class NewListBox : public QAbstractScrollArea {
     void RemoveItem(int Index);
     void Clear();
     void SelectIt(int ANum);
+    // Selects a row as a click on it does, so the owner hears Click.
+    void chooseRow(int row);
+
+    // The captions of the columns, column 1 first. The list does not paint them (its owner shows
+    // them where it likes); assistive technology reads them as the table's column headers.
+    QStringList columnHeaders() const { return m_headers; }
+    void setColumnHeaders(const QStringList& headers);
 
     int rowHeight() const { return m_rowHeight; } // pixels
     int visibleRows() const;
@@ -62,6 +72,13 @@ class NewListBox : public QAbstractScrollArea {
     int heightForRows(int rows) const;
     // Left edge and width of each column's cell in viewport pixels, columns from 1 at index 0.
     std::vector<std::pair<int, int>> cellSpans() const;
+    // Where a cell is painted in the viewport, mirrored in a right-to-left list; rows scrolled
+    // out of view lie outside it.
+    QRect cellRect(int row, int column) const;
+    // The row at a viewport height, -1 below the last row; the column (from 1) at a viewport
+    // position across, 0 outside every cell.
+    int rowAt(int y) const;
+    int columnAt(int x) const;
 
     void setNotifier(Notifier notifier) { m_notifier = std::move(notifier); }
 
@@ -73,6 +90,17 @@ class NewListBox : public QAbstractScrollArea {
     void Click();
     void DblClick();
     void Scroll();
+
+    // Changes to the rows, for whoever shows them elsewhere (assistive technology): rows added
+    // or removed, every row replaced, one cell's text, the captions.
+    void rowsInserted(int first, int last);
+    void rowsRemoved(int first, int last);
+    void rowsReset();
+    void cellChanged(int row, int column);
+    void columnHeadersChanged();
+    // The selected row moved, by the user or by code; -1 for none. After a removal `previous`
+    // is where the formerly selected row now stands.
+    void selectedRowChanged(int previous, int current);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -89,6 +117,7 @@ class NewListBox : public QAbstractScrollArea {
   private:
     void relayout();
     void applyFrame();
+    void setSelected(int row);
     void setTopLine(int row);
     void scrollIntoView(int row);
     void moveSelection(int key);
@@ -99,6 +128,7 @@ class NewListBox : public QAbstractScrollArea {
     int m_columns = 1;
     QString m_widths;
     QList<QStringList> m_rows;
+    QStringList m_headers;
     int m_selected = -1;
     bool m_focusFlag = false;
     bool m_grid = false;
