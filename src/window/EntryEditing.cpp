@@ -10,8 +10,10 @@
 #include "window/MinuteScrollBar.h"
 #include "window/UserDialogs.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -59,17 +61,23 @@ void MainWindow::connectListKeys() {
         });
     }
     connect(NLst, &NewListBox::DblClick, this, [this] { editEntry(NLst->ListIndex()); });
+    // The row commands are the list's actions, so assistive technology offers them on every
+    // row. Opening for editing has no key of its own: Enter above sees to it.
     const auto onList = [this](QKeySequence keys, auto handler) {
-        auto* shortcut = new QShortcut(keys, NLst);
-        shortcut->setContext(Qt::WidgetShortcut);
-        connect(shortcut, &QShortcut::activated, this, handler);
+        auto* action = new QAction(NLst);
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WidgetShortcut);
+        NLst->addAction(action);
+        connect(action, &QAction::triggered, this, handler);
+        return action;
     };
-    onList(QKeySequence::Delete, [this] {
+    m_editRowAction = onList(QKeySequence(), [this] { editEntry(NLst->ListIndex()); });
+    m_deleteRowAction = onList(QKeySequence::Delete, [this] {
         if (NLst->ListIndex() >= 0)
             CmdDel_Click();
     });
-    onList(QKeySequence(Qt::CTRL | Qt::Key_Up), [this] { moveEntry(-1); });
-    onList(QKeySequence(Qt::CTRL | Qt::Key_Down), [this] { moveEntry(1); });
+    m_moveUpAction = onList(QKeySequence(Qt::CTRL | Qt::Key_Up), [this] { moveEntry(-1); });
+    m_moveDownAction = onList(QKeySequence(Qt::CTRL | Qt::Key_Down), [this] { moveEntry(1); });
     m_cancelEdit = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     m_cancelEdit->setEnabled(false);
     connect(m_cancelEdit, &QShortcut::activated, this, [this] { endEditing(); });
@@ -117,6 +125,37 @@ void MainWindow::showEditState(bool english) {
         inLanguage("העברת הרשומה למעלה (Ctrl+חץ למעלה)", "Move the entry up (Ctrl+Up)"));
     CmdDown->setToolTip(
         inLanguage("העברת הרשומה למטה (Ctrl+חץ למטה)", "Move the entry down (Ctrl+Down)"));
+}
+
+// What a screen reader says of the list: its name, its column headers (the captions shown above
+// it) and its row commands with what they do.
+void MainWindow::describeStudyList(bool english) {
+    const auto inLanguage = [english](const char* hebrew, const char* inEnglish) {
+        return QString::fromUtf8(english ? inEnglish : hebrew);
+    };
+    NLst->setAccessibleName(inLanguage("רשימת הלימוד", "Study list"));
+    QStringList headers;
+    for (const QLabel* header : LblLst)
+        headers << header->text();
+    NLst->setColumnHeaders(headers);
+    struct RowCommand {
+        QAction* action;
+        const char* hebrewName;
+        const char* englishName;
+        const char* hebrewTip;
+        const char* englishTip;
+    };
+    const std::array<RowCommand, 4> commands = {{
+        {m_editRowAction, "ערוך", "Edit", "פתיחת הרשומה לעריכה (Enter)",
+         "Open the entry for editing (Enter)"},
+        {m_deleteRowAction, "מחק", "Delete", "מחיקת הרשומה", "Delete the entry"},
+        {m_moveUpAction, "העבר למעלה", "Move up", "העברת הרשומה למעלה", "Move the entry up"},
+        {m_moveDownAction, "העבר למטה", "Move down", "העברת הרשומה למטה", "Move the entry down"},
+    }};
+    for (const RowCommand& command : commands) {
+        command.action->setText(inLanguage(command.hebrewName, command.englishName));
+        command.action->setToolTip(inLanguage(command.hebrewTip, command.englishTip));
+    }
 }
 
 void MainWindow::selectEntry(int row) {

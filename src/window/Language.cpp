@@ -52,6 +52,7 @@ void MainWindow::ChangeLanguage(const QString& code) {
     applyLanguageDirections(english);
     applyLanguageTexts(english);
     showEditState(english);
+    describeStudyList(english);
     applyLanguageFonts(english);
     for (BookPanel* panel : m_panels)
         panel->applyLanguage(english);

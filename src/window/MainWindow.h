@@ -257,6 +257,7 @@ class MainWindow : public QMainWindow {
     void showSchedule(const StudySchedule& schedule);
     void showWeekdays(const StudySchedule& schedule);
     void showEditState(bool english);
+    void describeStudyList(bool english);
     // The nine display columns of an entry, always in Hebrew.
     QStringList hebrewRow(const StudyEntry& entry, int row) const;
     void syncNumList();
@@ -270,6 +271,11 @@ class MainWindow : public QMainWindow {
     bool m_fitted = false; // the window was fitted to its content and the screen
     int m_editRow = -1;    // the row the add button updates, -1 while it adds
     QShortcut* m_cancelEdit = nullptr;
+    // The list's row commands on its selected row, which it also offers to assistive technology.
+    QAction* m_editRowAction = nullptr;
+    QAction* m_deleteRowAction = nullptr;
+    QAction* m_moveUpAction = nullptr;
+    QAction* m_moveDownAction = nullptr;
     StudyList m_studyList;
     std::array<BookPanel*, 8> m_panels{}; // by Book, each a child of the panel area
     BavliPanel* m_bavli = nullptr;
