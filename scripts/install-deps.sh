@@ -11,7 +11,10 @@ packages=(g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
           desktop-file-utils appstream libxml2-utils man-db shared-mime-info libglib2.0-bin
           dpkg-dev lintian
           # Qt's own Hebrew texts for the standard buttons and file dialogs
-          qt6-translations-l10n)
+          qt6-translations-l10n
+          # the study list read by a screen reader's library in a test: a private X server, a
+          # private session bus, the accessibility bus and its Python client
+          xvfb dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
