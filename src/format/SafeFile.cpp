@@ -1,26 +1,30 @@
 #include "format/SafeFile.h"
 
 #include "errors/PlanError.h"
+#include "format/DescriptorBuffer.h"
+#include "format/TemporaryFileCleanup.h"
 
 #include <array>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
-#include <streambuf>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace darvona {
 namespace {
 
 // As many links as the system itself follows before it gives up with ELOOP.
 constexpr int kMaxLinks = 40;
-constexpr std::size_t kBufferSize = 64 * 1024;
 constexpr mode_t kNewFileMode = 0666;
 constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
+// What a new file takes over from the one it replaces: the read, write and execute bits only.
+// A set-user-ID or set-group-ID bit would hand the old file's rights to whatever was written.
+constexpr mode_t kCopiedModeBits = S_IRWXU | S_IRWXG | S_IRWXO;
+// The temporary name is "." + the target's name + "." + six random characters.
+constexpr std::string_view kUniqueSuffix = ".XXXXXX";
 
 bool EndsInSlash(const std::filesystem::path& path) {
     const std::string& text = path.native();
@@ -55,103 +59,99 @@ mode_t CurrentUmask() {
     return mask;
 }
 
+// The mkostemp template beside the target. A target whose name is nearly as long as the folder
+// allows gets a shortened copy of its name, cut where a UTF-8 character starts, so that any
+// name the target may have, the temporary file may have too.
+std::string TemporaryTemplate(const std::filesystem::path& target) {
+    const std::filesystem::path folder = target.parent_path();
+    const long longest = pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+    const std::size_t nameMax = longest > 0 ? static_cast<std::size_t>(longest) : NAME_MAX;
+    const std::size_t room = nameMax - 1 - kUniqueSuffix.size();
+    std::string name = target.filename().string();
+    if (name.size() > room) {
+        std::size_t cut = room;
+        const auto continuation = [](char c) { return (static_cast<unsigned char>(c) >> 6) == 2; };
+        while (cut > 0 && continuation(name[cut]))
+            --cut;
+        name.resize(cut);
+    }
+    return (folder / ("." + name + std::string(kUniqueSuffix))).string();
+}
+
 } // namespace
 
-// Writes straight to a file descriptor and keeps the errno of the first call that failed.
-class SafeFile::Buffer : public std::streambuf {
-  public:
-    explicit Buffer(int fd) : m_fd(fd), m_bytes(kBufferSize) {
-        setp(m_bytes.data(), m_bytes.data() + m_bytes.size());
-    }
-
-    int fd() const { return m_fd; }
-    int error() const { return m_error; }
-
-    // Closes the descriptor; false (with the errno kept) when the close reports a failure.
-    bool close() {
-        const int fd = m_fd;
-        m_fd = -1;
-        if (fd >= 0 && ::close(fd) != 0) {
-            if (m_error == 0)
-                m_error = errno;
-            return false;
-        }
-        return true;
-    }
-
-  protected:
-    int_type overflow(int_type c) override {
-        if (!drain())
-            return traits_type::eof();
-        if (!traits_type::eq_int_type(c, traits_type::eof()))
-            sputc(traits_type::to_char_type(c));
-        return traits_type::not_eof(c);
-    }
-
-    int sync() override { return drain() ? 0 : -1; }
-
-  private:
-    bool drain() {
-        const char* at = pbase();
-        const char* const end = pptr();
-        while (m_error == 0 && at < end) {
-            const ssize_t written = ::write(m_fd, at, static_cast<std::size_t>(end - at));
-            if (written < 0 && errno == EINTR)
-                continue;
-            if (written < 0)
-                m_error = errno;
-            else
-                at += written;
-        }
-        setp(m_bytes.data(), m_bytes.data() + m_bytes.size());
-        return m_error == 0;
-    }
-
-    int m_fd;
-    int m_error = 0;
-    std::vector<char> m_bytes;
-};
-
-SafeFile::SafeFile(const std::filesystem::path& target) : m_target(target), m_stream(nullptr) {
+SafeFile::SafeFile(const std::filesystem::path& target, InPlace inPlace)
+    : m_target(target), m_stream(nullptr) {
     if (EndsInSlash(target))
         Refuse(target, ErrorCode::FolderTarget, EISDIR);
     m_final = FollowLinks(target);
     struct stat status {};
     const bool exists = stat(m_final.c_str(), &status) == 0;
-    int fd = -1;
     if (exists && S_ISDIR(status.st_mode))
         Refuse(target, ErrorCode::FolderTarget, EISDIR);
     if (exists && !S_ISREG(status.st_mode)) {
-        fd = open(m_final.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+        const int fd = open(m_final.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
         if (fd < 0)
             Refuse(target, ErrorCode::CreateFailed, errno);
-    } else {
-        // The permission bits are checked as well as access(): a file its owner marked
-        // read-only stays so even for the superuser, whom access() always lets write.
-        if (exists && ((status.st_mode & kWriteBits) == 0 || access(m_final.c_str(), W_OK) != 0))
-            Refuse(target, ErrorCode::ReadOnlyTarget, EACCES);
-        const std::filesystem::path folder = m_final.parent_path();
-        std::string name = (folder / ("." + m_final.filename().string() + ".XXXXXX")).string();
-        fd = mkostemp(name.data(), O_CLOEXEC);
-        if (fd < 0)
-            Refuse(target, ErrorCode::CreateFailed, errno);
-        m_temporary = name;
-        const mode_t mode = exists ? status.st_mode & 07777 : kNewFileMode & ~CurrentUmask();
-        // Ownership follows the old file where the system allows it (the superuser saving a
-        // user's file); otherwise the new file is simply ours.
-        if (exists && (status.st_uid != geteuid() || status.st_gid != getegid())) {
-            const int refused = fchown(fd, status.st_uid, status.st_gid);
-            static_cast<void>(refused);
-        }
-        if (fchmod(fd, mode) != 0) {
-            const int error = errno;
-            ::close(fd);
-            unlink(m_temporary.c_str());
-            Refuse(target, ErrorCode::CreateFailed, error);
-        }
+        m_buffer = std::make_unique<DescriptorBuffer>(fd);
+        m_stream.rdbuf(m_buffer.get());
+        return;
     }
-    m_buffer = std::make_unique<Buffer>(fd);
-    m_stream.rdbuf(m_buffer.get());
+    // The permission bits are checked as well as access(): a file its owner marked read-only
+    // stays so even for the superuser, whom access() always lets write.
+    if (exists && ((status.st_mode & kWriteBits) == 0 || access(m_final.c_str(), W_OK) != 0))
+        Refuse(target, ErrorCode::ReadOnlyTarget, EACCES);
+    const mode_t mode = exists ? status.st_mode & kCopiedModeBits : kNewFileMode & ~CurrentUmask();
+    createTemporary(exists, inPlace);
+    if (m_inPlace)
+        return;
+    // Ownership follows the old file where the system allows it (the superuser saving a
+    // user's file); otherwise the new file is simply ours.
+    if (exists && (status.st_uid != geteuid() || status.st_gid != getegid())) {
+        const int refused = fchown(m_buffer->fd(), status.st_uid, status.st_gid);
+        static_cast<void>(refused);
+    }
+    if (fchmod(m_buffer->fd(), mode) != 0) {
+        const int error = errno;
+        discard();
+        Refuse(target, ErrorCode::CreateFailed, error);
+    }
+}
+
+void SafeFile::createTemporary(bool exists, InPlace inPlace) {
+    std::string name = TemporaryTemplate(m_final);
+    int fd = -1;
+    {
+        // From its creation on, an interrupting signal removes the file.
+        const CleanupSignalsBlocked blocked;
+        fd = mkostemp(name.data(), O_CLOEXEC);
+        if (fd >= 0)
+            m_cleanup = std::make_unique<TemporaryFileCleanup>(name);
+    }
+    if (fd >= 0) {
+        m_temporary = name;
+        m_buffer = std::make_unique<DescriptorBuffer>(fd);
+        m_stream.rdbuf(m_buffer.get());
+        return;
+    }
+    const int error = errno;
+    if (error == EACCES && exists && inPlace == InPlace::WhenFolderIsLocked) {
+        openInPlace();
+        return;
+    }
+    Refuse(m_target, ErrorCode::CreateFailed, error);
+}
+
+// The file is opened now, so that a target that cannot be written is refused before any work;
+// it is emptied and written only at commit.
+void SafeFile::openInPlace() {
+    const int fd = open(m_final.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        Refuse(m_target, ErrorCode::CreateFailed, errno);
+    m_buffer = std::make_unique<DescriptorBuffer>(fd);
+    m_staged.emplace();
+    m_stream.rdbuf(&*m_staged);
+    m_inPlace = true;
 }
 
 SafeFile::~SafeFile() {
@@ -161,9 +161,11 @@ SafeFile::~SafeFile() {
 
 void SafeFile::discard() {
     m_done = true;
-    m_buffer->close();
+    if (m_buffer)
+        m_buffer->close();
     if (!m_temporary.empty())
         unlink(m_temporary.c_str());
+    m_cleanup.reset();
 }
 
 void SafeFile::fail(int error) {
@@ -171,26 +173,45 @@ void SafeFile::fail(int error) {
     Refuse(m_target, ErrorCode::WriteFailed, error);
 }
 
+void SafeFile::writeStaged() {
+    if (ftruncate(m_buffer->fd(), 0) != 0)
+        fail(errno);
+    const std::string_view text = m_staged->view();
+    m_stream.rdbuf(m_buffer.get());
+    m_stream.write(text.data(), static_cast<std::streamsize>(text.size()));
+    m_staged.reset();
+}
+
 void SafeFile::commit() {
     m_stream.flush();
     if (m_buffer->error() != 0 || !m_stream)
         fail(m_buffer->error() != 0 ? m_buffer->error() : EIO);
+    if (m_inPlace) {
+        writeStaged();
+        m_stream.flush();
+        if (m_buffer->error() != 0 || !m_stream)
+            fail(m_buffer->error() != 0 ? m_buffer->error() : EIO);
+    }
     // The text is on the disk before its name is: after a crash the target holds either the old
     // text or the new one, whole. (The folder is not synced too: that would only make the new
     // name itself durable, at the cost of a second wait.) A device or a pipe is not synced: many
     // refuse it, and there is nothing to put in place.
-    if (!m_temporary.empty() && fdatasync(m_buffer->fd()) != 0)
+    const bool regularFile = m_inPlace || !m_temporary.empty();
+    if (regularFile && fdatasync(m_buffer->fd()) != 0)
         fail(errno);
     if (!m_buffer->close())
         fail(m_buffer->error());
     m_done = true;
     if (m_temporary.empty())
         return;
-    if (rename(m_temporary.c_str(), m_final.c_str()) != 0) {
-        const int error = errno;
+    const CleanupSignalsBlocked blocked;
+    const int renamed = rename(m_temporary.c_str(), m_final.c_str());
+    const int error = errno;
+    if (renamed != 0)
         unlink(m_temporary.c_str());
+    m_cleanup.reset();
+    if (renamed != 0)
         Refuse(m_target, ErrorCode::WriteFailed, error);
-    }
 }
 
 bool NamesSpecialFileOrFolder(const std::filesystem::path& path) {

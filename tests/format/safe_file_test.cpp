@@ -5,10 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include "text/Utf8.h"
+
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <fstream>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 namespace darvona {
 namespace {
@@ -58,6 +65,70 @@ TEST(SafeFile, ReplacesTheTargetKeepingItsPermissionsAndLeavesNothingElse) {
     EXPECT_EQ(fs::status(target).permissions(), fs::perms(0640));
     EXPECT_EQ(readFile(dir.file("out.txt.saving")), "someone's");
     EXPECT_EQ(EntryCount(dir.path()), 2u);
+}
+
+// A set-user-ID or set-group-ID bit would hand the old file's rights to whatever was written.
+TEST(SafeFile, NeverCopiesTheSetIdBits) {
+    TempDir dir;
+    const fs::path target = dir.file("out.txt");
+    writeFile(target, "old");
+    fs::permissions(target, fs::perms(06754));
+    ASSERT_EQ(fs::status(target).permissions(), fs::perms(06754));
+    Save(target, "new");
+    EXPECT_EQ(fs::status(target).permissions(), fs::perms(0754));
+}
+
+// The temporary name adds to the target's: a target whose name is as long as the folder allows
+// is written through a shorter temporary name, cut where a character starts.
+TEST(SafeFile, WritesATargetWithTheLongestNameTheFolderTakes) {
+    TempDir dir;
+    std::string name = "ab";
+    while (name.size() + 2 < NAME_MAX)
+        name += "א";
+    name += "b";
+    ASSERT_EQ(name.size(), std::size_t{NAME_MAX});
+    const fs::path target = dir.file(name);
+    writeFile(target, "old");
+    {
+        SafeFile file(target);
+        file.stream() << kLongText;
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(dir.path()))
+            names.push_back(entry.path().filename().string());
+        ASSERT_EQ(names.size(), 2u);
+        for (const std::string& written : names)
+            EXPECT_TRUE(IsUtf8(written)) << written;
+        file.commit();
+    }
+    EXPECT_EQ(readFile(target), kLongText);
+    EXPECT_EQ(EntryCount(dir.path()), 1u);
+}
+
+// A save cut off by a signal leaves the old file and removes its temporary file, and the process
+// still ends by that signal. Each runs in a child process: SIGXFSZ comes from a file-size limit
+// the write passes, the others arrive in the middle of the write.
+TEST(SafeFile, ASignalDuringTheWriteLeavesNoTemporaryFile) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGXFSZ}) {
+        TempDir dir;
+        const fs::path target = dir.file("out.txt");
+        writeFile(target, "previous");
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const rlimit smallFiles{kLongText.size() / 2, RLIM_INFINITY};
+            if (signal == SIGXFSZ)
+                setrlimit(RLIMIT_FSIZE, &smallFiles);
+            SafeFile file(target);
+            file.stream() << kLongText;
+            raise(signal);
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << strsignal(signal);
+        EXPECT_EQ(readFile(target), "previous") << strsignal(signal);
+        EXPECT_EQ(EntryCount(dir.path()), 1u) << strsignal(signal);
+    }
 }
 
 TEST(SafeFile, FailureBeforeCommitKeepsThePreviousFileAndLeavesNoTemporary) {
