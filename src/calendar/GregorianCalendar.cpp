@@ -36,11 +36,12 @@ bool readSlash(std::string_view text, std::size_t& pos) {
     return false;
 }
 
-// The date when it is a real Gregorian date from year 1 on (year 0 has no day number).
+// The date when it is a real Gregorian date of a four-digit year. A year before 1000 would be
+// read from "0999" but written back as "999" in a schedule, which no date reading takes.
 std::optional<MyDate> realDate(int day, int month, int year) {
     const chr::year_month_day ymd{chr::year{year}, chr::month{static_cast<unsigned>(month)},
                                   chr::day{static_cast<unsigned>(day)}};
-    if (!ymd.ok() || year < 1) {
+    if (!ymd.ok() || year < kFirstYear) {
         return std::nullopt;
     }
     return MakeMyDate(day, month, year);

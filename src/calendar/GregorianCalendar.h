@@ -13,6 +13,8 @@ namespace darvona {
 
 // 31 December 9999, the last day a four-digit year can name: no schedule goes past it.
 inline constexpr std::int32_t kLastDayNumber = 3652059;
+// The first year a date text may name: dates are read and written with four-digit years only.
+inline constexpr int kFirstYear = 1000;
 
 // A day past its month's end counts on (day 32 of January is 1 February); not validated.
 std::int32_t DateToDayNumber(int Day, int Month, int Year);
@@ -34,13 +36,14 @@ std::string MyDateToText(const MyDate& date);
 // 1 = Sunday ... 7 = Sabbath: (N mod 7) + 1.
 int WeekdayOf(std::int32_t dayNumber);
 
-// A date text "D/M/YYYY": one or two digits for day and month, four for the year, and only a
-// real Gregorian date. Anything else gives no value.
+// A date text "D/M/YYYY": one or two digits for day and month, four for the year (1000 to
+// 9999), and only a real Gregorian date. Anything else gives no value.
 std::optional<MyDate> ParseDateText(std::string_view text);
 
 // A date as people type it: day, month and year separated by "/", "." or "-" (the same one
 // twice), one or two digits for day and month, and a year of four digits or of two, which stands
-// for 20xx. Spaces around it are ignored. Only a real Gregorian date gives a value.
+// for 20xx. Spaces around it are ignored. Only a real Gregorian date from the year 1000 on gives
+// a value.
 std::optional<MyDate> ReadDateText(std::string_view text);
 
 // "DD/MM/YYYY", the form the window proposes.

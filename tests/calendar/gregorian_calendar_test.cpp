@@ -88,7 +88,10 @@ TEST(GregorianCalendar, ParseDateTextAcceptsOnlyRealDates) {
     const Case cases[] = {
         {"27/9/2003", MakeMyDate(27, 9, 2003)},
         {"02/03/2005", MakeMyDate(2, 3, 2005)},
-        {"1/1/0001", MakeMyDate(1, 1, 1)},
+        {"1/1/1000", MakeMyDate(1, 1, 1000)},
+        // Read as 0999, it would be written as 999: four-digit years only.
+        {"31/12/0999", std::nullopt},
+        {"1/1/0001", std::nullopt},
         {"29/2/2004", MakeMyDate(29, 2, 2004)},
         {"29/2/2000", MakeMyDate(29, 2, 2000)},
         {"31/12/9999", MakeMyDate(31, 12, 9999)},
@@ -132,6 +135,7 @@ TEST(GregorianCalendar, ReadDateTextTakesTheFormsPeopleType) {
         {"1/1-2027", std::nullopt},
         {"1.1/2027", std::nullopt},
         {"1/1/202", std::nullopt},
+        {"1/1/0999", std::nullopt},
         {"1/1/7", std::nullopt},
         {"1 1 2027", std::nullopt},
         {"1/1/2027x", std::nullopt},
