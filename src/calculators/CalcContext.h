@@ -15,6 +15,8 @@ struct CalcContext {
     const RunContext& run;
     PlanSettings plan = {};
     DayRange days = {};
+    // Set by a walk that had study days past 31/12/9999, which no schedule holds.
+    bool reachedLastDay = false;
 };
 
 } // namespace darvona

@@ -87,7 +87,13 @@ void PortionWalk::closeReview() {
 
 // A line of the days asked for waits in the store until the walk finishes.
 void PortionWalk::keep(std::int32_t day, LineKind kind, std::string_view text) {
-    if (!m_ctx.days.contains(day) || day > kLastDayNumber)
+    if (day > kLastDayNumber) {
+        // A day of study that no schedule can hold: the entry is cut short there.
+        if (kind == LineKind::Study)
+            m_ctx.reachedLastDay = true;
+        return;
+    }
+    if (!m_ctx.days.contains(day))
         return;
     const bool heading = kind == LineKind::Heading;
     ScheduleLine line;
@@ -115,6 +121,11 @@ void PortionWalk::closeDay() {
 void PortionWalk::writeHeading(std::string_view text) {
     seekStudyDay();
     keep(m_dayNumber, LineKind::Heading, text);
+}
+
+void PortionWalk::stopWithUnitsLeft() {
+    if (m_dayNumber > kLastDayNumber)
+        m_ctx.reachedLastDay = true;
 }
 
 bool PortionWalk::checkpoint() {

@@ -41,6 +41,9 @@ class PortionWalk {
     // True once the walk is past the last day whose lines are kept: nothing it does after that
     // is kept.
     bool pastLastDay() const { return m_dayNumber > m_lastDay; }
+    // The walk ends at pastLastDay() with units left to study: past 31/12/9999, that cuts the
+    // entry short, and the run is told.
+    void stopWithUnitsLeft();
 
     bool hasReviewDays() const { return m_when.reviewDays != 0; }
     // The next review day before the next study day, the walk moving past it; no value when the

@@ -121,6 +121,8 @@ bool walkUnits(PortionWalk& walk, UnitTexts& texts, const UnitWalkPlan& plan) {
         if (!texts.dayClosed(walk, portion->last))
             return false;
     }
+    if (pos <= plan.last)
+        walk.stopWithUnitsLeft();
     if (walk.hasReviewDays()) {
         if (const auto day = walk.reviewDayAfterStudy())
             review.writeOn(walk, texts, *day);

@@ -12,6 +12,7 @@ enum class ErrorCode {
     OpenFailed,   // reason
     OpenedFolder, // the path names a folder
     ReadFailed,   // reason
+    FileTooLarge, // {1} the most the program reads, in MiB
 
     // Writing a file.
     CreateFailed,   // reason
@@ -28,6 +29,7 @@ enum class ErrorCode {
     OptionsFieldCount,  // {1} the fields found
     OptionNotNumber,    // {1} the field (from 1), {2} its text
     SeparatorTooLong,   // {1} the separator
+    SeparatorControl,   // {1} the control character's code point (U+001B)
     ReminderNotMinutes, // {1} the reminder field, {2} the most minutes allowed
     EmptyLine,          //
     EntryFieldCount,    // {1} the fields found
@@ -54,7 +56,16 @@ enum class ErrorCode {
     EntryNotNoStudyDays,   // {1} the text
     EntryNotReviewDays,    // {1} the text
     EntryReviewOnStudyDay, // {1} the mask
-    EntryNotChinuchOption, // {1} the number
+    EntryFieldExtraParts,  // {1} the text, {2} the parts the field holds
+    // A note, not an error: {1} the value, {2} the value read in its place.
+    EntryValueUnknown,
+
+    // Notes: what the user should know about a result that is nonetheless given.
+    EntryCutShort,  // {1} the entry (from 1), {2} its book, {3} the last day a schedule holds
+    WrittenInPlace, // the folder takes no new file, so the existing one was overwritten
+
+    // Writing a calendar file.
+    SourceDateEpochInvalid, // {1} the variable's text, {2} the largest value allowed
 
     // The calendar-import schedule.
     CsvNotCoded, // {1} the line, {2} the character outside Windows-1255, {3} its code point

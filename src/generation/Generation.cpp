@@ -1,6 +1,7 @@
 #include "generation/Generation.h"
 
 #include "calculators/Calculators.h"
+#include "calendar/GregorianCalendar.h"
 #include "plan/EntryIdentity.h"
 #include "tables/TorahPortions.h"
 
@@ -101,6 +102,11 @@ std::optional<LineStore> Generate(const StudyList& list, const DayRange& days,
         if (const std::optional<TypedEntry> entry = TypedEntry::fromFields(list.entry(row), row)) {
             store.setEntry(EntryIdentity(*entry), row);
             GenerateEntry(ctx, *entry);
+            if (ctx.reachedLastDay)
+                run.tell(Note{ErrorCode::EntryCutShort,
+                              {std::to_string(row + 1), std::string(BookName(entry->book())),
+                               FormatDateText(DayNumberToDate(kLastDayNumber))}});
+            ctx.reachedLastDay = false;
         }
         if (run.stop())
             return std::nullopt;

@@ -16,7 +16,8 @@ namespace darvona {
 // a line store of the run's own; each line carries its entry's EntryIdentity and row. The
 // plan's settings go to every walk. onEntry(row) is called before each entry. No store when the
 // run was stopped (then nothing should be written). A bad entry throws PlanError naming its row
-// (from 1), its book and the field.
+// (from 1), its book and the field. An entry whose study days go past 31/12/9999 keeps the days
+// up to it, and the run is told (RunContext::note) which entry was cut short.
 std::optional<LineStore> GenerateLines(const StudyList& list, const RunContext& run,
                                        const std::function<void(int)>& onEntry = {});
 

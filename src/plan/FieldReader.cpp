@@ -5,10 +5,21 @@
 #include "text/NewFunction.h"
 #include "text/NumberText.h"
 
+#include <algorithm>
+
 namespace darvona {
 namespace {
 
 constexpr std::size_t kWeekdayCount = 7;
+// ParseNumber reads at most this many digits; a longer run of digits is too large, not wrong.
+constexpr std::size_t kMostDigits = 9;
+
+bool IsTooLargeNumber(std::string_view text) {
+    const std::size_t first = text.find_first_not_of('0');
+    const bool digits = !text.empty() && std::all_of(text.begin(), text.end(),
+                                                     [](char c) { return c >= '0' && c <= '9'; });
+    return digits && first != std::string_view::npos && text.size() - first > kMostDigits;
+}
 
 // Seven characters, the digit k or 0 at place k; no value otherwise.
 std::optional<std::uint8_t> MaskBits(std::string_view mask) {
@@ -26,8 +37,8 @@ std::optional<std::uint8_t> MaskBits(std::string_view mask) {
 
 } // namespace
 
-FieldReader::FieldReader(const StudyEntry& entry, int row, Book book)
-    : m_entry(entry), m_row(row), m_book(book) {}
+FieldReader::FieldReader(const StudyEntry& entry, int row, Book book, Notes* notes)
+    : m_entry(entry), m_row(row), m_book(book), m_notes(notes) {}
 
 void FieldReader::fail(int field, ErrorCode problem, std::vector<std::string> values,
                        int part) const {
@@ -42,6 +53,9 @@ int FieldReader::parse(int field, std::string_view text, int maxValue, int part)
     if (text.empty())
         fail(field, ErrorCode::EntryFieldEmpty, {}, part);
     const std::optional<int> value = ParseNumber(text);
+    if (!value && IsTooLargeNumber(text))
+        fail(field, ErrorCode::EntryNumberTooLarge, {std::string(text), std::to_string(maxValue)},
+             part);
     if (!value)
         fail(field, ErrorCode::EntryNotNumber, {std::string(text)}, part);
     if (*value > maxValue)
@@ -99,6 +113,26 @@ int FieldReader::limit(int field, int count, const std::string& what) const {
 int FieldReader::limitPart(int field, int part, int count, const std::string& what) const {
     const int value = numberPart(field, part);
     return value == 0 ? 0 : checkPosition(field, part, value, count, what);
+}
+
+void FieldReader::refuseExtraParts(int field, int parts) const {
+    const std::string_view value = text(field);
+    const auto commas = static_cast<std::size_t>(std::count(value.begin(), value.end(), ','));
+    if (commas >= static_cast<std::size_t>(parts))
+        fail(field, ErrorCode::EntryFieldExtraParts, {std::string(value), std::to_string(parts)});
+}
+
+void FieldReader::note(int field, ErrorCode said, std::vector<std::string> values, int part) const {
+    if (m_notes != nullptr)
+        m_notes->emplace_back(said,
+                              EntryFieldValues(m_row, m_book, field, part, std::move(values)));
+}
+
+int FieldReader::choice(int field, int value, int first, int last, int fallback) const {
+    if (value >= first && value <= last)
+        return value;
+    note(field, ErrorCode::EntryValueUnknown, {std::to_string(value), std::to_string(fallback)});
+    return fallback;
 }
 
 int FieldReader::amount(int field, int maxValue) const {

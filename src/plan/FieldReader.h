@@ -2,6 +2,7 @@
 
 #include "calendar/FestivalDays.h"
 #include "errors/ErrorCode.h"
+#include "errors/Note.h"
 #include "plan/Books.h"
 #include "plan/StudyEntry.h"
 
@@ -16,7 +17,8 @@ namespace darvona {
 // anything a calculator could not walk: a number that is missing, a position outside its table,
 // a date, time or weekday mask that is not one. Such values only come from an edited or damaged
 // definitions file, so every refusal is a PlanError that names the entry's row (from 1), its
-// book and the field.
+// book and the field. A value this version does not know but a later one may write (an option
+// or a unit) is read as the default, with a note in the same words, so that later plans open.
 class FieldReader {
   public:
     // The largest value taken for a number field, and for the few fields the calculators take as
@@ -24,7 +26,8 @@ class FieldReader {
     static constexpr int kMaxNumber = 32767;
     static constexpr int kMaxByte = 255;
 
-    FieldReader(const StudyEntry& entry, int row, Book book);
+    // Notes go to `notes` when given.
+    FieldReader(const StudyEntry& entry, int row, Book book, Notes* notes = nullptr);
 
     Book book() const { return m_book; }
 
@@ -43,6 +46,11 @@ class FieldReader {
     // A limit: 0 for none, otherwise a position.
     int limit(int field, int count, const std::string& what) const;
     int limitPart(int field, int part, int count, const std::string& what) const;
+    // Field k's count of comma-separated parts: more than `parts` is refused.
+    void refuseExtraParts(int field, int parts) const;
+    // An option or unit code `value` read from field k: codes from `first` to `last` are known;
+    // any other one is read as `fallback`, with a note.
+    int choice(int field, int value, int first, int last, int fallback) const;
     // An amount per day: at least 1.
     int amount(int field, int maxValue = kMaxNumber) const;
     // A yes/no field: "1" is yes, anything else no.
@@ -65,6 +73,9 @@ class FieldReader {
 
     [[noreturn]] void fail(int field, ErrorCode problem, std::vector<std::string> values = {},
                            int part = 0) const;
+    // Tells the user about a value read other than it stands, in the words of an entry-field
+    // error; nothing when the reader was given nowhere to put notes.
+    void note(int field, ErrorCode said, std::vector<std::string> values, int part = 0) const;
 
   private:
     int parse(int field, std::string_view text, int maxValue, int part) const;
@@ -73,6 +84,7 @@ class FieldReader {
     const StudyEntry& m_entry;
     int m_row;
     Book m_book;
+    Notes* m_notes;
 };
 
 } // namespace darvona

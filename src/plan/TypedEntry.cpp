@@ -78,7 +78,8 @@ BavliEntry ReadBavli(const FieldReader& r) {
     namespace f = fields::bavli;
     BavliEntry e;
     e.folios = r.numberOrZero(f::kUnit) != 0;
-    e.option = r.number(f::kOption);
+    e.option = r.choice(f::kOption, r.number(f::kOption), BavliEntry::kStartAt,
+                        BavliEntry::kDailyCycle, BavliEntry::kStartAt);
     if (!e.schedules()) {
         e.tractate = r.numberOrZero(f::kTractate);
         e.position = r.numberOrZero(f::kPosition);
@@ -106,8 +107,12 @@ BavliEntry ReadBavli(const FieldReader& r) {
 MishnayotEntry ReadMishnayot(const FieldReader& r) {
     namespace f = fields::mishnayot;
     MishnayotEntry e;
-    e.unit = r.number(f::kUnit);
-    e.option = r.numberOrZero(f::kOption);
+    e.unit = r.choice(f::kUnit, r.number(f::kUnit), MishnayotEntry::kByMishna,
+                      MishnayotEntry::kByChapter, MishnayotEntry::kByMishna);
+    // Empty (0) is kept as it was read.
+    e.option = r.choice(f::kOption, r.numberOrZero(f::kOption), 0, MishnayotEntry::kStartAt,
+                        MishnayotEntry::kStartAt);
+    r.refuseExtraParts(f::kPoint, f::kLimitPart);
     if (!e.schedules()) {
         e.tractate = r.numberOrZero(f::kTractate);
         e.chapter = r.numberPartOrZero(f::kPoint, f::kChapterPart);
@@ -138,7 +143,8 @@ MishnayotEntry ReadMishnayot(const FieldReader& r) {
 MishnaBeruraEntry ReadMishnaBerura(const FieldReader& r) {
     namespace f = fields::mishnaBerura;
     MishnaBeruraEntry e;
-    e.mode = r.number(f::kMode);
+    e.mode = r.choice(f::kMode, r.number(f::kMode), MishnaBeruraEntry::kByTopic,
+                      MishnaBeruraEntry::kByPages, MishnaBeruraEntry::kBySimanim);
     e.topicNames = r.flag(f::kTopicNames);
     e.partNames = r.flag(f::kPartNames);
     if (e.byPages()) {
@@ -174,8 +180,10 @@ MishnaBeruraEntry ReadMishnaBerura(const FieldReader& r) {
 TorahEntry ReadTorah(const FieldReader& r) {
     namespace f = fields::bible;
     TorahEntry e;
-    e.unit = r.number(f::kUnit);
-    e.option = r.number(f::kOption);
+    e.unit = r.choice(f::kUnit, r.number(f::kUnit), TorahEntry::kVerses, TorahEntry::kAliyot,
+                      TorahEntry::kVerses);
+    e.option = r.choice(f::kOption, r.number(f::kOption), TorahEntry::kStartAt,
+                        TorahEntry::kLimitToPortion, TorahEntry::kStartAt);
     BiblePoint p;
     if (!e.schedules()) {
         p = ReadUncheckedBiblePoint(r);
@@ -205,7 +213,8 @@ ProphetsEntry ReadProphets(const FieldReader& r) {
     namespace f = fields::bible;
     ProphetsEntry e;
     e.collection = r.book();
-    e.unit = r.number(f::kUnit);
+    e.unit = r.choice(f::kUnit, r.number(f::kUnit), ProphetsEntry::kVerses,
+                      ProphetsEntry::kChapters, ProphetsEntry::kVerses);
     BiblePoint p;
     if (!e.schedules()) {
         p = ReadUncheckedBiblePoint(r);
@@ -214,7 +223,8 @@ ProphetsEntry ReadProphets(const FieldReader& r) {
     } else {
         p = ReadBiblePoint(r, ProphetsBooks(e.collection), e.unit == ProphetsEntry::kVerses);
         e.amount = r.amount(f::kAmount);
-        e.option = r.number(f::kOption);
+        e.option = r.choice(f::kOption, r.number(f::kOption), ProphetsEntry::kStartAt,
+                            ProphetsEntry::kLimitToBook, ProphetsEntry::kStartAt);
     }
     e.book = p.book;
     e.chapter = p.chapter;
@@ -235,9 +245,9 @@ KitzurEntry ReadKitzur(const FieldReader& r) {
 ChinuchEntry ReadChinuch(const FieldReader& r) {
     namespace f = fields::chinuch;
     ChinuchEntry e;
-    e.option = r.text(f::kOption).empty() ? ChinuchEntry::kStartAt : r.number(f::kOption);
-    if (e.option != ChinuchEntry::kStartAt && e.option != ChinuchEntry::kOnlyPortion)
-        r.fail(f::kOption, ErrorCode::EntryNotChinuchOption, {std::to_string(e.option)});
+    if (!r.text(f::kOption).empty())
+        e.option = r.choice(f::kOption, r.number(f::kOption), ChinuchEntry::kStartAt,
+                            ChinuchEntry::kOnlyPortion, ChinuchEntry::kStartAt);
     const int portions = ChinuchPortionCount();
     e.portion = r.position(f::kPortion, portions, "the " + Count(portions, "portions"));
     const MitzvaRange range = ChinuchMitzvot(e.portion);
@@ -371,11 +381,11 @@ Book TypedEntry::book() const {
     return std::visit(BookOfValues{}, values);
 }
 
-std::optional<TypedEntry> TypedEntry::fromFields(const StudyEntry& entry, int row) {
+std::optional<TypedEntry> TypedEntry::fromFields(const StudyEntry& entry, int row, Notes* notes) {
     const std::optional<Book> book = BookFromName(entry.field(fields::kBook));
     if (!book)
         return std::nullopt;
-    const FieldReader reader(entry, row, *book);
+    const FieldReader reader(entry, row, *book, notes);
     TypedEntry typed;
     typed.values = ReadBook(reader);
     typed.schedule = ReadSchedule(reader);

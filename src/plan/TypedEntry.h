@@ -1,5 +1,6 @@
 #pragma once
 
+#include "errors/Note.h"
 #include "plan/Books.h"
 #include "plan/StudyEntry.h"
 #include "plan/StudySchedule.h"
@@ -85,6 +86,7 @@ struct TorahEntry {
     // unit; the third unit, aliyot, has no calculator.
     static constexpr int kVerses = 1;
     static constexpr int kChapters = 2;
+    static constexpr int kAliyot = 3;
 
     int book = 1;
     int chapter = 1;
@@ -151,9 +153,11 @@ struct TypedEntry {
     Book book() const;
 
     // Reads and checks every field the entry uses; a bad field throws PlanError naming the row
-    // (from 0, shown from 1), the book and the field. No value when field 4 names none of the
-    // books: such an entry has nothing to read.
-    static std::optional<TypedEntry> fromFields(const StudyEntry& entry, int row);
+    // (from 0, shown from 1), the book and the field. An option or unit this version does not
+    // know is read as the default, with a note in `notes` when given. No value when field 4
+    // names none of the books: such an entry has nothing to read.
+    static std::optional<TypedEntry> fromFields(const StudyEntry& entry, int row,
+                                                Notes* notes = nullptr);
     StudyEntry toFields() const;
 
     friend bool operator==(const TypedEntry&, const TypedEntry&) = default;

@@ -24,7 +24,7 @@ struct ErrorText {
     std::string_view english;
 };
 
-constexpr std::array<ErrorText, 41> kErrorTexts = {{
+constexpr std::array<ErrorText, 48> kErrorTexts = {{
     {ErrorCode::Text, "{1}", "{1}"},
     {ErrorCode::OutOfMemory, "אין די זיכרון להשלמת הפעולה.",
      "There is not enough memory to complete the operation."},
@@ -32,6 +32,10 @@ constexpr std::array<ErrorText, 41> kErrorTexts = {{
     {ErrorCode::OpenedFolder, "לא ניתן לפתוח את הקובץ: זוהי תיקייה",
      "cannot open the file: it is a folder"},
     {ErrorCode::ReadFailed, "לא ניתן לקרוא את הקובץ: {reason}", "cannot read the file: {reason}"},
+    {ErrorCode::FileTooLarge,
+     "הקובץ גדול מ-{1} מגה-בייט, הרבה יותר מכל קובץ הגדרות (100,000 רשומות תופסות כ-10 מגה-בייט).",
+     "the file is larger than {1} MiB, far more than any definitions file (100,000 entries take "
+     "about 10 MB)"},
     {ErrorCode::CreateFailed, "לא ניתן ליצור את הקובץ: {reason}",
      "cannot create the file: {reason}"},
     {ErrorCode::WriteFailed, "לא ניתן לכתוב את הקובץ: {reason}", "cannot write the file: {reason}"},
@@ -60,6 +64,10 @@ constexpr std::array<ErrorText, 41> kErrorTexts = {{
      "options field {1} is \"{2}\", not a number"},
     {ErrorCode::SeparatorTooLong, "המפריד הוא \"{1}\"; עליו להיות תו אחד או ריק.",
      "the separator is \"{1}\"; it must be one character or empty"},
+    {ErrorCode::SeparatorControl,
+     "שדה 9 בשורת האפשרויות, המפריד, הוא תו הבקרה {1}; עליו להיות תו גלוי, טאב, או ריק.",
+     "options field 9, the separator, is the control character {1}; it must be a visible "
+     "character, a tab, or empty"},
     {ErrorCode::ReminderNotMinutes,
      "התזכורת בשורת האפשרויות היא \"{1}\"; עליה להיות מספר דקות מ-0 עד {2}, או ריקה.",
      "options field 10, the reminder, is \"{1}\"; it must be 0 to {2} minutes, or empty"},
@@ -111,8 +119,24 @@ constexpr std::array<ErrorText, 41> kErrorTexts = {{
      "place k)"},
     {ErrorCode::EntryReviewOnStudyDay, "הוא \"{1}\": יום חזרה אינו יכול להיות יום לימוד של הרשומה.",
      "is \"{1}\", which names a study day of the entry as a review day"},
-    {ErrorCode::EntryNotChinuchOption, "הוא {1}; האפשרויות הן 1 (התחל ב) או 2 (הגבל לפרשה).",
-     "is {1}, neither 1 (start at) nor 2 (only the portion)"},
+    {ErrorCode::EntryFieldExtraParts, "הוא \"{1}\": הוא מכיל {2} מספרים מופרדים בפסיק, לא יותר.",
+     "is \"{1}\": it holds {2} numbers joined by \",\", no more"},
+    {ErrorCode::EntryValueUnknown, "הוא {1}, ערך שגרסה זו אינה מכירה; הוא נקרא כ-{2}.",
+     "is {1}, which this version does not know; it is read as {2}"},
+    {ErrorCode::EntryCutShort,
+     "רשומה {1} ({2}) נקטעה: הלוח מסתיים ב-{3}, וימי הלימוד שאחריו אינם בו.",
+     "entry {1} ({2}) is cut short: a schedule ends on {3}, and the entry's later study days "
+     "are left out"},
+    {ErrorCode::WrittenInPlace,
+     "התיקייה אינה מאפשרת ליצור בה קובץ חדש, ולכן הלוח נכתב לתוך הקובץ הקיים במקום להחליפו "
+     "בשלמותו.",
+     "the folder does not allow a new file, so the schedule was written into the existing file "
+     "in place, not replaced as a whole"},
+    {ErrorCode::SourceDateEpochInvalid,
+     "משתנה הסביבה SOURCE_DATE_EPOCH הוא \"{1}\"; עליו להיות מספר שלם של שניות מאז 1970, מ-0 "
+     "עד {2} (סוף שנת 9999).",
+     "SOURCE_DATE_EPOCH is \"{1}\"; it must be a whole number of seconds since 1970, from 0 to "
+     "{2} (the end of 9999)"},
     {ErrorCode::CsvNotCoded,
      "קובץ היצוא נכתב בקידוד Windows-1255, שאין בו את התו \"{2}\" ({3}) שבשורה \"{1}\".",
      "the calendar-import file is written in Windows-1255, which has no character \"{2}\" ({3}) "
@@ -186,7 +210,7 @@ std::string Fill(std::string_view text, const PlanError& error, bool english, st
 constexpr std::size_t kEntryPlaceValues = 4;
 
 bool IsEntryFieldCode(ErrorCode code) {
-    return code >= ErrorCode::EntryFieldEmpty && code <= ErrorCode::EntryNotChinuchOption;
+    return code >= ErrorCode::EntryFieldEmpty && code <= ErrorCode::EntryValueUnknown;
 }
 
 // "entry 3 (משניות): field 6 part 2 (start mishna) ", the field named in the language.
@@ -210,6 +234,16 @@ std::string EntryPlace(const std::vector<std::string>& values, bool english) {
     return place + " ";
 }
 
+// "plan.lst: line 3: ", or less when the file or the line is not named.
+std::string Place(const std::string& file, int line, bool english) {
+    std::string place;
+    if (!file.empty())
+        place = PrintableText(file, kShownPathLength) + ": ";
+    if (line > 0)
+        place += (english ? "line " : "שורה ") + std::to_string(line) + ": ";
+    return place;
+}
+
 } // namespace
 
 std::string SystemErrorText(int error, bool english) {
@@ -224,18 +258,19 @@ std::string SystemErrorText(int error, bool english) {
 }
 
 std::string ErrorMessage(const PlanError& error, bool english) {
-    std::string message;
-    if (!error.file().empty()) {
-        message = PrintableText(error.file(), kShownPathLength) + ": ";
-        if (error.line() > 0)
-            message += (english ? "line " : "שורה ") + std::to_string(error.line()) + ": ";
-    }
+    std::string message = Place(error.file(), error.line(), english);
     std::size_t skipped = 0;
     if (IsEntryFieldCode(error.code()) && error.values().size() >= kEntryPlaceValues) {
         message += EntryPlace(error.values(), english);
         skipped = kEntryPlaceValues;
     }
     return message + Fill(Template(error.code(), english), error, english, skipped);
+}
+
+std::string NoteMessage(const Note& note, bool english) {
+    const PlanError said(note.code, note.values);
+    return Place(note.file, note.line, english) + (english ? "note: " : "הערה: ") +
+           ErrorMessage(said, english);
 }
 
 } // namespace darvona

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "errors/Note.h"
+
 #include <cstdint>
 #include <functional>
 
@@ -16,8 +18,15 @@ struct RunContext {
     std::function<bool()> stopRequested;
     // The progress label: n >= 0 shows n copies of "I", n < 0 hides the label.
     std::function<void(int)> progress;
+    // What the user should know about the result, such as an entry cut short at the last day a
+    // schedule holds: the command line prints it, the window shows it with the run's message.
+    std::function<void(Note)> note;
 
     bool stop() const { return stopRequested && stopRequested(); }
+    void tell(Note said) const {
+        if (note)
+            note(std::move(said));
+    }
     void showProgress(int n) const {
         if (progress)
             progress(n);

@@ -213,10 +213,8 @@ TEST(GenerationTest, EntriesWithoutCalculatorAddNothing) {
         Entry("", {"1", "1", "1"}),
         Entry("תלמוד", {"1", "1", "1"}),
         With(kTorah, 11, "3"),
-        With(kNeviim, 11, "3"),
         With(With(kBavliSides, 9, "3"), 6, "999"),
         With(With(kBavliSides, 9, "3"), 10, ""),
-        With(kMishnayot, 8, "3"),
     });
     EXPECT_TRUE(Generate(list).empty());
 }
@@ -243,6 +241,27 @@ TEST(GenerationTest, StopEndsTheRunAfterTheCurrentEntry) {
         stop = row == 1;
     }));
     EXPECT_EQ(rows, (std::vector<int>{0, 1}));
+}
+
+// No schedule goes past 31/12/9999: an entry that would is kept up to that day, and the run is
+// told which entry was cut short; one that ends on that very day is whole.
+TEST(GenerationTest, AnEntryPastTheLastDayIsCutShortAndNamed) {
+    // Siman 221 has eight seifim: from 24/12 they end on 31/12, from 25/12 one is left over. Its
+    // last three on Sundays only from Sunday 19/12: the last of them falls after the last day.
+    const StudyEntry lastSiman = Entry(Book::Kitzur, {"221", "1", "1"});
+    const StudyList list =
+        ListOf({With(lastSiman, 1, "24/12/9999"), With(lastSiman, 1, "25/12/9999"),
+                With(With(With(lastSiman, 6, "6"), 1, "19/12/9999"), 15, "1000000"), kKitzur});
+    Notes notes;
+    RunContext run;
+    run.note = [&](Note note) { notes.push_back(std::move(note)); };
+    const std::optional<LineStore> store = GenerateLines(list, run);
+    ASSERT_TRUE(store);
+    ASSERT_EQ(notes.size(), 2u);
+    EXPECT_EQ(notes[0].code, ErrorCode::EntryCutShort);
+    EXPECT_EQ(notes[0].values, (std::vector<std::string>{"2", "קיצור שו\"ע", "31/12/9999"}));
+    EXPECT_EQ(notes[1].values[0], "3");
+    EXPECT_EQ(store->size(), 8 + 7 + 2 + Generate(ListOf({kKitzur})).size());
 }
 
 TEST(GenerationTest, BadEntryFailsNamingRowBookAndField) {
@@ -272,6 +291,8 @@ TEST(GenerationTest, BadEntryFailsNamingRowBookAndField) {
         {With(kNeviim, 8, "40000"), "entry 2 (נביאים): field 8 (amount per day) is 40000, more "
                                     "than 32767"},
         {With(kNeviim, 9, "a"), "field 9 (option) is \"a\", not a number"},
+        {With(kKitzur, 7, "2147483647"), "field 7 (seifim per day) is 2147483647, more than 32767"},
+        {With(kTorah, 1, "1/1/0999"), "field 1 (start date) is \"1/1/0999\", not a date"},
         {With(kBavli, 5, "99"), "entry 2 (תלמוד בבלי): field 5 (start tractate) is 99, past "
                                 "the 37 tractates"},
         {With(kBavli, 6, "64"),
@@ -287,6 +308,8 @@ TEST(GenerationTest, BadEntryFailsNamingRowBookAndField) {
          "field 6 part 2 (start mishna) is 6, past the 5 mishnayot of chapter 1"},
         {With(kMishnayot, 6, "1,,0"), "field 6 part 2 (start mishna) is empty"},
         {With(kMishnayot, 6, "1,1,64"), "field 6 part 3 (limit tractate) is 64, past the 63"},
+        {With(kMishnayot, 6, "1,1,0,junk"),
+         "field 6 (start point and limit) is \"1,1,0,junk\": it holds 3 numbers joined by \",\""},
         {With(kMishnaBerura, 7, "10"), "field 7 (start seif) is 10, past the 9 seifim of siman 1"},
         {With(kMishnaBerura, 6, "698"), "field 6 (start siman) is 698, past the 697 simanim"},
         {With(kMishnaBerura, 9, "40"), "field 9 (topic) is 40, past the 39 topics"},
@@ -301,7 +324,6 @@ TEST(GenerationTest, BadEntryFailsNamingRowBookAndField) {
         {With(With(kChinuch, 5, "4"), 6, "21"),
          "field 6 (start mitzva) is 21, past the portion's 20 mitzvot"},
         {With(kChinuch, 7, "0"), "field 7 (mitzvot per day) is 0"},
-        {With(kChinuch, 9, "3"), "field 9 (option) is 3, neither 1 (start at) nor 2"},
         {With(kKitzur, 16, "1"), "field 16 (days without study) is \"1\", not three"},
         {With(kKitzur, 16, "102"), "field 16 (days without study) is \"102\""},
         {With(kKitzur, 17, "0000067"),

@@ -50,10 +50,48 @@ TEST(TypedEntryTest, RoundTripKeepsWhatTheWindowWrites) {
         With(Fields(Book::Kitzur, {"1", "3", "5"}), 16, "010"),
     };
     for (const StudyEntry& entry : entries) {
-        const std::optional<TypedEntry> typed = TypedEntry::fromFields(entry, 0);
+        Notes notes;
+        const std::optional<TypedEntry> typed = TypedEntry::fromFields(entry, 0, &notes);
         ASSERT_TRUE(typed) << entry.field(4);
+        EXPECT_TRUE(notes.empty()) << entry.field(4);
         EXPECT_EQ(typed->book(), BookFromName(entry.field(4)));
         EXPECT_EQ(typed->toFields(), entry) << entry.field(4) << " " << entry.field(5);
+    }
+}
+
+// A later version may add options and units. Its plans open here: such an entry is read with
+// the default, and a note names the entry, the field, the value and the default.
+TEST(TypedEntryTest, AnOptionOrUnitOfALaterVersionReadsAsTheDefaultWithANote) {
+    struct Case {
+        StudyEntry known; // the entry as this version reads it
+        int field;
+        const char* later;
+    };
+    const StudyEntry torahPortion = Fields(Book::Torah, {"1", "6", "9", "5", "3", "2", "1"});
+    const StudyEntry mishnayot = Fields(Book::Mishnayot, {"1", "2,3,0", "5", "1", "2"});
+    const Case cases[] = {
+        {Fields(Book::Bavli, {"3", "5", "2", "3", "1", "1"}), 9, "9"},
+        {mishnayot, 8, "5"},
+        {mishnayot, 9, "4"},
+        {Fields(Book::MishnaBerura, {"1", "1", "1", "1", "2", "1", "2", "5", "1", "0"}), 11, "7"},
+        {torahPortion, 11, "4"},
+        {With(torahPortion, 9, "1"), 9, "0"},
+        {Fields(Book::Neviim, {"1", "1", "1", "5", "1", "", "1"}), 11, "3"},
+        {Fields(Book::Ketuvim, {"5", "2", "1", "2", "1", "", "2"}), 9, "3"},
+        {Fields(Book::Chinuch, {"4", "3", "5", "1", "1"}), 9, "3"},
+    };
+    for (const Case& c : cases) {
+        const std::string fallback(c.known.field(c.field));
+        SCOPED_TRACE(std::string(c.known.field(4)) + " field " + std::to_string(c.field));
+        Notes notes;
+        const std::optional<TypedEntry> typed =
+            TypedEntry::fromFields(With(c.known, c.field, c.later), 2, &notes);
+        EXPECT_EQ(typed, TypedEntry::fromFields(c.known, 2));
+        ASSERT_EQ(notes.size(), 1u);
+        EXPECT_EQ(notes[0].code, ErrorCode::EntryValueUnknown);
+        EXPECT_EQ(notes[0].values,
+                  (std::vector<std::string>{"3", std::string(c.known.field(4)),
+                                            std::to_string(c.field), "0", c.later, fallback}));
     }
 }
 

@@ -46,6 +46,16 @@ TEST(ErrorMessages, PlaceCodeAndValuesInEitherLanguage) {
     }
 }
 
+TEST(ErrorMessages, ANoteIsSaidAsAnErrorIsWithNoteAfterThePlace) {
+    Note note(ErrorCode::EntryValueUnknown, {"2", "תורה", "11", "0", "4", "1"});
+    note.at("p.lst", 3).at("other.lst", 9);
+    EXPECT_EQ(NoteMessage(note, true), "p.lst: line 3: note: entry 2 (תורה): field 11 (unit) is "
+                                       "4, which this version does not know; it is read as 1");
+    EXPECT_EQ(NoteMessage(note, false), "p.lst: שורה 3: הערה: רשומה 2 (תורה): שדה 11 (יחידה) הוא "
+                                        "4, ערך שגרסה זו אינה מכירה; הוא נקרא כ-1.");
+    EXPECT_EQ(NoteMessage(Note(ErrorCode::WrittenInPlace), true).rfind("note: the folder", 0), 0u);
+}
+
 TEST(ErrorMessages, AFileNamedLaterKeepsTheFirstPlace) {
     PlanError error(ErrorCode::EmptyLine);
     error.at("plan.lst", 3).at("other.lst", 9);

@@ -152,7 +152,7 @@ TEST_F(StudyListEditingTest, DeleteRemovesTheSelectedRowFromBothLists) {
 }
 
 // Nevi'im, a chapter a day from Sunday 5 January 2025, is 380 study days; then Ketuvim can
-// start. A second entry that studies nothing has no end to start after.
+// start. A second entry that studies nothing (the Torah by aliyot) has no end to start after.
 TEST_F(StudyListEditingTest, StartAfterTheSelectedEntryEnds) {
     window->TxtDate->setText(QStringLiteral("05/01/2025"));
     chooseBook(4);
@@ -160,7 +160,8 @@ TEST_F(StudyListEditingTest, StartAfterTheSelectedEntryEnds) {
     control<QLineEdit>("TxtNavi")->setText(QStringLiteral("1"));
     window->CmdAdd->click();
     window->studyList().append(window->studyList().entry(0));
-    window->studyList().SetList(1, 11, "3"); // a unit without a calculator
+    window->studyList().SetList(1, 4, "תורה");
+    window->studyList().SetList(1, 11, "3"); // aliyot, a unit without a calculator
     window->UpdHebrewList();
     window->show();
     EXPECT_TRUE(window->CmdStartAfter->isEnabled()) << "the added row is selected";
