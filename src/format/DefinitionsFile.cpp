@@ -3,22 +3,19 @@
 #include "errors/PlanError.h"
 #include "format/SafeFile.h"
 #include "format/ScheduleFormats.h"
+#include "format/WholeFile.h"
 #include "plan/Books.h"
 #include "plan/EntryFields.h"
 #include "plan/TypedEntry.h"
-#include "text/NewFunction.h"
 #include "text/NumberText.h"
 #include "text/Utf8.h"
 #include "text/Windows1255.h"
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <fstream>
+#include <new>
 #include <optional>
-#include <sstream>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 namespace darvona {
@@ -33,16 +30,37 @@ constexpr int kOutsideIsraelField = 11;
 constexpr int kFestivalsField = 12;
 constexpr std::string_view kAllWeekdays = "1234567";
 
-std::vector<std::string> SplitFields(std::string_view line) {
+// The fields a line has: one more than its separators, counted in a type that cannot overflow
+// for any line that fits in memory.
+std::size_t FieldCount(std::string_view line) {
+    return static_cast<std::size_t>(std::count(line.begin(), line.end(), '|')) + 1;
+}
+
+// The first `most` fields of the line; the rest are not read (a later version's, or a damaged
+// line's thousands).
+std::vector<std::string> SplitFields(std::string_view line, std::size_t most) {
     std::vector<std::string> fields;
     std::size_t start = 0;
-    for (std::size_t bar = line.find('|'); bar != std::string_view::npos;
-         bar = line.find('|', start)) {
+    while (fields.size() < most) {
+        const std::size_t bar = line.find('|', start);
         fields.emplace_back(line.substr(start, bar - start));
+        if (bar == std::string_view::npos)
+            break;
         start = bar + 1;
     }
-    fields.emplace_back(line.substr(start));
     return fields;
+}
+
+// A control character as the separator would put raw control bytes into every line of the
+// schedule and onto the terminal; the tab is the one a stored plan may use.
+bool IsControlSeparator(std::string_view separator) {
+    constexpr char kTab = '\t';
+    constexpr unsigned char kLastControl = 0x1F;
+    constexpr unsigned char kDelete = 0x7F;
+    if (separator.size() != 1 || separator[0] == kTab)
+        return false;
+    const auto c = static_cast<unsigned char>(separator[0]);
+    return c <= kLastControl || c == kDelete;
 }
 
 // A text that holds the field separator or a line end would come back as other fields or
@@ -64,6 +82,9 @@ template <typename Refusal> std::string EncodeLine(const std::string& line, cons
 std::string OptionsLine(const OutputOptions& o, const PlanSettings& plan) {
     if (!Storable(o.TxtSplit))
         throw PlanError(ErrorCode::SeparatorNotStored, {o.TxtSplit});
+    // Saved, it would be refused when read.
+    if (IsControlSeparator(o.TxtSplit))
+        throw PlanError(ErrorCode::SeparatorControl, {CodePointName(o.TxtSplit)});
     const auto digit = [](bool on) { return on ? "1" : "0"; };
     std::string line = std::to_string(FormatInfo(o.OptOutlook).storedCode);
     for (const bool value : {o.ChkWeekDay, o.ChkHDate, o.ChkLDate, o.ChkTime, o.ChkDuring,
@@ -157,6 +178,31 @@ std::optional<std::string> Utf8Reading(const std::string& text) {
     return std::nullopt;
 }
 
+// The lines of the file's bytes, one at a time and without their ends. CR LF, LF and CR alone
+// all end a line (old editors write CR alone), and the last line may have no end.
+class LineCursor {
+  public:
+    explicit LineCursor(std::string_view bytes) : m_bytes(bytes) {}
+
+    std::optional<std::string_view> next() {
+        if (m_start >= m_bytes.size())
+            return std::nullopt;
+        std::size_t end = m_bytes.find_first_of("\r\n", m_start);
+        std::size_t after = end + 1;
+        if (end == std::string_view::npos)
+            end = after = m_bytes.size();
+        else if (m_bytes[end] == '\r' && after < m_bytes.size() && m_bytes[after] == '\n')
+            ++after;
+        const std::string_view line = m_bytes.substr(m_start, end - m_start);
+        m_start = after;
+        return line;
+    }
+
+  private:
+    std::string_view m_bytes;
+    std::size_t m_start = 0;
+};
+
 // Reading: every failure names the file and the line (from 1).
 class Reader {
   public:
@@ -167,19 +213,7 @@ class Reader {
         throw PlanError(code, std::move(values), error).at(m_file.string(), line);
     }
 
-    std::string readAll() const {
-        std::error_code ignored;
-        if (std::filesystem::is_directory(m_file, ignored))
-            fail(0, ErrorCode::OpenedFolder);
-        std::ifstream in(m_file, std::ios::binary);
-        if (!in)
-            fail(0, ErrorCode::OpenFailed, {}, errno);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        if (in.bad())
-            fail(0, ErrorCode::ReadFailed, {}, errno);
-        return std::move(bytes).str();
-    }
+    std::string readAll() const { return ReadWholeFile(m_file, kLargestDefinitionsFile); }
 
     void refuseByteOrderMark(std::string_view bytes) const {
         for (const ByteOrderMark& mark : kByteOrderMarks)
@@ -187,29 +221,28 @@ class Reader {
                 fail(1, ErrorCode::ByteOrderMark, {std::string(mark.encoding)});
     }
 
-    // The file's lines without their ends. CR LF, LF and CR alone all end a line (old editors
-    // write CR alone), and the last line may have no end.
-    std::vector<std::string> lines(std::string_view bytes) const {
-        std::vector<std::string> result;
-        std::size_t start = 0;
-        while (start < bytes.size()) {
-            std::size_t end = bytes.find_first_of("\r\n", start);
-            std::size_t next = end + 1;
-            if (end == std::string_view::npos)
-                end = next = bytes.size();
-            else if (bytes[end] == '\r' && next < bytes.size() && bytes[next] == '\n')
-                ++next;
-            result.push_back(decode(bytes.substr(start, end - start), result.size() + 1));
-            start = next;
+    // Line `lineNumber` (from 1) of the file, decoded.
+    std::string decode(std::string_view bytes, int lineNumber) const {
+        try {
+            return Windows1255ToUtf8(bytes);
+        } catch (const EncodingError&) {
         }
-        return result;
+        if (IsUtf8(bytes))
+            fail(lineNumber, ErrorCode::Utf8Line);
+        // The first byte the code page leaves undefined; the whole line failed, so there is one.
+        std::size_t at = 0;
+        while (at + 1 < bytes.size() && Decodes(bytes[at]))
+            ++at;
+        fail(lineNumber, ErrorCode::NotCodePage,
+             {HexByte(static_cast<unsigned char>(bytes[at])), std::to_string(at + 1)});
     }
 
     // The options line: the output options, and the plan's settings that share the line.
     OutputOptions options(const std::string& line, PlanSettings& plan) const {
-        const std::vector<std::string> fields = SplitFields(line);
-        if (fields.size() < kOptionFields)
-            fail(1, ErrorCode::OptionsFieldCount, {std::to_string(fields.size())});
+        const std::size_t count = FieldCount(line);
+        if (count < kOptionFields)
+            fail(1, ErrorCode::OptionsFieldCount, {std::to_string(count)});
+        const std::vector<std::string> fields = SplitFields(line, kFestivalsField);
         const auto number = [&](std::size_t k) {
             const std::optional<int> value = ParseNumber(fields[k - 1]);
             if (!value)
@@ -231,6 +264,8 @@ class Reader {
         // itself in every column of every line.
         if (Utf8CharacterCount(o.TxtSplit) > 1)
             fail(1, ErrorCode::SeparatorTooLong, {o.TxtSplit});
+        if (IsControlSeparator(o.TxtSplit))
+            fail(1, ErrorCode::SeparatorControl, {CodePointName(o.TxtSplit)});
         if (fields.size() >= std::size_t{kReminderField} && !fields[kReminderField - 1].empty())
             o.reminderMinutes = reminder(fields[kReminderField - 1]);
         // Fields older versions did not write: absent or empty is off.
@@ -242,31 +277,33 @@ class Reader {
         return o;
     }
 
-    StudyEntry entry(std::string line, int lineNumber) const {
-        if (line.empty())
-            fail(lineNumber, ErrorCode::EmptyLine);
-        const int bars = StrCount(line, "|");
-        if (bars == StudyEntry::kBaseFieldCount - 2) {
+    // The entry of a line that is not empty; its notes are added to `notes`.
+    StudyEntry entry(std::string line, int lineNumber, Notes& notes) const {
+        const std::size_t count = FieldCount(line);
+        const auto legacyCount = static_cast<std::size_t>(StudyEntry::kBaseFieldCount - 1);
+        if (count == legacyCount) {
             line += '|';
             line += kAllWeekdays; // entries from before the weekday mask studied every day
-        } else if (bars < StudyEntry::kBaseFieldCount - 2) {
-            fail(lineNumber, ErrorCode::EntryFieldCount, {std::to_string(bars + 1)});
+        } else if (count < legacyCount) {
+            fail(lineNumber, ErrorCode::EntryFieldCount, {std::to_string(count)});
         }
-        const std::vector<std::string> fields = SplitFields(line);
-        StudyEntry entry;
         // Fields a later version may add after ours are left alone.
-        const int known = std::min(static_cast<int>(fields.size()), StudyEntry::kFieldCount);
-        for (int k = 1; k <= known; ++k)
-            entry.setField(k, fields[k - 1]);
+        const std::vector<std::string> fields = SplitFields(line, StudyEntry::kFieldCount);
+        StudyEntry entry;
+        for (std::size_t k = 1; k <= fields.size(); ++k)
+            entry.setField(static_cast<int>(k), fields[k - 1]);
         checkBook(entry.field(fields::kBook), lineNumber);
         // The same reading as generation's, so a damaged entry is refused when the plan is
         // opened, with its line, rather than when a schedule is made from it.
+        Notes entryNotes;
         try {
-            TypedEntry::fromFields(entry, lineNumber - 2);
+            TypedEntry::fromFields(entry, lineNumber - 2, &entryNotes);
         } catch (PlanError& e) {
             e.at(m_file.string(), lineNumber);
             throw;
         }
+        for (Note& note : entryNotes)
+            notes.push_back(std::move(note.at(m_file.string(), lineNumber)));
         return entry;
     }
 
@@ -288,22 +325,6 @@ class Reader {
         fail(lineNumber, ErrorCode::UnknownBook, {row, book});
     }
 
-    std::string decode(std::string_view bytes, std::size_t lineNumber) const {
-        try {
-            return Windows1255ToUtf8(bytes);
-        } catch (const EncodingError&) {
-        }
-        const int line = static_cast<int>(lineNumber);
-        if (IsUtf8(bytes))
-            fail(line, ErrorCode::Utf8Line);
-        // The first byte the code page leaves undefined; the whole line failed, so there is one.
-        std::size_t at = 0;
-        while (at + 1 < bytes.size() && Decodes(bytes[at]))
-            ++at;
-        fail(line, ErrorCode::NotCodePage,
-             {HexByte(static_cast<unsigned char>(bytes[at])), std::to_string(at + 1)});
-    }
-
     const std::filesystem::path& m_file;
 };
 
@@ -323,21 +344,38 @@ void SaveDefinations(const std::filesystem::path& FName, const OutputOptions& op
     file.commit();
 }
 
-void OpenDefinations(const std::filesystem::path& FName, OutputOptions& options, StudyList& list) {
-    const Reader reader(FName);
-    const std::string bytes = reader.readAll();
-    reader.refuseByteOrderMark(bytes);
-    const std::vector<std::string> lines = reader.lines(bytes);
-    if (lines.empty())
-        reader.fail(0, ErrorCode::EmptyDefinitions);
-    PlanSettings settings;
-    const OutputOptions newOptions = reader.options(lines.front(), settings);
-    StudyList newList;
-    newList.setSettings(settings);
-    for (std::size_t i = 1; i < lines.size(); ++i)
-        newList.append(reader.entry(lines[i], static_cast<int>(i + 1)));
-    options = newOptions;
-    list = std::move(newList);
+Notes OpenDefinations(const std::filesystem::path& FName, OutputOptions& options, StudyList& list) {
+    try {
+        const Reader reader(FName);
+        const std::string bytes = reader.readAll();
+        reader.refuseByteOrderMark(bytes);
+        LineCursor lines(bytes);
+        const std::optional<std::string_view> first = lines.next();
+        if (!first)
+            reader.fail(0, ErrorCode::EmptyDefinitions);
+        PlanSettings settings;
+        const OutputOptions newOptions = reader.options(reader.decode(*first, 1), settings);
+        StudyList newList;
+        newList.setSettings(settings);
+        Notes notes;
+        // Empty lines after the last entry are what editors leave; one before an entry is not.
+        int firstEmptyLine = 0;
+        for (int lineNumber = 2; const std::optional<std::string_view> line = lines.next();
+             ++lineNumber) {
+            if (line->empty()) {
+                firstEmptyLine = firstEmptyLine == 0 ? lineNumber : firstEmptyLine;
+                continue;
+            }
+            if (firstEmptyLine != 0)
+                reader.fail(firstEmptyLine, ErrorCode::EmptyLine);
+            newList.append(reader.entry(reader.decode(*line, lineNumber), lineNumber, notes));
+        }
+        options = newOptions;
+        list = std::move(newList);
+        return notes;
+    } catch (const std::bad_alloc&) {
+        throw PlanError(ErrorCode::OutOfMemory).at(FName.string());
+    }
 }
 
 } // namespace darvona

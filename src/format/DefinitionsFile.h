@@ -1,8 +1,10 @@
 #pragma once
 
+#include "errors/Note.h"
 #include "format/OutputOptions.h"
 #include "plan/StudyList.h"
 
+#include <cstddef>
 #include <filesystem>
 
 // The definitions file (*.lst): the options line of nine "|"-separated fields, then one line of
@@ -14,9 +16,16 @@ namespace darvona {
 void SaveDefinations(const std::filesystem::path& FName, const OutputOptions& options,
                      const StudyList& list);
 
+// The largest definitions file read: 32 MiB, room for some 300,000 entries. A larger file is
+// not a plan (or not one a person keeps), and reading it would only take the memory.
+inline constexpr std::size_t kLargestDefinitionsFile = std::size_t{32} * 1024 * 1024;
+
 // Replaces options and list (its entries and the plan's settings) with the file's contents. Every
 // entry is read as generation reads it (TypedEntry::fromFields). Throws PlanError naming the file,
-// the line and what is wrong (for an entry, also its field); then options and list are unchanged.
-void OpenDefinations(const std::filesystem::path& FName, OutputOptions& options, StudyList& list);
+// the line and what is wrong (for an entry, also its field), a failed read with its reason, or a
+// file larger than kLargestDefinitionsFile; then options and list are unchanged. Empty lines after
+// the last entry are ignored. Returns the notes about values this version reads as the default,
+// each naming the file and line.
+Notes OpenDefinations(const std::filesystem::path& FName, OutputOptions& options, StudyList& list);
 
 } // namespace darvona

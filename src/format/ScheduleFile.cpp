@@ -7,13 +7,13 @@
 
 namespace darvona {
 
-void WriteScheduleFile(const std::filesystem::path& path, const std::filesystem::path& plan,
-                       LineStore& store, const ScheduleRequest& request) {
+Notes WriteScheduleFile(const std::filesystem::path& path, const std::filesystem::path& plan,
+                        LineStore& store, const ScheduleRequest& request) {
     // Identity, not spelling: "./plan.lst", a link to it or a hard link all name the plan.
     std::error_code ignored;
     if (!plan.empty() && std::filesystem::equivalent(path, plan, ignored))
         throw PlanError(ErrorCode::TargetIsInput, {plan.string()}).at(path.string());
-    SafeFile file(path);
+    SafeFile file(path, SafeFile::InPlace::WhenFolderIsLocked);
     try {
         FormatInfo(request.options.OptOutlook).write(file.stream(), store, request);
     } catch (PlanError& e) {
@@ -21,6 +21,9 @@ void WriteScheduleFile(const std::filesystem::path& path, const std::filesystem:
         throw;
     }
     file.commit();
+    if (file.inPlace())
+        return {Note(ErrorCode::WrittenInPlace).at(path.string())};
+    return {};
 }
 
 } // namespace darvona

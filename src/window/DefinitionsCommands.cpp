@@ -6,6 +6,7 @@
 #include "reporting/ErrorMessages.h"
 #include "window/CommandHost.h"
 #include "window/FileLocations.h"
+#include "window/NotesText.h"
 
 #include <new>
 
@@ -83,8 +84,9 @@ void CmdOpen_Click(CommandHost& host) {
 bool LoadDefinitionsFile(CommandHost& host, const QString& path) {
     OutputOptions options = host.outputOptions();
     StudyList list;
+    Notes notes;
     try {
-        OpenDefinations(ToFsPath(path), options, list);
+        notes = OpenDefinations(ToFsPath(path), options, list);
     } catch (const PlanError& failure) {
         qCInfo(lcFiles).noquote() << "could not load the plan" << path;
         ShowFailure(host, failure);
@@ -100,6 +102,10 @@ bool LoadDefinitionsFile(CommandHost& host, const QString& path) {
     host.planSaved();
     qCInfo(lcFiles).noquote() << "loaded the plan" << path << "with" << host.studyList().ListCount()
                               << "entries";
+    // Values a later version wrote, read here as the default: the plan opens, and the user
+    // knows what was read differently.
+    if (!notes.empty())
+        host.messages(QString(), 0, StyleInformation, NotesText(notes, host.english()));
     return true;
 }
 

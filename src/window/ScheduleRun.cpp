@@ -13,6 +13,7 @@
 #include "window/CommandHost.h"
 #include "window/FileLocations.h"
 #include "window/MessageCatalogue.h"
+#include "window/NotesText.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -64,6 +65,7 @@ void ScheduleRun::CmdDo_Click() {
 
 void ScheduleRun::run() {
     m_StopRequested = false;
+    m_notes.clear();
     std::optional<LineStore> store = generate();
     if (!store)
         return;
@@ -89,6 +91,7 @@ std::optional<LineStore> ScheduleRun::generate() {
         return m_StopRequested;
     };
     context.progress = [this](int n) { m_host.setProgress(n); };
+    context.note = [this](Note note) { m_notes.push_back(std::move(note)); };
     const StudyList& list = m_host.studyList();
     const auto onEntry = [&](int row) {
         m_host.selectRow(row);
@@ -141,14 +144,19 @@ void ScheduleRun::write(const QString& path, LineStore& store) {
         calendar.name = CalendarName(planPath);
     }
     const OutputOptions options = m_host.outputOptions();
-    WriteScheduleFile(ToFsPath(path), planPath, store,
-                      ScheduleRequest{options, m_host.studyList().settings(), context, calendar});
+    const Notes written = WriteScheduleFile(
+        ToFsPath(path), planPath, store,
+        ScheduleRequest{options, m_host.studyList().settings(), context, calendar});
+    m_notes.insert(m_notes.end(), written.begin(), written.end());
 }
 
 void ScheduleRun::confirm(const QString& path) {
     const bool english = m_host.english();
+    // What the user should know about the schedule comes between where it is and the question.
+    const QString notes = m_notes.empty() ? QString() : NotesText(m_notes, english) + "\r\n\r\n";
     const QString text = FromStd(MessageText(kSubName.toStdString(), 1, english)) + "\r\n" + path +
-                         "\r\n\r\n" + FromStd(MessageText(kSubName.toStdString(), 2, english));
+                         "\r\n\r\n" + notes +
+                         FromStd(MessageText(kSubName.toStdString(), 2, english));
     if (m_host.messages(QString(), 0, StyleQuestion, text) != AnswerYes)
         return;
     // Without a program for the file's type the desktop opens nothing; the user learns where

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "errors/Note.h"
 #include "schedule/LineStore.h"
 
 #include <QString>
@@ -38,6 +39,9 @@ class ScheduleRun {
     void fail(const QString& detail, bool permissionDenied);
 
     CommandHost& m_host;
+    // What the run tells the user with its confirmation (an entry cut short, a file written in
+    // place).
+    Notes m_notes;
     bool m_StopRequested = false;
     bool m_running = false;
 };

@@ -119,6 +119,9 @@ TEST(DefinitionsFileTest, ReadsOlderAndLooserLayouts) {
         {"more than 17", options + "\r\n" + kitzur + "|1000000|||later\r\n", "1000000", ""},
         {"LF only, no last end", options + "\n" + kitzur + "|1200000", "1200000", ""},
         {"CR only", options + "\r" + kitzur + "|1200000\r", "1200000", ""},
+        // What editors leave after the last entry.
+        {"empty lines at the end", options + "\r\n" + kitzur + "|1200000\r\n\r\n\n", "1200000", ""},
+        {"CR CR LF at the end", options + "\r\n" + kitzur + "|1200000\r\r\n", "1200000", ""},
     };
     for (const Case& c : cases) {
         TempDir dir;
@@ -233,6 +236,25 @@ TEST(DefinitionsFileTest, FormatCodeAndReminderField) {
     EXPECT_EQ(readFile(dir.file("plan.lst")), "2|1|0|1|0|0|0|0|,|15|0|1\r\n");
 }
 
+// A value only a later version knows opens as the default, with a note naming the file and the
+// line; the stored text stays, so saving the plan again keeps it.
+TEST(DefinitionsFileTest, AValueOfALaterVersionLoadsWithANote) {
+    TempDir dir;
+    writeFile(dir.file("p.lst"),
+              Utf8ToWindows1255("1|1|0|1|0|0|0|0|,\r\n"
+                                "1/1/2005|08:00|00:30|קיצור שו\"ע|1|1|2||||||||1234500\r\n"
+                                "1/1/2005|08:00|00:30|תלמוד בבלי|1|1|1|0|9|1|||||1234567\r\n"));
+    OutputOptions options;
+    StudyList list;
+    const Notes notes = OpenDefinations(dir.file("p.lst"), options, list);
+    ASSERT_EQ(list.ListCount(), 2);
+    EXPECT_EQ(list.List(1, 9), "9");
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0].file, dir.file("p.lst").string());
+    EXPECT_EQ(notes[0].line, 3);
+    EXPECT_EQ(notes[0].code, ErrorCode::EntryValueUnknown);
+}
+
 TEST(DefinitionsFileTest, OptionsOnlyFileEmptiesTheList) {
     TempDir dir;
     writeFile(dir.file("p.lst"), "1|0|0|0|0|0|0|1|;\r\n");
@@ -264,6 +286,12 @@ TEST(DefinitionsFileTest, DamagedFileChangesNothingAndSaysWhere) {
         {"options not numbers", "1|x|0|1|0|0|0|0|,\r\n", "line 1: options field 2"},
         {"NUL in an option", std::string("1|\0|0|1|0|0|0|0|,\r\n", 19),
          "line 1: options field 2 is \"\\0\", not a number"},
+        // Raw control bytes would go into every line of the schedule and onto the terminal.
+        {"ESC as the separator", "1|1|0|1|0|0|0|0|\x1B\r\n",
+         "line 1: options field 9, the separator, is the control character U+001B"},
+        {"NUL as the separator", std::string("1|1|0|1|0|0|0|0|\0\r\n", 19),
+         "line 1: options field 9, the separator, is the control character U+0000"},
+        {"DEL as the separator", "1|1|0|1|0|0|0|0|\x7F\r\n", "control character U+007F"},
         {"long separator", "1|1|0|1|0|0|0|0|" + longSeparator + "\r\n",
          "line 1: the separator is \"" + longSeparator.substr(0, 60) + "…\"; it must be one"},
         {"outside Israel not a number", "1|1|0|1|0|0|0|0|,||x\r\n", "line 1: options field 11"},
@@ -272,6 +300,8 @@ TEST(DefinitionsFileTest, DamagedFileChangesNothingAndSaysWhere) {
         {"short entry", options + entry + "1/1/2005|08:00|00:30|x\r\n",
          "line 3: the entry has 4 fields"},
         {"empty line", options + "\r\n" + entry, "line 2: the line is empty"},
+        {"empty lines before the last entry", options + entry + "\r\n\r\n" + entry + "\r\n",
+         "line 3: the line is empty"},
         {"not Windows-1255", options + entry + "a|\xFF|b\r\n",
          "line 3: not Windows-1255 text: byte 0xFF at column 3"},
         {"unknown book", options + entry + "1/1/2005|08:00|00:30|Talmud|1|1|1||||||||1234567\r\n",
@@ -333,12 +363,16 @@ TEST(DefinitionsFileTest, FailedSaveKeepsThePreviousFile) {
     };
     OutputOptions bar;
     bar.TxtSplit = "|";
+    OutputOptions escape;
+    escape.TxtSplit = "\x1B";
     StudyList outsideCodePage;
     outsideCodePage.append(Entry({"1/1/2005", "08:00", "00:30", "Ω"}));
     StudyList lineBreak;
     lineBreak.append(Entry({"1/1/2005", "08:00", "00:30", "a\r\nb"}));
     const Case cases[] = {
         {"separator |", bar, EveryBook(), "separator"},
+        {"control character as the separator", escape, EveryBook(),
+         "options field 9, the separator, is the control character U+001B"},
         {"outside Windows-1255", OutputOptions{}, outsideCodePage, "entry 1"},
         {"line break in a field", OutputOptions{}, lineBreak, "entry 1 field 4"},
     };

@@ -123,6 +123,24 @@ TEST(DefinitionsCommands, FailedLoadShowsTheReasonInTheLanguageAndKeepsTheList) 
     }
 }
 
+// A plan of a later version opens, and the user is told in the interface language which values
+// were read as the default.
+TEST(DefinitionsCommands, LoadShowsTheNotesOfValuesReadAsTheDefault) {
+    test::TempDir dir;
+    test::writeFile(dir.file("later.lst"),
+                    Utf8ToWindows1255("1|1|0|1|0|0|0|0|,\r\n"
+                                      "1/1/2005|08:00|00:30|תורה|1|1|1|5|1|1|4||||1234567\r\n"));
+    FakeCommandHost host;
+    host.fileAnswers = {InDir(dir, "later.lst")};
+    CmdOpen_Click(host);
+
+    EXPECT_EQ(host.list.ListCount(), 1);
+    ASSERT_EQ(host.shown.size(), 1u);
+    EXPECT_EQ(host.shown[0].style, StyleInformation);
+    EXPECT_EQ(host.shown[0].text, "שורה 2: הערה: רשומה 1 (תורה): שדה 11 (יחידה) הוא 4, ערך "
+                                  "שגרסה זו אינה מכירה; הוא נקרא כ-1.");
+}
+
 TEST(DefinitionsCommands, FailedSaveKeepsThePreviousFileAndSaysWhy) {
     test::TempDir dir;
     FakeCommandHost host;

@@ -64,6 +64,26 @@ TEST_F(ScheduleRunTest, WholeRunWritesTheFileConfirmsAndOpensIt) {
     EXPECT_EQ(host.list.ListCount(), 2);
 }
 
+// The confirmation says which entries were cut short at the last day a schedule holds.
+TEST(ScheduleRunNotes, TheConfirmationNamesAnEntryCutShort) {
+    FakeCommandHost host;
+    host.inEnglish = true;
+    host.list.append(Entry({"28/12/9999", "08:00", "00:30", "תורה", "5", "30", "1", "1", "2", "1",
+                            "2", "", "", "", "1234567"}));
+    test::TempDir dir;
+    host.fileAnswers = {InDir(dir, "plan")};
+    host.messageAnswers = {AnswerNo};
+    ScheduleRun run(host);
+    run.CmdDo_Click();
+
+    EXPECT_EQ(LineCount(dir.file("plan.txt")), 4); // 28 to 31 December, of five chapters
+    ASSERT_EQ(host.shown.size(), 1u);
+    EXPECT_EQ(host.shown[0].text,
+              "The Darvona has been saved in the file:\r\n" + InDir(dir, "plan.txt") +
+                  "\r\n\r\nnote: entry 1 (תורה) is cut short: a schedule ends on 31/12/9999, and "
+                  "the entry's later study days are left out\r\n\r\nOpen it now?");
+}
+
 TEST_F(ScheduleRunTest, WithoutAProgramForTheFileTheUserIsToldWhereItIs) {
     host.fileAnswers = {InDir(dir, "plan")};
     host.messageAnswers = {AnswerYes};
