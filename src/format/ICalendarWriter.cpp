@@ -1,6 +1,7 @@
 #include "format/ICalendarWriter.h"
 
 #include "calendar/Clock.h"
+#include "errors/PlanError.h"
 #include "format/DayTexts.h"
 #include "format/ICalendarText.h"
 #include "schedule/OutputLines.h"
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -303,15 +305,21 @@ std::string CalendarName(const std::filesystem::path& planFile) {
 
 std::chrono::sys_seconds CalendarStamp() {
     using namespace std::chrono;
-    if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH")) {
-        const std::string_view text(epoch);
-        long long seconds = 0;
-        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-        if (ec == std::errc{} && end == text.data() + text.size() && seconds >= 0 &&
-            seconds <= kLastStampSecond)
-            return sys_seconds{std::chrono::seconds{seconds}};
-    }
-    return Clock::current().now();
+    const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+    if (epoch == nullptr)
+        return Clock::current().now();
+    // Digits only: from_chars alone would take a sign, and stop before "x" in "5x" or "e9"
+    // in "1e9".
+    const std::string_view text(epoch);
+    const bool digits = !text.empty() && text.find_first_not_of("0123456789") == text.npos;
+    long long seconds = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    // A value that is set but not a time is refused, as reproducible-build tools do: taking the
+    // clock instead would make two runs differ without a word.
+    if (!digits || ec != std::errc{} || seconds > kLastStampSecond)
+        throw PlanError(ErrorCode::SourceDateEpochInvalid,
+                        {std::string(text), std::to_string(kLastStampSecond)});
+    return sys_seconds{std::chrono::seconds{seconds}};
 }
 
 void WriteICalendar(std::ostream& out, LineStore& store, const ScheduleRequest& request) {

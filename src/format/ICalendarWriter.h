@@ -15,8 +15,8 @@ namespace darvona {
 std::string CalendarName(const std::filesystem::path& planFile);
 
 // When the calendar file was made: the seconds since 1970 in the environment variable
-// SOURCE_DATE_EPOCH when it holds a number (so two runs can give byte-identical files), else
-// the clock's present moment.
+// SOURCE_DATE_EPOCH when it is set (so two runs can give byte-identical files), else the clock's
+// present moment. A value that is not a whole number from 0 to the end of 9999 throws PlanError.
 std::chrono::sys_seconds CalendarStamp();
 
 // Writes the store as an iCalendar file (UTF-8, CR LF): one event per output line of the

@@ -1,5 +1,6 @@
 #include "ParsedCalendar.h"
 #include "calendar/Clock.h"
+#include "errors/PlanError.h"
 #include "format/ICalendarWriter.h"
 #include "format/ScheduleWriter.h"
 
@@ -153,11 +154,13 @@ TEST(ICalendarReadBack, StampFromSourceDateEpochOtherwiseTheClock) {
     ::setenv("SOURCE_DATE_EPOCH", "86400", 1);
     const std::string first = Write(options, Store(), {"plan", std::nullopt});
     const std::string second = Write(options, Store(), {"plan", std::nullopt});
-    ::setenv("SOURCE_DATE_EPOCH", "not a time", 1);
-    const std::string clock = Write(options, Store(), {"plan", std::nullopt});
+    ::setenv("SOURCE_DATE_EPOCH", "253402300799", 1);
+    const std::string last = Write(options, Store(), {"plan", std::nullopt});
     ::unsetenv("SOURCE_DATE_EPOCH");
+    const std::string clock = Write(options, Store(), {"plan", std::nullopt});
     EXPECT_EQ(first, second);
     EXPECT_EQ(ParseCalendar(first).events[0].stamp, "19700102T000000Z");
+    EXPECT_EQ(ParseCalendar(last).events[0].stamp, "99991231T235959Z");
     const std::string clockStamp = ParseCalendar(clock).events[0].stamp;
     EXPECT_GE(clockStamp, "2024") << clockStamp;
     EXPECT_EQ(clockStamp.back(), 'Z');
@@ -191,6 +194,22 @@ TEST(ICalendarReadBack, OneGroupOfThousandsOfEntries) {
     // In text order ";999" comes last.
     EXPECT_EQ(summary.substr(summary.size() - 5), " ;999");
     EXPECT_EQ(calendar.events[0].alarmDescription, calendar.events[0].summary);
+}
+
+// A value that is set but is no time would make two runs differ without a word: refused, as
+// reproducible-build tools refuse it.
+TEST(ICalendarReadBack, AMalformedSourceDateEpochIsRefused) {
+    for (const char* value : {"abc", "-1", "5x", "1e9", " 5", "253402300800", ""}) {
+        ::setenv("SOURCE_DATE_EPOCH", value, 1);
+        try {
+            Write(CalendarFile(), Store(), {"plan", std::nullopt});
+            ADD_FAILURE() << '"' << value << "\": no error";
+        } catch (const PlanError& e) {
+            EXPECT_EQ(e.code(), ErrorCode::SourceDateEpochInvalid) << value;
+            EXPECT_EQ(e.values().front(), value);
+        }
+    }
+    ::unsetenv("SOURCE_DATE_EPOCH");
 }
 
 TEST(ICalendarReadBack, EmptyStoreIsAnEmptyCalendar) {
