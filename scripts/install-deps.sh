@@ -5,6 +5,8 @@ packages=(g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
           libhdate-dev libical-dev fonts-dejavu-core culmus clang-format
           # clang and its libFuzzer runtime: the fuzz build
           clang libclang-rt-14-dev
+          # fault injection (a failing read) in the command-line tests
+          strace
           # the icon's bitmaps, drawn at build time
           librsvg2-bin
           # checks of the installed tree and of the Debian package (scripts/check-install.sh)

@@ -20,12 +20,13 @@ namespace {
 struct PlanReading {
     TypedEntry entry;
     bool outsideIsrael = false;
+    Notes notes;
 };
 
 PlanReading ReadEntry(const PlanCommand& command) {
     OutputOptions options;
     StudyList list;
-    OpenDefinations(command.plan, options, list);
+    Notes notes = OpenDefinations(command.plan, options, list);
     if (command.entry > list.ListCount())
         Fail(command, "the plan has " + std::to_string(list.ListCount()) + " entries");
     const int row = command.entry - 1;
@@ -38,7 +39,7 @@ PlanReading ReadEntry(const PlanCommand& command) {
     }
     if (!entry)
         Fail(command, "names none of the books, so it has nothing to plan");
-    return {*entry, list.settings().outsideIsrael};
+    return {*entry, list.settings().outsideIsrael, std::move(notes)};
 }
 
 // The entry as it would be saved with the planned amount.
@@ -90,7 +91,8 @@ PlannedAmount PlanEntry(const PlanCommand& command) {
     std::visit(SetAmount{result.amount}, planned.values);
     // An entry with a count has study days, so it has a last one.
     const std::int32_t last = LastStudyDay(planned, request.outsideIsrael).value_or(request.endDay);
-    PlannedAmount answer{result.amount, FormatDateText(DayNumberToDate(last)), std::nullopt};
+    PlannedAmount answer{result.amount, FormatDateText(DayNumberToDate(last)), std::nullopt,
+                         reading.notes};
     if (fewerUnits) {
         const StudySchedule& schedule = request.entry.schedule;
         const int days =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/CommandLine.h"
+#include "errors/Note.h"
 
 #include <optional>
 #include <string>
@@ -13,6 +14,8 @@ struct PlannedAmount {
     std::string lastDay;
     // Said on standard error beside the amount: the entry finishes before the end date.
     std::optional<std::string> note;
+    // What loading the plan noted (values this version reads as the default).
+    Notes loadNotes;
 };
 
 // Reads the plan and works out the amount per day for the command's entry. Anything that stops

@@ -216,6 +216,52 @@ TEST(CliTest, APlanThatProducesNothingSaysSo) {
     EXPECT_EQ(readFile(dir.file("out.txt")), "");
 }
 
+// The user hears of what was read or written other than asked, on standard error, and the
+// schedule is still written: a value of a later version read as the default, an entry cut short
+// at the last day a schedule holds.
+TEST(CliTest, NotesGoToStandardErrorBesideTheSchedule) {
+    struct Case {
+        std::string entry;
+        const char* args;
+        const char* note;
+    };
+    const Case cases[] = {
+        {"1/1/2006|08:00|00:30|תלמוד בבלי|1|1|1|0|9|1|||||1234567", "generate plan.lst -o out",
+         "darvona-cli: plan.lst: line 2: note: entry 1 (תלמוד בבלי): field 9 (option) is 9, which "
+         "this version does not know; it is read as 1\n"},
+        {"1/1/2006|08:00|00:30|תלמוד בבלי|1|1|1|0|9|1|||||1234567",
+         "plan plan.lst --entry 1 --until 1/1/2007",
+         "darvona-cli: plan.lst: line 2: note: entry 1 (תלמוד בבלי): field 9 (option) is 9, which "
+         "this version does not know; it is read as 1\n"},
+        {"1/12/9999|08:00|00:30|תלמוד בבלי|1|1|1|0|1|1|||||1234567", "generate plan.lst -o out",
+         "darvona-cli: plan.lst: note: entry 1 (תלמוד בבלי) is cut short: a schedule ends on "
+         "31/12/9999, and the entry's later study days are left out\n"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        WritePlan(dir, "1|1|0|1|0|0|0|0|,", c.entry);
+        const Result result = RunCli(dir, c.args);
+        EXPECT_EQ(result.status, 0) << c.args;
+        EXPECT_EQ(result.err, c.note) << c.args;
+    }
+    TempDir dir;
+    WritePlan(dir, "1|1|0|1|0|0|0|0|,", cases[2].entry);
+    RunCli(dir, "generate plan.lst -o out");
+    const std::string text = readFile(dir.file("out.txt"));
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 31);
+}
+
+TEST(CliTest, AMalformedSourceDateEpochIsRefusedBeforeAnythingIsWritten) {
+    TempDir dir;
+    WritePlan(dir, "2|1|0|1|0|0|0|0|,");
+    writeFile(dir.file("out.ics"), "previous");
+    const Result result = RunCli(dir, "generate plan.lst -o out", "export SOURCE_DATE_EPOCH=1e9");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "darvona-cli: SOURCE_DATE_EPOCH is \"1e9\"; it must be a whole number "
+                          "of seconds since 1970, from 0 to 253402300799 (the end of 9999)\n");
+    EXPECT_EQ(readFile(dir.file("out.ics")), "previous");
+}
+
 TEST(CliTest, PlanPrintsTheAmountThatFinishesTheEntry) {
     struct Case {
         const char* args;
