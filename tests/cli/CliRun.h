@@ -13,20 +13,6 @@ struct CliResult {
     std::string out, err;
 };
 
-// Runs the built tool in `dir` with the given arguments (already quoted for the shell), after
-// the shell commands of `setup`.
-inline CliResult RunCli(const TempDir& dir, const std::string& args,
-                        const std::string& setup = "true") {
-    const std::string command = "cd '" + dir.path().string() + "' && " + setup +
-                                " && '" DARVONA_CLI "' " + args + " > stdout.txt 2> stderr.txt";
-    const int raw = std::system(command.c_str());
-    CliResult result;
-    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    result.out = readFile(dir.file("stdout.txt"));
-    result.err = readFile(dir.file("stderr.txt"));
-    return result;
-}
-
 // Runs a shell script in `dir`, $CLI naming the built tool, and captures what the script writes
 // on its standard output and error (a command that redirects its own streams keeps them). The
 // status is the script's: that of its last command, 128 + n for one killed by signal n.
@@ -40,6 +26,13 @@ inline CliResult RunScript(const TempDir& dir, const std::string& script) {
     result.out = readFile(dir.file("stdout.txt"));
     result.err = readFile(dir.file("stderr.txt"));
     return result;
+}
+
+// Runs the built tool in `dir` with the given arguments (already quoted for the shell), after
+// the shell commands of `setup`.
+inline CliResult RunCli(const TempDir& dir, const std::string& args,
+                        const std::string& setup = "true") {
+    return RunScript(dir, setup + " && $CLI " + args);
 }
 
 } // namespace darvona::test
