@@ -1,41 +1,37 @@
 #pragma once
 
+#include "calendar/GregorianCalendar.h"
 #include "plan/StudyList.h"
-
-#include <initializer_list>
-#include <string>
 
 namespace darvona::bench {
 
-inline StudyEntry LibraryEntry(const std::string& time, std::initializer_list<std::string> from4) {
-    StudyEntry entry;
-    entry.setField(1, "1/1/2027");
-    entry.setField(2, time);
-    entry.setField(3, "00:30");
-    int k = 4;
-    for (const std::string& field : from4)
-        entry.setField(k++, field);
-    entry.setField(15, "1234567");
+// From 1 January 2027, half an hour a day, every day.
+inline TypedEntry LibraryEntry(int startMinutes, BookEntry values) {
+    constexpr int kHalfHour = 30;
+    TypedEntry entry;
+    entry.schedule.startDay = DateToDayNumber(1, 1, 2027);
+    entry.schedule.startMinutes = startMinutes;
+    entry.schedule.durationMinutes = kHalfHour;
+    entry.values = std::move(values);
     return entry;
 }
 
-// One unit a day through every book that has a calculator: about 40,000 lines per copy. Each
-// copy starts a minute later than the one before.
+// One unit a day from the start of every book that has a calculator: about 40,000 lines per
+// copy. Each copy starts a minute later than the one before, the first at 08:00.
 inline StudyList WholeLibrary(int copies) {
+    constexpr int kEight = 8 * 60;
     StudyList list;
     for (int copy = 0; copy < copies; ++copy) {
-        const std::string time = "08:" + std::string(copy < 10 ? "0" : "") + std::to_string(copy);
-        for (const StudyEntry& entry : {
-                 LibraryEntry(time, {"תורה", "1", "1", "1", "1", "1", "1", "1"}),
-                 LibraryEntry(time, {"נביאים", "1", "1", "1", "1", "1", "", "1"}),
-                 LibraryEntry(time, {"כתובים", "1", "1", "1", "1", "1", "", "1"}),
-                 LibraryEntry(time, {"משניות", "1", "1,1,0", "1", "1", "2"}),
-                 LibraryEntry(time, {"תלמוד בבלי", "1", "1", "1", "0", "1", "1"}),
-                 LibraryEntry(time,
-                              {"משנה ברורה", "1", "1", "1", "1", "1", "1", "2", "1", "1", "1"}),
-                 LibraryEntry(time, {"קיצור שו\"ע", "1", "1", "1"}),
+        for (const BookEntry& values : {
+                 BookEntry{TorahEntry{}},
+                 BookEntry{ProphetsEntry{.collection = Book::Neviim}},
+                 BookEntry{ProphetsEntry{.collection = Book::Ketuvim}},
+                 BookEntry{MishnayotEntry{}},
+                 BookEntry{BavliEntry{}},
+                 BookEntry{MishnaBeruraEntry{}},
+                 BookEntry{KitzurEntry{}},
              })
-            list.append(entry);
+            list.append(LibraryEntry(kEight + copy, values));
     }
     return list;
 }

@@ -4,6 +4,7 @@
 #include "generation/Generation.h"
 #include "plan/EntryIdentity.h"
 #include "plan/TypedEntry.h"
+#include "reporting/ErrorMessages.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -62,23 +63,49 @@ const Scratch& scratch() {
     std::abort();
 }
 
-void checkSavedPlanLoadsBack(const OutputOptions& options, const StudyList& list) {
+// The plan saved and loaded back; none when the file cannot hold it, which is a correct answer.
+std::optional<StudyList> saveAndReload(const OutputOptions& options, const StudyList& list) {
     const std::filesystem::path saved = scratch().file("saved.lst");
     try {
         SaveDefinations(saved, options, list);
     } catch (const PlanError&) {
-        return; // a text the file cannot hold is refused, which is correct
+        return std::nullopt;
     }
     OutputOptions reloadedOptions;
     StudyList reloaded;
     try {
         OpenDefinations(saved, reloadedOptions, reloaded);
     } catch (const PlanError& e) {
-        std::fprintf(stderr, "%s\n", e.what());
+        std::fprintf(stderr, "%s\n", ErrorMessage(e, true).c_str());
         finding("a saved plan does not load");
     }
-    if (!(reloadedOptions == options) || !(reloaded == list))
+    if (!(reloadedOptions == options))
+        finding("a saved plan loads with different options");
+    return reloaded;
+}
+
+// Saved unchanged, a plan keeps every entry's text as it was read.
+void checkSavedPlanLoadsBack(const OutputOptions& options, const StudyList& list) {
+    const std::optional<StudyList> reloaded = saveAndReload(options, list);
+    if (!reloaded)
+        return;
+    if (!(*reloaded == list))
         finding("a saved plan loads as a different plan");
+    for (int row = 0; row < list.ListCount(); ++row)
+        if (reloaded->sourceText(row) != list.sourceText(row))
+            finding("an entry saved unchanged loads with another text");
+}
+
+// An entry changed in the program is saved from its values alone; read back, it must be the
+// same entry.
+void checkEntriesSaveFromTheirValues(const OutputOptions& options, const StudyList& list) {
+    StudyList edited;
+    edited.setSettings(list.settings());
+    for (int row = 0; row < list.ListCount(); ++row)
+        edited.append(list.entry(row));
+    const std::optional<StudyList> reloaded = saveAndReload(options, edited);
+    if (reloaded && !(*reloaded == list))
+        finding("a plan saved from its entries' values loads as a different plan");
 }
 
 // Entry by entry, so that a stopped walk loses only its own lines and the writers still get
@@ -91,10 +118,9 @@ LineStore generate(const StudyList& list) {
     CalcContext ctx{store, run, list.settings()};
     for (int row = 0; row < list.ListCount() && store.size() < kLineCap; ++row) {
         checkpoints = 0;
-        if (const std::optional<TypedEntry> entry = TypedEntry::fromFields(list.entry(row), row)) {
-            store.setEntry(EntryIdentity(*entry), row);
-            GenerateEntry(ctx, *entry);
-        }
+        const TypedEntry& entry = list.entry(row);
+        store.setEntry(EntryIdentity(entry), row);
+        GenerateEntry(ctx, entry);
     }
     return store;
 }
@@ -135,6 +161,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     checkSavedPlanLoadsBack(options, list);
+    checkEntriesSaveFromTheirValues(options, list);
     generateAndWrite(options, list);
     return 0;
 }

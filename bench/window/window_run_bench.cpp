@@ -21,17 +21,21 @@ using namespace darvona;
 constexpr int kEntries = 300;
 constexpr int kLibraryBooks = 7;
 
+constexpr int kAmount = 5;
+
+struct SetAmount {
+    void operator()(NoBookEntry&) const {}
+    void operator()(MishnaBeruraEntry& e) const { e.seifimPerDay = kAmount; }
+    void operator()(auto& e) const { e.amount = kAmount; }
+};
+
 // 300 entries through every book that has a calculator, five units a day.
 StudyList ThreeHundredEntries() {
     const StudyList library = bench::WholeLibrary(kEntries / kLibraryBooks + 1);
     StudyList plan;
     for (int row = 0; row < kEntries; ++row) {
-        StudyEntry entry = library.entry(row);
-        const int amountField =
-            entry.field(4) == "תורה" || entry.field(4) == "נביאים" || entry.field(4) == "כתובים" ? 8
-            : entry.field(4) == "משנה ברורה" ? 12
-                                             : 7;
-        entry.setField(amountField, "5");
+        TypedEntry entry = library.entry(row);
+        std::visit(SetAmount{}, entry.values);
         plan.append(entry);
     }
     return plan;

@@ -29,22 +29,16 @@ PlanReading ReadEntry(const PlanCommand& command) {
     Notes notes = OpenDefinations(command.plan, options, list);
     if (command.entry > list.ListCount())
         Fail(command, "the plan has " + std::to_string(list.ListCount()) + " entries");
-    const int row = command.entry - 1;
-    std::optional<TypedEntry> entry;
-    try {
-        entry = TypedEntry::fromFields(list.entry(row), row);
-    } catch (PlanError& e) {
-        e.at(command.plan.string());
-        throw;
-    }
-    if (!entry)
+    const TypedEntry& entry = list.entry(command.entry - 1);
+    if (!entry.book())
         Fail(command, "names none of the books, so it has nothing to plan");
-    return {*entry, list.settings().outsideIsrael, std::move(notes)};
+    return {entry, list.settings().outsideIsrael, std::move(notes)};
 }
 
 // The entry as it would be saved with the planned amount.
 struct SetAmount {
     int amount;
+    void operator()(NoBookEntry&) const {}
     void operator()(MishnaBeruraEntry& e) const {
         (e.byPages() ? e.pagesPerDay : e.seifimPerDay) = amount;
     }
@@ -70,13 +64,13 @@ PlannedAmount PlanEntry(const PlanCommand& command) {
         fewerUnits = true;
         return true;
     });
-    const std::string book(BookName(request.entry.book()));
+    const std::string book(BookName(*request.entry.book()));
     switch (result.outcome) {
     case EndDateOutcome::Amount:
         break;
     case EndDateOutcome::EndBeforeStart:
         Fail(command, "the end date " + command.until + " is before the start date " +
-                          request.entry.schedule.startDateText());
+                          FormatDateText(DayNumberToDate(request.entry.schedule.startDay)));
     case EndDateOutcome::TooLarge:
         Fail(command, "finishing by " + command.until + " takes more than " +
                           std::to_string(kLargestAmount) + " units a day");

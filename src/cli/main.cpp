@@ -67,13 +67,8 @@ void Generate(const cli::GenerateCommand& command) {
     Notes notes;
     RunContext run;
     run.note = [&](Note note) { notes.push_back(std::move(note.at(command.plan.string()))); };
-    std::optional<LineStore> store;
-    try {
-        store = GenerateLines(list, run);
-    } catch (PlanError& e) {
-        e.at(command.plan.string());
-        throw;
-    }
+    // The run has no stop, so it always gives its store.
+    std::optional<LineStore> store = GenerateLines(list, run);
     const Notes written =
         WriteOutput(command.output, command.plan, *store,
                     ScheduleRequest{options, list.settings(), RunContext{}, calendar});
@@ -115,8 +110,11 @@ int main(int argc, char* argv[]) {
             Generate(*line->generate);
         }
         return 0;
+    } catch (const PlanError& e) {
+        std::cerr << "darvona-cli: " << ErrorMessage(e, true) << '\n';
     } catch (const std::bad_alloc&) {
-        std::cerr << "darvona-cli: " << PlanError(ErrorCode::OutOfMemory).what() << '\n';
+        std::cerr << "darvona-cli: " << ErrorMessage(PlanError(ErrorCode::OutOfMemory), true)
+                  << '\n';
     } catch (const std::exception& e) {
         std::cerr << "darvona-cli: " << e.what() << '\n';
     }

@@ -36,9 +36,7 @@ enum class ErrorCode {
     UnknownBook,        // {1} the entry (from 1), {2} the book text
     UnknownBookUtf8,    // as UnknownBook, {3} the same bytes read as UTF-8
     SeparatorNotStored, // {1} the separator, which holds "|" or a line break
-    FieldNotStored,     // {1} the entry, {2} the field, {3} its text
     SeparatorNotCoded,  // {1} the character outside Windows-1255, {2} its code point
-    EntryNotCoded,      // {1} the entry, {2} the character, {3} its code point
 
     // A field of a study entry. Values 1-4 name the entry (from 1), its book, the field and the
     // part of a field that packs several numbers (0 for the whole field); {1}, {2}… in the

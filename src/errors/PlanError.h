@@ -9,8 +9,9 @@
 namespace darvona {
 
 // A failure the user can act on: a damaged definitions file, a bad entry, a file that cannot be
-// written. It carries a code and the values its message needs, so the window can say it in the
-// interface language (ErrorMessage); what() gives the English message for the command line.
+// written. It carries a code, the values its message needs and the place it concerns, nothing
+// said: the reporting unit (ErrorMessage) puts it in words, in English for the command line and
+// in the interface language for the window.
 class PlanError : public std::exception {
   public:
     PlanError(ErrorCode code, std::vector<std::string> values = {}, int systemError = 0);
@@ -28,7 +29,8 @@ class PlanError : public std::exception {
     // already named.
     PlanError& at(std::string file, int line = 0);
 
-    const char* what() const noexcept override { return m_english.c_str(); }
+    // Only the type: the words come from ErrorMessage.
+    const char* what() const noexcept override { return "darvona::PlanError"; }
 
   private:
     ErrorCode m_code;
@@ -36,7 +38,6 @@ class PlanError : public std::exception {
     int m_systemError = 0;
     std::string m_file;
     int m_line = 0;
-    std::string m_english;
 };
 
 } // namespace darvona

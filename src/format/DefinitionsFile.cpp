@@ -1,12 +1,10 @@
 #include "format/DefinitionsFile.h"
 
 #include "errors/PlanError.h"
+#include "format/EntryCodec.h"
 #include "format/SafeFile.h"
 #include "format/ScheduleFormats.h"
 #include "format/WholeFile.h"
-#include "plan/Books.h"
-#include "plan/EntryFields.h"
-#include "plan/TypedEntry.h"
 #include "text/NumberText.h"
 #include "text/Utf8.h"
 #include "text/Windows1255.h"
@@ -16,6 +14,7 @@
 #include <new>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace darvona {
@@ -111,17 +110,21 @@ std::string OptionsLine(const OutputOptions& o, const PlanSettings& plan) {
     return line;
 }
 
-std::string EntryLine(const StudyEntry& entry, int row) {
+// The fields joined by "|"; typed values and the texts of a file read never hold one.
+std::string EntryLine(const StudyEntry& entry) {
     std::string line;
     for (int k = 1; k <= entry.storedFieldCount(); ++k) {
-        if (!Storable(entry.field(k)))
-            throw PlanError(ErrorCode::FieldNotStored,
-                            {std::to_string(row + 1), std::to_string(k), entry.field(k)});
         if (k > 1)
             line += '|';
         line += entry.field(k);
     }
     return line;
+}
+
+// An entry not changed since it was read is written as it was read.
+std::string StoredLine(const StudyList& list, int row) {
+    const std::string& source = list.sourceText(row);
+    return source.empty() ? EntryLine(WriteEntry(list.entry(row))) : source;
 }
 
 std::string FileText(const OutputOptions& options, const StudyList& list) {
@@ -131,10 +134,7 @@ std::string FileText(const OutputOptions& options, const StudyList& list) {
         });
     text += kLineEnd;
     for (int row = 0; row < list.ListCount(); ++row) {
-        text += EncodeLine(EntryLine(list.entry(row), row), [row](std::string c, std::string name) {
-            return PlanError(ErrorCode::EntryNotCoded,
-                             {std::to_string(row + 1), std::move(c), std::move(name)});
-        });
+        text += Utf8ToWindows1255(StoredLine(list, row));
         text += kLineEnd;
     }
     return text;
@@ -165,17 +165,6 @@ bool Decodes(char byte) {
     } catch (const EncodingError&) {
         return false;
     }
-}
-
-// A UTF-8 file read as Windows-1255 gives letters that name nothing; the same bytes read as
-// UTF-8 tell the user what happened.
-std::optional<std::string> Utf8Reading(const std::string& text) {
-    const std::string bytes = Utf8ToWindows1255(text);
-    const bool nonAscii = std::any_of(bytes.begin(), bytes.end(),
-                                      [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-    if (nonAscii && IsUtf8(bytes))
-        return bytes;
-    return std::nullopt;
 }
 
 // The lines of the file's bytes, one at a time and without their ends. CR LF, LF and CR alone
@@ -278,7 +267,9 @@ class Reader {
     }
 
     // The entry of a line that is not empty; its notes are added to `notes`.
-    StudyEntry entry(std::string line, int lineNumber, Notes& notes) const {
+    // The entry of a line that is not empty, and the text it is saved as while it is not
+    // changed; its notes are added to `notes`.
+    std::pair<TypedEntry, std::string> entry(std::string line, int lineNumber, Notes& notes) const {
         const std::size_t count = FieldCount(line);
         const auto legacyCount = static_cast<std::size_t>(StudyEntry::kBaseFieldCount - 1);
         if (count == legacyCount) {
@@ -289,22 +280,20 @@ class Reader {
         }
         // Fields a later version may add after ours are left alone.
         const std::vector<std::string> fields = SplitFields(line, StudyEntry::kFieldCount);
-        StudyEntry entry;
+        StudyEntry stored;
         for (std::size_t k = 1; k <= fields.size(); ++k)
-            entry.setField(static_cast<int>(k), fields[k - 1]);
-        checkBook(entry.field(fields::kBook), lineNumber);
-        // The same reading as generation's, so a damaged entry is refused when the plan is
-        // opened, with its line, rather than when a schedule is made from it.
+            stored.setField(static_cast<int>(k), fields[k - 1]);
         Notes entryNotes;
+        TypedEntry entry;
         try {
-            TypedEntry::fromFields(entry, lineNumber - 2, &entryNotes);
+            entry = ReadEntry(stored, lineNumber - 2, &entryNotes);
         } catch (PlanError& e) {
             e.at(m_file.string(), lineNumber);
             throw;
         }
         for (Note& note : entryNotes)
             notes.push_back(std::move(note.at(m_file.string(), lineNumber)));
-        return entry;
+        return {std::move(entry), EntryLine(stored)};
     }
 
   private:
@@ -313,16 +302,6 @@ class Reader {
         if (!minutes || *minutes > kMaxReminderMinutes)
             fail(1, ErrorCode::ReminderNotMinutes, {field, std::to_string(kMaxReminderMinutes)});
         return *minutes;
-    }
-
-    // An empty book field adds no lines on purpose; any other text must name a book.
-    void checkBook(const std::string& book, int lineNumber) const {
-        if (book.empty() || BookFromName(book))
-            return;
-        const std::string row = std::to_string(lineNumber - 1);
-        if (const std::optional<std::string> utf8 = Utf8Reading(book))
-            fail(lineNumber, ErrorCode::UnknownBookUtf8, {row, book, *utf8});
-        fail(lineNumber, ErrorCode::UnknownBook, {row, book});
     }
 
     const std::filesystem::path& m_file;
@@ -342,6 +321,15 @@ void SaveDefinations(const std::filesystem::path& FName, const OutputOptions& op
     SafeFile file(FName);
     file.stream() << text;
     file.commit();
+}
+
+StudyEntry SavedFields(const StudyList& list, int row) {
+    StudyEntry stored;
+    const std::vector<std::string> fields =
+        SplitFields(StoredLine(list, row), StudyEntry::kFieldCount);
+    for (std::size_t k = 1; k <= fields.size(); ++k)
+        stored.setField(static_cast<int>(k), fields[k - 1]);
+    return stored;
 }
 
 Notes OpenDefinations(const std::filesystem::path& FName, OutputOptions& options, StudyList& list) {
@@ -368,7 +356,8 @@ Notes OpenDefinations(const std::filesystem::path& FName, OutputOptions& options
             }
             if (firstEmptyLine != 0)
                 reader.fail(firstEmptyLine, ErrorCode::EmptyLine);
-            newList.append(reader.entry(reader.decode(*line, lineNumber), lineNumber, notes));
+            auto [entry, text] = reader.entry(reader.decode(*line, lineNumber), lineNumber, notes);
+            newList.append(std::move(entry), std::move(text));
         }
         options = newOptions;
         list = std::move(newList);

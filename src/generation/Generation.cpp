@@ -13,6 +13,8 @@ class Dispatch {
   public:
     Dispatch(CalcContext& ctx, const StudySchedule& when) : m_ctx(ctx), m_when(when) {}
 
+    void operator()(const NoBookEntry&) const {}
+
     void operator()(const TorahEntry& e) const {
         if (!e.schedules())
             return;
@@ -99,12 +101,13 @@ std::optional<LineStore> Generate(const StudyList& list, const DayRange& days,
     for (int row = 0; row < list.ListCount(); ++row) {
         if (onEntry)
             onEntry(row);
-        if (const std::optional<TypedEntry> entry = TypedEntry::fromFields(list.entry(row), row)) {
-            store.setEntry(EntryIdentity(*entry), row);
-            GenerateEntry(ctx, *entry);
+        const TypedEntry& entry = list.entry(row);
+        if (const std::optional<Book> book = entry.book()) {
+            store.setEntry(EntryIdentity(entry), row);
+            GenerateEntry(ctx, entry);
             if (ctx.reachedLastDay)
                 run.tell(Note{ErrorCode::EntryCutShort,
-                              {std::to_string(row + 1), std::string(BookName(entry->book())),
+                              {std::to_string(row + 1), std::string(BookName(*book)),
                                FormatDateText(DayNumberToDate(kLastDayNumber))}});
             ctx.reachedLastDay = false;
         }

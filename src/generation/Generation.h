@@ -15,9 +15,8 @@ namespace darvona {
 // Runs every entry of the list, in row order, through the calculator of its book and unit, into
 // a line store of the run's own; each line carries its entry's EntryIdentity and row. The
 // plan's settings go to every walk. onEntry(row) is called before each entry. No store when the
-// run was stopped (then nothing should be written). A bad entry throws PlanError naming its row
-// (from 1), its book and the field. An entry whose study days go past 31/12/9999 keeps the days
-// up to it, and the run is told (RunContext::note) which entry was cut short.
+// run was stopped (then nothing should be written). An entry whose study days go past 31/12/9999
+// keeps the days up to it, and the run is told (RunContext::note) which entry was cut short.
 std::optional<LineStore> GenerateLines(const StudyList& list, const RunContext& run,
                                        const std::function<void(int)>& onEntry = {});
 
@@ -27,8 +26,8 @@ std::optional<LineStore> GenerateLines(const StudyList& list, const RunContext& 
 std::optional<LineStore> GenerateDays(const StudyList& list, const DayRange& days,
                                       const RunContext& run = {});
 
-// One entry's lines into the context's store; an entry whose unit or option has no calculator
-// adds none.
+// One entry's lines into the context's store; a row that studies nothing, or an entry whose unit
+// or option has no calculator, adds none.
 void GenerateEntry(CalcContext& ctx, const TypedEntry& entry);
 
 } // namespace darvona

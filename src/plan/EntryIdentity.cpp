@@ -12,6 +12,7 @@ class StartPlace {
   public:
     explicit StartPlace(std::uint64_t& hash) : m_hash(hash) {}
 
+    void operator()(const NoBookEntry&) {}
     void operator()(const BavliEntry& e) { add({e.tractate, e.position, e.folios ? 1 : 0}); }
     void operator()(const MishnayotEntry& e) {
         add({e.unit, e.tractate, e.chapter});
@@ -52,7 +53,8 @@ class StartPlace {
 } // namespace
 
 std::uint64_t EntryIdentity(const TypedEntry& entry) {
-    std::uint64_t hash = StableHash(BookName(entry.book()));
+    const std::optional<Book> book = entry.book();
+    std::uint64_t hash = StableHash(book ? BookName(*book) : std::string_view{});
     hash = StableHash(static_cast<std::uint64_t>(entry.schedule.startDay), hash);
     std::visit(StartPlace(hash), entry.values);
     return hash;

@@ -9,28 +9,27 @@ void StudyList::AddItem() {
     m_rows.emplace_back();
 }
 
-void StudyList::append(StudyEntry entry) {
-    m_rows.push_back(std::move(entry));
-}
-
-std::string StudyList::List(int row, int field) const {
-    if (row < 0 || row >= ListCount())
-        return {};
-    return m_rows[row].field(field);
-}
-
-void StudyList::SetList(int row, int field, std::string text) {
-    if (row < 0 || row >= ListCount())
-        throw std::out_of_range("study list row " + std::to_string(row));
-    m_rows[row].setField(field, std::move(text));
+void StudyList::append(TypedEntry entry, std::string sourceText) {
+    m_rows.push_back({std::move(entry), std::move(sourceText)});
 }
 
 int StudyList::ListCount() const {
     return static_cast<int>(m_rows.size());
 }
 
-const StudyEntry& StudyList::entry(int row) const {
-    return m_rows.at(row);
+void StudyList::checkRow(int row) const {
+    if (row < 0 || row >= ListCount())
+        throw std::out_of_range("study list row " + std::to_string(row));
+}
+
+const TypedEntry& StudyList::entry(int row) const {
+    checkRow(row);
+    return m_rows[static_cast<std::size_t>(row)].entry;
+}
+
+const std::string& StudyList::sourceText(int row) const {
+    checkRow(row);
+    return m_rows[static_cast<std::size_t>(row)].sourceText;
 }
 
 int StudyList::ListIndex() const {
@@ -46,13 +45,17 @@ void StudyList::SelectIt(int row) {
     SetListIndex(row);
 }
 
-void StudyList::replace(int row, StudyEntry entry) {
-    m_rows.at(row) = std::move(entry);
+void StudyList::replace(int row, TypedEntry entry) {
+    checkRow(row);
+    Row& changed = m_rows[static_cast<std::size_t>(row)];
+    if (changed.entry == entry)
+        return;
+    changed.entry = std::move(entry);
+    changed.sourceText.clear();
 }
 
 void StudyList::RemoveItem(int row) {
-    if (row < 0 || row >= ListCount())
-        throw std::out_of_range("study list row " + std::to_string(row));
+    checkRow(row);
     m_rows.erase(m_rows.begin() + row);
     if (m_selected >= ListCount())
         m_selected = ListCount() - 1;
@@ -73,6 +76,15 @@ void StudyList::moveRow(int from, int to) {
         --m_selected;
     else if (to < from && m_selected >= to && m_selected < from)
         ++m_selected;
+}
+
+bool operator==(const StudyList& a, const StudyList& b) {
+    const auto sameEntry = [](const StudyList::Row& x, const StudyList::Row& y) {
+        return x.entry == y.entry;
+    };
+    return a.m_settings == b.m_settings &&
+           std::equal(a.m_rows.begin(), a.m_rows.end(), b.m_rows.begin(), b.m_rows.end(),
+                      sameEntry);
 }
 
 void StudyList::Clear() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "plan/PlanSettings.h"
-#include "plan/StudyEntry.h"
+#include "plan/TypedEntry.h"
 
 #include <string>
 #include <vector>
@@ -10,26 +10,29 @@ namespace darvona {
 
 // The user's plan: study entries in the order they were added or loaded, rows counted from 0.
 // It is the authoritative model; the window only displays it.
+//
+// An entry read from a file keeps the text it was read from for as long as it is not changed, so
+// that saving writes that text back: a plan opened and saved keeps what it held, "1/1/2027"
+// staying "1/1/2027". Only the definitions file makes and reads that text.
 class StudyList {
   public:
-    void AddItem(); // appends an entry with every field empty
-    void append(StudyEntry entry);
-
-    // Field of a row; a row or field out of range reads as empty text.
-    std::string List(int row, int field) const;
-    // Out of range throws std::out_of_range.
-    void SetList(int row, int field, std::string text);
+    void AddItem(); // appends a row that studies nothing
+    // `sourceText` is the file's text for the entry; empty for one made in the program.
+    void append(TypedEntry entry, std::string sourceText = {});
 
     int ListCount() const;
-    const StudyEntry& entry(int row) const;
+    // Out of range throws std::out_of_range.
+    const TypedEntry& entry(int row) const;
+    const std::string& sourceText(int row) const;
 
     // The selected row or -1. Setting a row not below ListCount leaves the selection unchanged.
     int ListIndex() const;
     void SetListIndex(int row);
     void SelectIt(int row);
 
-    // Out of range throws std::out_of_range.
-    void replace(int row, StudyEntry entry);
+    // A changed entry no longer has the text it was read from; the same entry keeps it. Out of
+    // range throws std::out_of_range.
+    void replace(int row, TypedEntry entry);
     void RemoveItem(int row);
     // Moves a row to another place, the rows between shifting by one; the selection stays on the
     // row it was on. Out of range throws std::out_of_range.
@@ -40,12 +43,19 @@ class StudyList {
     const PlanSettings& settings() const { return m_settings; }
     void setSettings(const PlanSettings& settings) { m_settings = settings; }
 
-    friend bool operator==(const StudyList& a, const StudyList& b) {
-        return a.m_rows == b.m_rows && a.m_settings == b.m_settings;
-    }
+    // The same plan: the same entries in the same order and the same settings. The texts the
+    // entries were read from are how they are stored, not what they are.
+    friend bool operator==(const StudyList& a, const StudyList& b);
 
   private:
-    std::vector<StudyEntry> m_rows;
+    struct Row {
+        TypedEntry entry;
+        std::string sourceText;
+    };
+
+    void checkRow(int row) const;
+
+    std::vector<Row> m_rows;
     PlanSettings m_settings;
     int m_selected = -1;
 };

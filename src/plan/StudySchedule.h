@@ -3,7 +3,6 @@
 #include "calendar/FestivalDays.h"
 
 #include <cstdint>
-#include <string>
 
 namespace darvona {
 
@@ -23,16 +22,6 @@ struct StudySchedule {
     bool studiesOn(int weekday) const { return (weekdays >> (weekday - 1) & 1u) != 0; }
     bool reviewsOn(int weekday) const { return (reviewDays >> (weekday - 1) & 1u) != 0; }
     int studyDaysPerWeek() const;
-
-    // The texts the entry stores: "DD/MM/YYYY", "HH:MM", "HH:MM" and the mask of seven
-    // characters (the digit k or 0 at place k).
-    std::string startDateText() const;
-    std::string startTimeText() const;
-    std::string durationText() const;
-    std::string weekdaysText() const;
-    // Empty when the entry has none, so that such an entry is stored as older versions stored it.
-    std::string noStudyText() const;
-    std::string reviewDaysText() const;
 
     friend bool operator==(const StudySchedule&, const StudySchedule&) = default;
 };

@@ -1,19 +1,22 @@
 #pragma once
 
-#include "errors/Note.h"
 #include "plan/Books.h"
-#include "plan/StudyEntry.h"
 #include "plan/StudySchedule.h"
 
 #include <optional>
 #include <variant>
 
-// A study entry read once into typed values: the schedule every book shares and one view per
-// book. StudyEntry, the 15 text fields, stays the stored and saved form; fromFields reads and
-// checks it, toFields writes it back. Positions count from 1 in the book's tables. A field the
-// entry's unit or option does not use is kept as a plain number (0 when empty), so that a round
-// trip keeps what the window wrote.
+// A study entry as the program holds it: the schedule every book shares and the values of its
+// book, one kind per book and one for a row that studies nothing. The definitions file alone
+// turns entries into their stored text fields and back (format/EntryCodec.h). Positions count
+// from 1 in the book's tables. A value the entry's unit or option does not use is kept as a
+// plain number (0 when empty), so that what the window wrote comes back unchanged.
 namespace darvona {
+
+// A row whose book is empty: a plan may hold one, and it studies nothing.
+struct NoBookEntry {
+    friend bool operator==(const NoBookEntry&, const NoBookEntry&) = default;
+};
 
 struct BavliEntry {
     // option
@@ -143,22 +146,16 @@ struct ChinuchEntry {
     friend bool operator==(const ChinuchEntry&, const ChinuchEntry&) = default;
 };
 
-using BookEntry = std::variant<BavliEntry, MishnayotEntry, MishnaBeruraEntry, TorahEntry,
-                               ProphetsEntry, KitzurEntry, ChinuchEntry>;
+// A default BookEntry studies nothing.
+using BookEntry = std::variant<NoBookEntry, BavliEntry, MishnayotEntry, MishnaBeruraEntry,
+                               TorahEntry, ProphetsEntry, KitzurEntry, ChinuchEntry>;
 
 struct TypedEntry {
     StudySchedule schedule;
     BookEntry values;
 
-    Book book() const;
-
-    // Reads and checks every field the entry uses; a bad field throws PlanError naming the row
-    // (from 0, shown from 1), the book and the field. An option or unit this version does not
-    // know is read as the default, with a note in `notes` when given. No value when field 4
-    // names none of the books: such an entry has nothing to read.
-    static std::optional<TypedEntry> fromFields(const StudyEntry& entry, int row,
-                                                Notes* notes = nullptr);
-    StudyEntry toFields() const;
+    // No book for a row that studies nothing.
+    std::optional<Book> book() const;
 
     friend bool operator==(const TypedEntry&, const TypedEntry&) = default;
 };

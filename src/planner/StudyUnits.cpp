@@ -54,6 +54,8 @@ int pagesOf(int volume) {
 }
 
 struct UnitCount {
+    std::optional<int> operator()(const NoBookEntry&) const { return std::nullopt; }
+
     std::optional<int> operator()(const BavliEntry& e) const {
         if (!e.schedules())
             return std::nullopt;

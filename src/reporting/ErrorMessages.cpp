@@ -1,7 +1,7 @@
 #include "reporting/ErrorMessages.h"
 
 #include "plan/Books.h"
-#include "plan/EntryFields.h"
+#include "reporting/FieldNames.h"
 #include "text/NumberText.h"
 #include "text/PrintableText.h"
 
@@ -24,7 +24,8 @@ struct ErrorText {
     std::string_view english;
 };
 
-constexpr std::array<ErrorText, 48> kErrorTexts = {{
+// The table is as long as its texts, so none is left empty.
+constexpr auto kErrorTexts = std::to_array<ErrorText>({
     {ErrorCode::Text, "{1}", "{1}"},
     {ErrorCode::OutOfMemory, "אין די זיכרון להשלמת הפעולה.",
      "There is not enough memory to complete the operation."},
@@ -85,15 +86,9 @@ constexpr std::array<ErrorText, 48> kErrorTexts = {{
     {ErrorCode::SeparatorNotStored,
      "לא ניתן לשמור את המפריד \"{1}\": התו \"|\" ומעבר שורה אינם נשמרים.",
      "the separator \"{1}\" cannot be saved: \"|\" or a line break cannot be stored"},
-    {ErrorCode::FieldNotStored,
-     "לא ניתן לשמור את שדה {2} ברשומה {1}, \"{3}\": התו \"|\" ומעבר שורה אינם נשמרים.",
-     "entry {1} field {2} holds \"{3}\", and \"|\" or a line break cannot be stored"},
     {ErrorCode::SeparatorNotCoded,
      "לא ניתן לשמור את המפריד בקידוד Windows-1255: התו \"{1}\" ({2}) אינו קיים בו.",
      "the separator cannot be written in Windows-1255: it has no character \"{1}\" ({2})"},
-    {ErrorCode::EntryNotCoded,
-     "לא ניתן לשמור את רשומה {1} בקידוד Windows-1255: התו \"{2}\" ({3}) אינו קיים בו.",
-     "entry {1} cannot be written in Windows-1255: it has no character \"{2}\" ({3})"},
     {ErrorCode::EntryFieldEmpty, "ריק.", "is empty"},
     {ErrorCode::EntryFieldMissing, "חסר.", "is missing"},
     {ErrorCode::EntryNotNumber, "הוא \"{1}\", ואינו מספר.", "is \"{1}\", not a number"},
@@ -141,7 +136,7 @@ constexpr std::array<ErrorText, 48> kErrorTexts = {{
      "קובץ היצוא נכתב בקידוד Windows-1255, שאין בו את התו \"{2}\" ({3}) שבשורה \"{1}\".",
      "the calendar-import file is written in Windows-1255, which has no character \"{2}\" ({3}) "
      "for the line \"{1}\""},
-}};
+});
 
 // The longest value shown whole; longer ones are cut with "…". Paths get more room.
 constexpr std::size_t kShownValueLength = 60;

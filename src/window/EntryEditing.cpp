@@ -1,7 +1,6 @@
 #include "window/MainWindow.h"
 
 #include "calendar/GregorianCalendar.h"
-#include "errors/PlanError.h"
 #include "listcontrol/NewListBox.h"
 #include "text/NewFunction.h"
 #include "window/BookPanel.h"
@@ -26,23 +25,18 @@ namespace darvona {
 void MainWindow::editEntry(int row) {
     if (row < 0 || row >= m_studyList.ListCount())
         return;
-    std::optional<TypedEntry> entry;
-    try {
-        entry = TypedEntry::fromFields(m_studyList.entry(row), row);
-    } catch (const PlanError&) {
-        entry.reset();
-    }
-    if (!entry) {
+    const TypedEntry& entry = m_studyList.entry(row);
+    const std::optional<Book> book = entry.book();
+    if (!book) {
         Messages("EditEntry_Str", 1, StyleCritical);
         return;
     }
     // The start date first: the daily folio places itself by it. The weekdays last: the daily
     // folio ticks every day when its option is chosen.
-    showSchedule(entry->schedule);
-    const Book book = entry->book();
-    LstSfarim->setCurrentRow(static_cast<int>(book));
-    bookPanel(book).showEntry(entry->values);
-    showWeekdays(entry->schedule);
+    showSchedule(entry.schedule);
+    LstSfarim->setCurrentRow(static_cast<int>(*book));
+    bookPanel(*book).showEntry(entry.values);
+    showWeekdays(entry.schedule);
     m_editRow = row;
     selectEntry(row);
     showEditState(m_english);

@@ -1,5 +1,7 @@
 #include "window/LoadSequence.h"
 
+#include "errors/PlanError.h"
+#include "reporting/ErrorMessages.h"
 #include "window/ErrorLog.h"
 #include "window/FileLocations.h"
 
@@ -41,6 +43,8 @@ bool LoadSequence::run(const std::function<void(LoadSequence&)>& body) {
     } catch (const std::system_error& failure) {
         number = failure.code().value();
         description = failure.what();
+    } catch (const PlanError& failure) {
+        description = ErrorMessage(failure, true);
     } catch (const std::exception& failure) {
         description = failure.what();
     } catch (...) {

@@ -247,7 +247,7 @@ class MainWindow : public QMainWindow {
     // The weekdays, the end date and the planner follow the Talmud panel's daily folio.
     void dailyCycleChosen(bool chosen);
     void checkTimeBox(QLineEdit* box, MinuteScrollBar* bar, std::string_view messageKey);
-    StudyEntry composeEntry() const;
+    TypedEntry composeEntry() const;
     void NLst_Click();
     void connectListKeys();
     void enableMoves();
@@ -259,7 +259,7 @@ class MainWindow : public QMainWindow {
     void showEditState(bool english);
     void describeStudyList(bool english);
     // The nine display columns of an entry, always in Hebrew.
-    QStringList hebrewRow(const StudyEntry& entry, int row) const;
+    QStringList hebrewRow(const TypedEntry& entry) const;
     void syncNumList();
 
     void applyLanguageTexts(bool english);

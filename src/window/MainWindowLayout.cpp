@@ -1,5 +1,6 @@
 #include "window/MainWindow.h"
 
+#include "format/StudyEntry.h"
 #include "listcontrol/NewListBox.h"
 #include "schedule/RunContext.h"
 #include "window/ControlHelpers.h"

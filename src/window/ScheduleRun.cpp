@@ -8,7 +8,6 @@
 #include "format/ScheduleWriter.h"
 #include "generation/Generation.h"
 #include "plan/Books.h"
-#include "plan/EntryFields.h"
 #include "reporting/ErrorMessages.h"
 #include "window/CommandHost.h"
 #include "window/FileLocations.h"
@@ -96,7 +95,7 @@ std::optional<LineStore> ScheduleRun::generate() {
     const auto onEntry = [&](int row) {
         m_host.selectRow(row);
         // The Kitzur Shulchan Aruch is short enough to run without the busy pointer.
-        m_host.setBusy(BookFromName(list.List(row, fields::kBook)) != Book::Kitzur);
+        m_host.setBusy(list.entry(row).book() != Book::Kitzur);
     };
     std::optional<LineStore> store = GenerateLines(list, context, onEntry);
     m_host.setBusy(false);

@@ -1,9 +1,9 @@
 #include "window/MainWindow.h"
 
-#include "errors/PlanError.h"
+#include "calendar/GregorianCalendar.h"
+#include "format/DefinitionsFile.h"
 #include "listcontrol/NewListBox.h"
 #include "plan/Books.h"
-#include "plan/EntryFields.h"
 #include "plan/TypedEntry.h"
 #include "tables/BavliTables.h"
 #include "tables/BookCollection.h"
@@ -11,6 +11,7 @@
 #include "tables/MishnaTables.h"
 #include "tables/PositionLabels.h"
 #include "tables/TorahPortions.h"
+#include "text/NewFunction.h"
 #include "window/ControlHelpers.h"
 
 #include <QAction>
@@ -21,16 +22,12 @@ namespace darvona {
 
 namespace {
 
-QString field(const StudyEntry& entry, int k) {
-    return fromUtf8(entry.field(k));
-}
-
-QString weekdayLetters(const std::string& mask) {
+QString weekdayLetters(const StudySchedule& schedule) {
     const QString letters = QStringLiteral("אבגדהוז");
     QStringList days;
-    for (int k = 0; k < 7 && k < static_cast<int>(mask.size()); ++k)
-        if (mask[k] != '0')
-            days << letters.mid(k, 1);
+    for (int day = 1; day <= letters.size(); ++day)
+        if (schedule.studiesOn(day))
+            days << letters.mid(day - 1, 1);
     return days.join(QLatin1Char(','));
 }
 
@@ -47,6 +44,8 @@ QString amountText(int amount) {
 // The four book columns of a row: what the entry starts by, the details of its start and
 // limit, the amount per day and the unit's name.
 struct BookColumns {
+    QStringList operator()(const NoBookEntry&) const { return {}; }
+
     QStringList operator()(const BavliEntry& e) const {
         const QString label = fromUtf8(BavliPositionLabel(e.position, e.folios));
         const QString tractate = nameAt(e.tractate, BavliTractateCount(), BavliTractateName);
@@ -161,28 +160,13 @@ struct BookColumns {
     }
 };
 
-// The book columns, the book's name first. An entry whose fields cannot be read (only an edited
-// file brings one) shows its book's name alone.
-QStringList bookColumns(const StudyEntry& entry, int row) {
-    const auto book = BookFromName(entry.field(fields::kBook));
-    if (!book)
-        return {};
-    QStringList columns;
-    try {
-        columns = std::visit(BookColumns{}, TypedEntry::fromFields(entry, row)->values);
-    } catch (const PlanError&) {
-    }
-    columns.prepend(field(entry, fields::kBook));
-    return columns;
-}
-
 } // namespace
 
 void MainWindow::UpdHebrewList() {
     NLst->Clear();
     for (int row = 0; row < m_studyList.ListCount(); ++row) {
         NLst->AddItem();
-        const QStringList cells = hebrewRow(m_studyList.entry(row), row);
+        const QStringList cells = hebrewRow(m_studyList.entry(row));
         for (int col = 1; col <= cells.size(); ++col)
             NLst->setList(row, col, cells[col - 1]);
     }
@@ -193,13 +177,14 @@ void MainWindow::UpdHebrewList() {
     enableMoves();
 }
 
-// The hidden list shows the entries' raw fields to developers.
+// The hidden list shows developers the fields each entry is saved with.
 void MainWindow::syncNumList() {
     QList<QStringList> rows;
     for (int row = 0; row < m_studyList.ListCount(); ++row) {
+        const StudyEntry saved = SavedFields(m_studyList, row);
         QStringList fields;
         for (int k = 1; k <= StudyEntry::kFieldCount; ++k)
-            fields << field(m_studyList.entry(row), k);
+            fields << fromUtf8(saved.field(k));
         rows << fields;
     }
     if (rows.isEmpty())
@@ -216,14 +201,22 @@ void MainWindow::applyListEnabling() {
     MnuSave->setEnabled(any);
 }
 
-QStringList MainWindow::hebrewRow(const StudyEntry& entry, int row) const {
-    QStringList columns = bookColumns(entry, row);
-    while (columns.size() < 5)
+// Nine columns: the schedule's four, then the book's name and its four. A row that studies
+// nothing shows none.
+QStringList MainWindow::hebrewRow(const TypedEntry& entry) const {
+    constexpr int kColumns = 9;
+    QStringList columns;
+    if (const std::optional<Book> book = entry.book()) {
+        const StudySchedule& when = entry.schedule;
+        columns << weekdayLetters(when) << fromUtf8(FormatDateText(DayNumberToDate(when.startDay)))
+                << fromUtf8(Minutes2Time(when.startMinutes))
+                << fromUtf8(Minutes2Time(when.durationMinutes))
+                << fromUtf8(std::string(BookName(*book)))
+                << std::visit(BookColumns{}, entry.values);
+    }
+    while (columns.size() < kColumns)
         columns << QString();
-    return QStringList{weekdayLetters(entry.field(fields::kWeekdays)),
-                       field(entry, fields::kStartDate), field(entry, fields::kStartTime),
-                       field(entry, fields::kDuration)} +
-           columns;
+    return columns;
 }
 
 } // namespace darvona

@@ -2,11 +2,9 @@
 
 #include "calculators/Calculators.h"
 #include "calendar/GregorianCalendar.h"
-#include "errors/PlanError.h"
 #include "generation/LastStudyDay.h"
 #include "listcontrol/NewListBox.h"
 #include "plan/Books.h"
-#include "plan/EntryFields.h"
 #include "plan/StudySchedule.h"
 #include "plan/TypedEntry.h"
 #include "text/NewFunction.h"
@@ -69,8 +67,12 @@ NoStudyDays MainWindow::chosenNoStudyDays() const {
     return {ChkNoStudy[0]->isChecked(), ChkNoStudy[1]->isChecked(), ChkNoStudy[2]->isChecked()};
 }
 
-// The start date must be a date (the add command checks it first).
-StudyEntry MainWindow::composeEntry() const {
+// The start date must be a date (the add command checks it first). Without a chosen book the
+// entry studies nothing.
+TypedEntry MainWindow::composeEntry() const {
+    const BookPanel* panel = chosenPanel();
+    if (!panel)
+        return {};
     TypedEntry entry;
     entry.schedule.startDay = DateToDayNumber(*ParseDateText(TxtDate->text().toStdString()));
     entry.schedule.startMinutes = minutesOf(TxtTime, ScrlTime);
@@ -81,15 +83,8 @@ StudyEntry MainWindow::composeEntry() const {
         if (ChkReviewDays[day]->isChecked())
             entry.schedule.reviewDays =
                 static_cast<std::uint8_t>(entry.schedule.reviewDays | 1u << day);
-    if (const BookPanel* panel = chosenPanel()) {
-        entry.values = panel->entry();
-        return entry.toFields();
-    }
-    // No book is chosen: the entry names none.
-    StudyEntry fields = entry.toFields();
-    for (int k = fields::kBook; k < fields::kWeekdays; ++k)
-        fields.setField(k, {});
-    return fields;
+    entry.values = panel->entry();
+    return entry;
 }
 
 void MainWindow::CmdDel_Click() {
@@ -147,13 +142,8 @@ void MainWindow::CmdStartAfter_Click() {
         Messages("CmdStartAfter_Click_Str", 1, StyleCritical);
         return;
     }
-    std::optional<std::int32_t> last;
-    try {
-        if (const auto entry = TypedEntry::fromFields(m_studyList.entry(row), row))
-            last = LastStudyDay(*entry, ChkOutsideIsrael->isChecked());
-    } catch (const PlanError&) {
-        last.reset();
-    }
+    const std::optional<std::int32_t> last =
+        LastStudyDay(m_studyList.entry(row), ChkOutsideIsrael->isChecked());
     if (!last) {
         Messages("CmdStartAfter_Click_Str", 2, StyleCritical);
         return;

@@ -2,7 +2,9 @@
 
 #include "TempDir.h"
 #include "errors/PlanError.h"
+#include "format/EntryCodec.h"
 #include "plan/Books.h"
+#include "reporting/ErrorMessages.h"
 #include "text/Windows1255.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +32,10 @@ std::string Name(Book book) {
     return std::string(BookName(book));
 }
 
+void Append(StudyList& list, const StudyEntry& entry) {
+    list.append(ReadEntry(entry, list.ListCount()));
+}
+
 // One entry of every book as the panels store them, including empty fields and odd corners.
 StudyList EveryBook() {
     StudyList list;
@@ -41,7 +47,7 @@ StudyList EveryBook() {
         for (const std::string& field : rest)
             entry.setField(k++, field);
         entry.setField(15, std::move(days));
-        list.append(std::move(entry));
+        Append(list, entry);
     };
     add(Book::Bavli, {"1", "1", "1", "0", "3", "1"});
     add(Book::Mishnayot, {"3", "3,4,0", "2", "1", "2"}, "1234500");
@@ -53,22 +59,23 @@ StudyList EveryBook() {
     add(Book::Chinuch, {"4", "3", "3", "1", "2"});
     StudyEntry year = Entry({when[0], when[1], when[2], Name(Book::Kitzur), "1", "1", "2", "", "",
                              "", "", "", "", "", "1234500", "101", "0000060"});
-    list.append(year);
+    Append(list, year);
     year.setField(16, "");
-    list.append(year); // review days without days kept free
-    list.append(Entry(
-        {"31/12/2026", "23:59", "00:00", "", "", "", "", "", "", "", "", "", "", "", "1000000"}));
+    Append(list, year); // review days without days kept free
+    list.AddItem();     // a row that studies nothing
     return list;
 }
 
 TEST(DefinitionsFileTest, SavesDefaultOptionsAndEntryLines) {
     TempDir dir;
     StudyList list;
-    list.append(Entry({"1/1/2005", "08:00", "00:30", "תורה", "1", "1", "1", "5", "1", "1", "1", "",
-                       "", "", "1234567"}));
+    Append(list, Entry({"1/1/2005", "08:00", "00:30", "תורה", "1", "1", "1", "5", "1", "1", "1", "",
+                        "", "", "1234567"}));
+    list.AddItem();
     SaveDefinations(dir.file("plan.lst"), OutputOptions{}, list);
     EXPECT_EQ(Windows1255ToUtf8(readFile(dir.file("plan.lst"))),
-              "1|1|0|1|0|0|0|0|,\r\n1/1/2005|08:00|00:30|תורה|1|1|1|5|1|1|1||||1234567\r\n");
+              "1|1|0|1|0|0|0|0|,\r\n01/01/2005|08:00|00:30|תורה|1|1|1|5|1|1|1||||1234567\r\n"
+              "||||||||||||||\r\n");
 }
 
 TEST(DefinitionsFileTest, EveryPlanLoadsBackFieldForField) {
@@ -98,7 +105,7 @@ TEST(DefinitionsFileTest, EveryPlanLoadsBackFieldForField) {
             OutputOptions loadedOptions;
             loadedOptions.ChkTime = !options.ChkTime;
             StudyList loaded;
-            loaded.append(Entry({"old"}));
+            loaded.AddItem();
             OpenDefinations(dir.file("plan.lst"), loadedOptions, loaded);
             EXPECT_EQ(loadedOptions, options);
             EXPECT_EQ(loaded, plan);
@@ -131,10 +138,11 @@ TEST(DefinitionsFileTest, ReadsOlderAndLooserLayouts) {
         OpenDefinations(dir.file("p.lst"), loadedOptions, list);
         EXPECT_EQ(loadedOptions.OptOutlook, ScheduleFormat::CalendarImport) << c.name;
         ASSERT_EQ(list.ListCount(), 1) << c.name;
-        EXPECT_EQ(list.List(0, 4), "קיצור שו\"ע") << c.name;
-        EXPECT_EQ(list.List(0, 15), c.days) << c.name;
-        EXPECT_EQ(list.List(0, 14), c.field14) << c.name;
-        EXPECT_EQ(list.List(0, 16) + list.List(0, 17), "") << c.name;
+        EXPECT_EQ(list.entry(0).book(), Book::Kitzur) << c.name;
+        const StudyEntry saved = SavedFields(list, 0);
+        EXPECT_EQ(saved.field(15), c.days) << c.name;
+        EXPECT_EQ(saved.field(14), c.field14) << c.name;
+        EXPECT_EQ(saved.storedFieldCount(), 15) << c.name;
         EXPECT_FALSE(list.settings().outsideIsrael || loadedOptions.ChkFestivals) << c.name;
     }
 }
@@ -155,7 +163,35 @@ TEST(DefinitionsFileTest, EntriesThatStudyNothingStillLoad) {
     StudyList list;
     OpenDefinations(dir.file("p.lst"), options, list);
     ASSERT_EQ(list.ListCount(), 3);
-    EXPECT_EQ(list.List(2, 5), "99");
+    EXPECT_EQ(list.entry(0), TypedEntry{});
+    EXPECT_EQ(std::get<BavliEntry>(list.entry(2).values).tractate, 99);
+}
+
+// An entry is saved as it was read until it is changed; then the window's form is saved.
+TEST(DefinitionsFileTest, AnEntryNotChangedIsSavedAsItWasRead) {
+    const std::string options = "1|1|0|1|0|0|0|0|,\r\n";
+    const std::string kitzur = "1/1/2027|7:5|1:00|קיצור שו\"ע|01|1|2||||||||1234500";
+    const std::string torah = "01/01/2027|07:00|01:00|תורה|1|1|1|5|1|1|1||||1234567||\r\n";
+    const std::string nothing = "x|y|z||1|2|3||||||||junk\r\n";
+    TempDir dir;
+    const auto file = dir.file("plan.lst");
+    writeFile(file, Utf8ToWindows1255(options + kitzur + "\r\n" + torah + nothing));
+    OutputOptions loadedOptions;
+    StudyList list;
+    OpenDefinations(file, loadedOptions, list);
+    list.replace(0, TypedEntry(list.entry(0)));
+    SaveDefinations(file, loadedOptions, list);
+    // Only the empty fields after the fifteenth go, as they always did.
+    const std::string torah15 = "01/01/2027|07:00|01:00|תורה|1|1|1|5|1|1|1||||1234567\r\n";
+    EXPECT_EQ(Windows1255ToUtf8(readFile(file)), options + kitzur + "\r\n" + torah15 + nothing);
+
+    TypedEntry later = list.entry(0);
+    std::get<KitzurEntry>(later.values).amount = 3;
+    list.replace(0, later);
+    SaveDefinations(file, loadedOptions, list);
+    EXPECT_EQ(Windows1255ToUtf8(readFile(file)),
+              options + "01/01/2027|07:05|01:00|קיצור שו\"ע|1|1|3||||||||1234500\r\n" + torah15 +
+                  nothing);
 }
 
 // What an older version reads: the first nine options fields and the first fifteen entry
@@ -181,12 +217,14 @@ TEST(DefinitionsFileTest, LaterFieldsFollowWhatOlderVersionsRead) {
     OutputOptions festivals;
     festivals.ChkFestivals = true;
     StudyList plain;
-    plain.append(Entry({"1/1/2005", "08:00", "00:30", "קיצור שו\"ע", "1", "1", "2", "", "", "", "",
-                        "", "", "", "1234500"}));
+    Append(plain, Entry({"1/1/2005", "08:00", "00:30", "קיצור שו\"ע", "1", "1", "2", "", "", "", "",
+                         "", "", "", "1234500"}));
     StudyList withYear = plain;
     withYear.setSettings(PlanSettings{true});
-    withYear.SetList(0, 16, "100");
-    withYear.SetList(0, 17, "0000060");
+    TypedEntry year = plain.entry(0);
+    year.schedule.noStudy.yomTov = true;
+    year.schedule.reviewDays = 1u << 5; // Friday
+    withYear.replace(0, year);
     const auto older = savedLines(OutputOptions{}, plain);
     const auto newer = savedLines(festivals, withYear);
     ASSERT_EQ(newer.size(), 2u);
@@ -248,7 +286,8 @@ TEST(DefinitionsFileTest, AValueOfALaterVersionLoadsWithANote) {
     StudyList list;
     const Notes notes = OpenDefinations(dir.file("p.lst"), options, list);
     ASSERT_EQ(list.ListCount(), 2);
-    EXPECT_EQ(list.List(1, 9), "9");
+    EXPECT_EQ(std::get<BavliEntry>(list.entry(1).values).option, BavliEntry::kStartAt);
+    EXPECT_EQ(SavedFields(list, 1).field(9), "9");
     ASSERT_EQ(notes.size(), 1u);
     EXPECT_EQ(notes[0].file, dir.file("p.lst").string());
     EXPECT_EQ(notes[0].line, 3);
@@ -345,7 +384,7 @@ TEST(DefinitionsFileTest, DamagedFileChangesNothingAndSaysWhere) {
             OpenDefinations(file, loadedOptions, list);
             ADD_FAILURE() << c.name << ": no error";
         } catch (const PlanError& e) {
-            const std::string message = e.what();
+            const std::string message = ErrorMessage(e, true);
             EXPECT_NE(message.find(file.string()), std::string::npos) << c.name << ": " << message;
             EXPECT_NE(message.find(c.message), std::string::npos) << c.name << ": " << message;
         }
@@ -365,16 +404,13 @@ TEST(DefinitionsFileTest, FailedSaveKeepsThePreviousFile) {
     bar.TxtSplit = "|";
     OutputOptions escape;
     escape.TxtSplit = "\x1B";
-    StudyList outsideCodePage;
-    outsideCodePage.append(Entry({"1/1/2005", "08:00", "00:30", "Ω"}));
-    StudyList lineBreak;
-    lineBreak.append(Entry({"1/1/2005", "08:00", "00:30", "a\r\nb"}));
+    OutputOptions omega;
+    omega.TxtSplit = "Ω";
     const Case cases[] = {
-        {"separator |", bar, EveryBook(), "separator"},
+        {"separator |", bar, EveryBook(), "the separator \"|\" cannot be saved"},
         {"control character as the separator", escape, EveryBook(),
          "options field 9, the separator, is the control character U+001B"},
-        {"outside Windows-1255", OutputOptions{}, outsideCodePage, "entry 1"},
-        {"line break in a field", OutputOptions{}, lineBreak, "entry 1 field 4"},
+        {"outside Windows-1255", omega, EveryBook(), "no character \"Ω\" (U+03A9)"},
     };
     for (const Case& c : cases) {
         TempDir dir;
@@ -384,7 +420,8 @@ TEST(DefinitionsFileTest, FailedSaveKeepsThePreviousFile) {
             SaveDefinations(file, c.options, c.list);
             ADD_FAILURE() << c.name << ": no error";
         } catch (const PlanError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+            EXPECT_NE(ErrorMessage(e, true).find(c.message), std::string::npos)
+                << ErrorMessage(e, true);
         }
         EXPECT_EQ(readFile(file), "previous") << c.name;
     }
@@ -397,7 +434,8 @@ TEST(DefinitionsFileTest, SaveIntoMissingFolderNamesTheFile) {
         SaveDefinations(file, OutputOptions{}, EveryBook());
         ADD_FAILURE() << "no error";
     } catch (const PlanError& e) {
-        EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+        EXPECT_NE(ErrorMessage(e, true).find(file.string()), std::string::npos)
+            << ErrorMessage(e, true);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "TempDir.h"
 #include "errors/PlanError.h"
+#include "reporting/ErrorMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -198,7 +199,7 @@ TEST(SafeFile, RefusesWhatItMustNotReplace) {
         EXPECT_EQ(e.code(), c.code) << c.target;
         EXPECT_EQ(e.systemError(), c.error) << c.target;
         EXPECT_EQ(e.file(), c.target.string());
-        EXPECT_NE(std::string(e.what()).find(c.text), std::string::npos) << e.what();
+        EXPECT_NE(ErrorMessage(e, true).find(c.text), std::string::npos) << ErrorMessage(e, true);
     }
     EXPECT_EQ(readFile(dir.file("locked.txt")), "keep");
     EXPECT_EQ(EntryCount(dir.path()), 3u);
@@ -212,7 +213,7 @@ TEST(SafeFile, WritesDevicesAndPipesInPlace) {
     const PlanError full = SaveError("/dev/full");
     EXPECT_EQ(full.code(), ErrorCode::WriteFailed);
     EXPECT_EQ(full.systemError(), ENOSPC);
-    EXPECT_EQ(std::string(full.what()),
+    EXPECT_EQ(ErrorMessage(full, true),
               "/dev/full: cannot write the file: No space left on device");
 
     TempDir dir;

@@ -3,7 +3,7 @@
 #include "DayLines.h"
 #include "Schedules.h"
 #include "calculators/Calculators.h"
-#include "errors/PlanError.h"
+#include "format/EntryCodec.h"
 #include "format/ScheduleWriter.h"
 #include "plan/Books.h"
 #include "tables/TorahPortions.h"
@@ -55,7 +55,7 @@ StudyEntry With(StudyEntry entry, int field, std::string text) {
 StudyList ListOf(std::initializer_list<StudyEntry> entries) {
     StudyList list;
     for (const StudyEntry& entry : entries)
-        list.append(entry);
+        list.append(ReadEntry(entry, list.ListCount()));
     return list;
 }
 
@@ -211,7 +211,6 @@ TEST(GenerationTest, PageSideADayWithFridayReviewOverAMonth) {
 TEST(GenerationTest, EntriesWithoutCalculatorAddNothing) {
     const StudyList list = ListOf({
         Entry("", {"1", "1", "1"}),
-        Entry("תלמוד", {"1", "1", "1"}),
         With(kTorah, 11, "3"),
         With(With(kBavliSides, 9, "3"), 6, "999"),
         With(With(kBavliSides, 9, "3"), 10, ""),
@@ -262,85 +261,6 @@ TEST(GenerationTest, AnEntryPastTheLastDayIsCutShortAndNamed) {
     EXPECT_EQ(notes[0].values, (std::vector<std::string>{"2", "קיצור שו\"ע", "31/12/9999"}));
     EXPECT_EQ(notes[1].values[0], "3");
     EXPECT_EQ(store->size(), 8 + 7 + 2 + Generate(ListOf({kKitzur})).size());
-}
-
-TEST(GenerationTest, BadEntryFailsNamingRowBookAndField) {
-    struct Case {
-        StudyEntry entry;
-        const char* message;
-    };
-    const Case cases[] = {
-        {With(kTorah, 6, "99"),
-         "entry 2 (תורה): field 6 (start chapter) is 99, past the book's 50 chapters"},
-        {With(kTorah, 7, "32"), "field 7 (start verse) is 32, past the 31 verses of chapter 1"},
-        {With(kTorah, 5, "6"), "field 5 (book) is 6, past the 5 books"},
-        {With(kTorah, 5, "0"), "field 5 (book) is 0; positions count from 1"},
-        {With(kTorah, 8, "0"), "field 8 (amount per day) is 0; it must be at least 1"},
-        {With(kTorah, 8, ""), "field 8 (amount per day) is empty"},
-        {With(kTorah, 9, ""), "field 9 (option) is empty"},
-        {With(kTorah, 11, "x"), "field 11 (unit) is \"x\", not a number"},
-        {With(kTorahPortion, 10, "12"), "field 10 (weekly portion) is 12, past the book's 11"},
-        {With(kTorah, 1, "31/2/2005"), "field 1 (start date) is \"31/2/2005\", not a date"},
-        {With(kTorah, 1, ""), "field 1 (start date) is \"\", not a date"},
-        {With(kTorah, 2, "25:00"), "field 2 (start time) is \"25:00\", not a time"},
-        {With(kTorah, 3, ""), "field 3 (duration) is \"\", not a time"},
-        {With(kTorah, 15, "1234568"), "field 15 (weekdays) is \"1234568\""},
-        {With(kTorah, 15, "0000000"), "field 15 (weekdays) is \"0000000\""},
-        {With(kTorah, 15, "2134567"), "field 15 (weekdays)"},
-        {With(kTorah, 15, "123456"), "field 15 (weekdays)"},
-        {With(kNeviim, 8, "40000"), "entry 2 (נביאים): field 8 (amount per day) is 40000, more "
-                                    "than 32767"},
-        {With(kNeviim, 9, "a"), "field 9 (option) is \"a\", not a number"},
-        {With(kKitzur, 7, "2147483647"), "field 7 (seifim per day) is 2147483647, more than 32767"},
-        {With(kTorah, 1, "1/1/0999"), "field 1 (start date) is \"1/1/0999\", not a date"},
-        {With(kBavli, 5, "99"), "entry 2 (תלמוד בבלי): field 5 (start tractate) is 99, past "
-                                "the 37 tractates"},
-        {With(kBavli, 6, "64"),
-         "field 6 (start folio or page side) is 64, past the tractate's 63 folios"},
-        {With(kBavliSides, 6, "127"),
-         "field 6 (start folio or page side) is 127, past the tractate's 125 page sides"},
-        {With(kBavli, 8, "38"), "field 8 (limit tractate) is 38, past the 37 tractates"},
-        {With(kBavli, 10, "y"), "field 10 (unit) is \"y\", not a number"},
-        {With(kMishnayot, 6, "3,4"), "field 6 part 3 (limit tractate) is missing"},
-        {With(kMishnayot, 6, "10,1,0"),
-         "field 6 part 1 (start chapter) is 10, past the tractate's 9 chapters"},
-        {With(kMishnayot, 6, "1,6,0"),
-         "field 6 part 2 (start mishna) is 6, past the 5 mishnayot of chapter 1"},
-        {With(kMishnayot, 6, "1,,0"), "field 6 part 2 (start mishna) is empty"},
-        {With(kMishnayot, 6, "1,1,64"), "field 6 part 3 (limit tractate) is 64, past the 63"},
-        {With(kMishnayot, 6, "1,1,0,junk"),
-         "field 6 (start point and limit) is \"1,1,0,junk\": it holds 3 numbers joined by \",\""},
-        {With(kMishnaBerura, 7, "10"), "field 7 (start seif) is 10, past the 9 seifim of siman 1"},
-        {With(kMishnaBerura, 6, "698"), "field 6 (start siman) is 698, past the 697 simanim"},
-        {With(kMishnaBerura, 9, "40"), "field 9 (topic) is 40, past the 39 topics"},
-        {With(kMishnaBerura, 12, "0"), "field 12 (seifim per day) is 0"},
-        {With(kMBPages, 10, "300"), "field 10 (pages per day) is 300, more than 255"},
-        {With(kMBPages, 5, "7"), "field 5 (volume) is 7, past the 6 volumes"},
-        {With(kMBPages, 8, "9999"), "field 8 (start page) is 9999, past the volume's"},
-        {With(kKitzur, 5, "222"), "field 5 (start siman) is 222, past the 221 simanim"},
-        {With(kKitzur, 6, "8"), "field 6 (start seif) is 8, past the 7 seifim of siman 1"},
-        {With(kChinuch, 5, "39"), "entry 2 (ספר החינוך): field 5 (start portion) is 39, past "
-                                  "the 38 portions"},
-        {With(With(kChinuch, 5, "4"), 6, "21"),
-         "field 6 (start mitzva) is 21, past the portion's 20 mitzvot"},
-        {With(kChinuch, 7, "0"), "field 7 (mitzvot per day) is 0"},
-        {With(kKitzur, 16, "1"), "field 16 (days without study) is \"1\", not three"},
-        {With(kKitzur, 16, "102"), "field 16 (days without study) is \"102\""},
-        {With(kKitzur, 17, "0000067"),
-         "field 17 (review days) is \"0000067\", which names a study day of the entry"},
-        {With(With(kKitzur, 15, "1234500"), 17, "0000076"), "field 17 (review days) is "
-                                                            "\"0000076\", not a mask"},
-    };
-    for (const Case& c : cases) {
-        try {
-            GenerateLines(ListOf({kChinuch, c.entry}), RunContext{});
-            ADD_FAILURE() << "no error for: " << c.message;
-        } catch (const PlanError& e) {
-            const std::string message = e.what();
-            EXPECT_EQ(message.rfind("entry 2 (", 0), 0u) << message;
-            EXPECT_NE(message.find(c.message), std::string::npos) << message;
-        }
-    }
 }
 
 } // namespace

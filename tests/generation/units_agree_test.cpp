@@ -1,5 +1,6 @@
 #include "generation/Generation.h"
 
+#include "format/EntryCodec.h"
 #include "planner/StudyUnits.h"
 #include "tables/BavliTables.h"
 #include "tables/BookCollection.h"
@@ -125,17 +126,18 @@ TEST(UnitsAgree, PlannerCountsWhatGenerationSchedules) {
         for (const BookEntry& entry : entries) {
             const std::optional<int> units = CountStudyUnits(entry);
             ASSERT_TRUE(units);
-            const TypedEntry typed{{}, entry};
+            const StudyEntry stored = WriteEntry(TypedEntry{{}, entry});
             EXPECT_EQ(GeneratedLines(entry), static_cast<std::size_t>(*units))
-                << BookName(typed.book()) << " entry " << typed.toFields().field(5) << ","
-                << typed.toFields().field(6) << " unit/option " << typed.toFields().field(9) << "/"
-                << typed.toFields().field(10) << "/" << typed.toFields().field(11);
+                << stored.field(4) << " entry " << stored.field(5) << "," << stored.field(6)
+                << " unit/option " << stored.field(9) << "/" << stored.field(10) << "/"
+                << stored.field(11);
         }
     }
 }
 
 TEST(UnitsAgree, WhatSchedulesNothingHasNoCount) {
     const BookEntry nothing[] = {
+        NoBookEntry{},
         TorahEntry{1, 1, 1, 1, TorahEntry::kStartAt, 1, 3},
         BavliEntry{1, 1, false, 1, 0, BavliEntry::kDailyCycle},
     };

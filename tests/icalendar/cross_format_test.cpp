@@ -1,4 +1,5 @@
 #include "ParsedCalendar.h"
+#include "format/EntryCodec.h"
 #include "format/ScheduleWriter.h"
 #include "generation/Generation.h"
 #include "plan/Books.h"
@@ -53,7 +54,7 @@ StudyList SamplePlan() {
              Entry(Book::Kitzur, "23:59", "00:00", {"215", "1", "3"}),
              Entry(Book::Chinuch, "08:00", "00:30", {"1", "1", "3", "1"}),
          })
-        list.append(entry);
+        list.append(ReadEntry(entry, list.ListCount()));
     return list;
 }
 
@@ -150,7 +151,7 @@ std::vector<std::string> Uids(const StudyList& list) {
 StudyList Kitzur(const std::string& time, const std::string& during, const std::string& siman,
                  const std::string& perDay) {
     StudyList list;
-    list.append(Entry(Book::Kitzur, time, during, {siman, "1", perDay}));
+    list.append(ReadEntry(Entry(Book::Kitzur, time, during, {siman, "1", perDay}), 0));
     return list;
 }
 
@@ -174,7 +175,7 @@ TEST(CrossFormat, WholeTalmudCycle) {
     StudyList list;
     StudyEntry entry = Entry(Book::Bavli, "07:00", "01:00", {"1", "1", "1", "0", "1", "1"});
     entry.setField(15, "1234567");
-    list.append(entry);
+    list.append(ReadEntry(entry, 0));
     OutputOptions options;
     options.OptOutlook = ScheduleFormat::ICalendar;
     options.reminderMinutes = 10;

@@ -42,7 +42,6 @@ TEST(ErrorMessages, PlaceCodeAndValuesInEitherLanguage) {
     for (const Case& c : cases) {
         EXPECT_EQ(ErrorMessage(c.error, false), c.hebrew);
         EXPECT_EQ(ErrorMessage(c.error, true), c.english);
-        EXPECT_EQ(c.error.what(), c.english);
     }
 }
 
@@ -59,7 +58,7 @@ TEST(ErrorMessages, ANoteIsSaidAsAnErrorIsWithNoteAfterThePlace) {
 TEST(ErrorMessages, AFileNamedLaterKeepsTheFirstPlace) {
     PlanError error(ErrorCode::EmptyLine);
     error.at("plan.lst", 3).at("other.lst", 9);
-    EXPECT_EQ(std::string(error.what()),
+    EXPECT_EQ(ErrorMessage(error, true),
               "plan.lst: line 3: the line is empty; an entry needs 15 fields");
 }
 

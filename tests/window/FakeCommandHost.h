@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QtPrinters.h"
+#include "format/EntryCodec.h"
 #include "window/CommandHost.h"
 #include "window/MessageCatalogue.h"
 
@@ -115,13 +116,13 @@ class FakeCommandHost : public CommandHost {
     }
 };
 
-// A study entry from its fields 1 to 15.
-inline StudyEntry Entry(std::initializer_list<const char*> fields) {
-    StudyEntry entry;
+// A study entry read from its stored fields 1 to 15.
+inline TypedEntry Entry(std::initializer_list<const char*> fields) {
+    StudyEntry stored;
     int k = 1;
     for (const char* field : fields)
-        entry.setField(k++, field);
-    return entry;
+        stored.setField(k++, field);
+    return ReadEntry(stored, 0);
 }
 
 } // namespace darvona::test

@@ -291,13 +291,10 @@ TEST_F(BookPanelsTest, SeferHaChinuchIsUsable) {
     EXPECT_TRUE(control<QComboBox>("CmbChinuchMitsva")->isEnabled());
 
     ASSERT_EQ(window->studyList().ListCount(), 2);
-    const StudyEntry& from = window->studyList().entry(0);
-    const StudyEntry& only = window->studyList().entry(1);
-    EXPECT_EQ(std::vector<std::string>({from.field(4), from.field(5), from.field(6), from.field(7),
-                                        from.field(8), from.field(9)}),
-              std::vector<std::string>({"ספר החינוך", "4", "5", "3", "0", "1"}));
-    EXPECT_EQ(std::vector<std::string>({only.field(6), only.field(8), only.field(9)}),
-              std::vector<std::string>({"1", "1", "2"}));
+    EXPECT_EQ(window->studyList().entry(0).values,
+              BookEntry(ChinuchEntry{4, 5, 3, false, ChinuchEntry::kStartAt}));
+    EXPECT_EQ(window->studyList().entry(1).values,
+              BookEntry(ChinuchEntry{4, 1, 3, true, ChinuchEntry::kOnlyPortion}));
     EXPECT_EQ(window->NLst->List(1, 7), QStringLiteral("פרשת בא"));
 }
 
@@ -329,7 +326,7 @@ TEST_F(BookPanelsTest, AShownEntryReadsBackAndTheOtherPanelsKeepTheirs) {
         ChinuchEntry{4, 1, 2, true, ChinuchEntry::kOnlyPortion},
     };
     for (const BookEntry& entry : entries) {
-        const Book book = TypedEntry{{}, entry}.book();
+        const Book book = *TypedEntry{{}, entry}.book();
         SCOPED_TRACE(static_cast<int>(book));
         std::vector<BookEntry> before;
         for (int i = 0; i < 8; ++i)

@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 
+#include "calendar/GregorianCalendar.h"
 #include "window/DateInput.h"
 #include "window/MonthCalendar.h"
 
@@ -45,7 +46,7 @@ TEST_F(DateInputTest, AddingReadsTheTypedFormAndNamesTheExpectedOne) {
     window->TxtDate->setText("3.5.27"); // Enter pressed without leaving the box
     window->CmdAdd_Click();
     ASSERT_EQ(window->studyList().ListCount(), 1);
-    EXPECT_EQ(window->studyList().List(0, 1), "03/05/2027");
+    EXPECT_EQ(window->studyList().entry(0).schedule.startDay, DateToDayNumber(3, 5, 2027));
 
     window->TxtDate->setText("31/02/2027");
     window->CmdAdd_Click();

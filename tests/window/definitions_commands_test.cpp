@@ -12,9 +12,9 @@ namespace {
 using test::Entry;
 using test::FakeCommandHost;
 
-const StudyEntry kTorah = Entry({"01/01/2026", "08:00", "00:30", "תורה", "1", "1", "1", "5", "1",
+const TypedEntry kTorah = Entry({"01/01/2026", "08:00", "00:30", "תורה", "1", "1", "1", "5", "1",
                                  "1", "1", "", "", "", "1234567"});
-const StudyEntry kKitzur = Entry({"02/01/2026", "21:15", "00:20", "קיצור שו\"ע", "3", "2", "4", "",
+const TypedEntry kKitzur = Entry({"02/01/2026", "21:15", "00:20", "קיצור שו\"ע", "3", "2", "4", "",
                                   "", "", "", "", "", "", "1030507"});
 
 QString InDir(const test::TempDir& dir, const char* name) {

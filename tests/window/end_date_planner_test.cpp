@@ -75,7 +75,7 @@ TEST_F(EndDatePlannerTest, ReadsTheChosenPanelDatesWeekdaysAndTolerance) {
     EXPECT_EQ(torah.option, TorahEntry::kLimitToBook);
     EXPECT_EQ(r.entry.schedule.startDay, DateToDayNumber(1, 1, 2026));
     EXPECT_EQ(r.endDay, DateToDayNumber(31, 1, 2026));
-    EXPECT_EQ(r.entry.schedule.weekdaysText(), "1234560");
+    EXPECT_EQ(r.entry.schedule.weekdays, 0b0111111); // Sunday to Friday
     EXPECT_EQ(r.tolerance.kind, ToleranceKind::Days);
     EXPECT_EQ(r.tolerance.days, 7);
 }

@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 
+#include "calendar/GregorianCalendar.h"
 #include "listcontrol/NewListBox.h"
 
 #include <QCheckBox>
@@ -20,7 +21,8 @@ class EntryEditingTest : public WindowTest {
         window->CmdAdd->click();
     }
     QString dateOf(int row) const {
-        return QString::fromStdString(window->studyList().entry(row).field(1));
+        const std::int32_t day = window->studyList().entry(row).schedule.startDay;
+        return QString::fromStdString(FormatDateText(DayNumberToDate(day)));
     }
     void pressOnList(int key, Qt::KeyboardModifiers modifiers = {}) {
         window->NLst->setFocus();
@@ -216,9 +218,7 @@ TEST_F(EntryEditingTest, KeysOnTheListEditDeleteAndMoveRows) {
 }
 
 TEST_F(EntryEditingTest, AnEntryWithoutABookCannotBeOpened) {
-    StudyEntry empty;
-    empty.setField(1, "01/01/2027");
-    window->studyList().append(empty);
+    window->studyList().AddItem();
     window->UpdHebrewList();
     window->editEntry(0);
     EXPECT_EQ(window->editedRow(), -1);

@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 
+#include "format/StudyEntry.h"
 #include "listcontrol/NewListBox.h"
 
 #include <QAction>

@@ -16,10 +16,10 @@ using test::Entry;
 using test::FakeCommandHost;
 
 // Deuteronomy from chapter 30, one chapter a day, limited to the book: five study days.
-const StudyEntry kDeuteronomy = Entry({"01/01/2026", "08:00", "00:30", "תורה", "5", "30", "1", "1",
+const TypedEntry kDeuteronomy = Entry({"01/01/2026", "08:00", "00:30", "תורה", "5", "30", "1", "1",
                                        "2", "1", "2", "", "", "", "1234567"});
 // Torah by aliyot: kept in the plan, scheduling nothing.
-const StudyEntry kAliyot = Entry({"01/01/2026", "08:00", "00:30", "תורה", "1", "1", "1", "1", "1",
+const TypedEntry kAliyot = Entry({"01/01/2026", "08:00", "00:30", "תורה", "1", "1", "1", "1", "1",
                                   "1", "3", "", "", "", "1234567"});
 
 QString InDir(const test::TempDir& dir, const char* name) {
@@ -262,24 +262,6 @@ TEST_F(ScheduleRunTest, MissingFolderShowsUnableToCreateWithTheReason) {
     EXPECT_TRUE(host.shown[0].text.startsWith("יצירת קובץ לא הצליחה\r\n"))
         << host.shown[0].text.toStdString();
     EXPECT_GT(host.shown[0].text.size(), QString("יצירת קובץ לא הצליחה\r\n").size());
-}
-
-TEST_F(ScheduleRunTest, BadEntryNamesTheEntryUnderTheFailureMessage) {
-    StudyEntry bad = kDeuteronomy;
-    bad.setField(5, "9");
-    host.list.append(bad);
-    host.fileAnswers = {InDir(dir, "plan")};
-    run.CmdDo_Click();
-
-    ASSERT_EQ(host.shown.size(), 1u);
-    EXPECT_EQ(host.shown[0].style, StyleCritical);
-    const QStringList lines = host.shown[0].text.split("\r\n");
-    ASSERT_EQ(lines.size(), 2);
-    EXPECT_EQ(lines[0], "יצירת קובץ לא הצליחה");
-    EXPECT_TRUE(lines[1].contains("3") && lines[1].contains("תורה")) << lines[1].toStdString();
-    EXPECT_TRUE(host.dialogTitles.isEmpty());
-    EXPECT_EQ(host.list.ListCount(), 3);
-    EXPECT_EQ(host.busyStates.back(), false);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 
+#include "format/EntryCodec.h"
 #include "listcontrol/NewListBox.h"
 
 #include <QAction>
@@ -14,16 +15,16 @@ namespace {
 using StudyListDisplayTest = WindowTest;
 
 // An entry of the example table: common fields as the examples give them, plus book fields.
-StudyEntry entry(std::initializer_list<std::pair<int, const char*>> fields,
+TypedEntry entry(std::initializer_list<std::pair<int, const char*>> fields,
                  const char* weekdays = "1234567") {
     StudyEntry e;
-    e.setField(1, "02/03/2005");
-    e.setField(2, "08:00");
+    e.setField(1, "2/3/2005");
+    e.setField(2, "8:00");
     e.setField(3, "00:30");
     e.setField(15, weekdays);
     for (const auto& [k, text] : fields)
         e.setField(k, text);
-    return e;
+    return ReadEntry(e, 0);
 }
 
 QStringList row(const NewListBox& list, int r, int from, int to) {
@@ -35,7 +36,7 @@ QStringList row(const NewListBox& list, int r, int from, int to) {
 
 TEST_F(StudyListDisplayTest, RendersEveryBookInHebrew) {
     struct Case {
-        StudyEntry entry;
+        TypedEntry entry;
         QStringList columns5to9;
     };
     const Case cases[] = {
@@ -117,42 +118,17 @@ TEST_F(StudyListDisplayTest, WeekdayMasksBecomeLetters) {
     const std::pair<const char*, const char*> masks[] = {
         {"1234500", "א,ב,ג,ד,ה"}, {"0000007", "ז"}, {"1030507", "א,ג,ה,ז"}};
     for (const auto& [mask, letters] : masks)
-        window->studyList().append(entry({}, mask));
+        window->studyList().append(entry({{4, "קיצור שו\"ע"}, {5, "1"}, {6, "1"}, {7, "5"}}, mask));
     window->UpdHebrewList();
     for (int r = 0; r < 3; ++r)
         EXPECT_EQ(window->NLst->List(r, 1), QString::fromUtf8(masks[r].second));
 }
 
-TEST_F(StudyListDisplayTest, UnknownBookShowsOnlyTheCommonColumns) {
+// A row without a book studies nothing and has nothing to show.
+TEST_F(StudyListDisplayTest, ARowThatStudiesNothingIsEmpty) {
     window->studyList().append(entry({{4, ""}, {5, "1"}}));
-    window->studyList().append(entry({{4, "ספר אחר"}, {5, "1"}}));
     window->UpdHebrewList();
-    for (int r = 0; r < 2; ++r) {
-        EXPECT_EQ(window->NLst->List(r, 2), QStringLiteral("02/03/2005"));
-        EXPECT_EQ(row(*window->NLst, r, 5, 9), QStringList(5, QString()));
-    }
-}
-
-// Only a definitions file edited by hand brings such fields; the row still renders.
-TEST_F(StudyListDisplayTest, FieldsThatAreNotNumbersRenderWithoutFailing) {
-    for (const char* book : {"תלמוד בבלי", "משניות", "משנה ברורה", "תורה", "נביאים", "כתובים",
-                             "קיצור שו\"ע", "ספר החינוך"}) {
-        window->studyList().append(entry({{4, book},
-                                          {5, "x"},
-                                          {6, "a,b"},
-                                          {7, "-3"},
-                                          {8, "999999"},
-                                          {9, "3"},
-                                          {10, "99"},
-                                          {11, "3"}},
-                                         "12"));
-        window->studyList().append(
-            entry({{4, book}, {5, "99999999999"}, {6, "7"}, {9, "2"}, {11, "1"}}));
-    }
-    window->UpdHebrewList();
-    EXPECT_EQ(window->NLst->ListCount(), 16);
-    EXPECT_EQ(window->NLst->List(0, 1), QStringLiteral("א,ב"));
-    EXPECT_EQ(window->NLst->List(0, 5), QStringLiteral("תלמוד בבלי"));
+    EXPECT_EQ(row(*window->NLst, 0, 1, 9), QStringList(9, QString()));
 }
 
 TEST_F(StudyListDisplayTest, CommandsFollowWhetherTheListHasRows) {

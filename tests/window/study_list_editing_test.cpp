@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 
+#include "format/EntryCodec.h"
 #include "listcontrol/NewListBox.h"
 
 #include <QAction>
@@ -14,8 +15,14 @@ namespace {
 
 using StudyListEditingTest = WindowTest;
 
+// The fields row `row` of the list is stored with.
+StudyEntry Stored(const MainWindow& window, int row) {
+    return WriteEntry(window.studyList().entry(row));
+}
+
 // Fields 4 onwards of the entry the add button writes; "-" marks an empty field.
-QStringList bookFields(const StudyEntry& entry) {
+QStringList bookFields(const TypedEntry& typed) {
+    const StudyEntry entry = WriteEntry(typed);
     QStringList fields;
     for (int k = 4; k <= 14; ++k)
         fields << (entry.field(k).empty() ? QStringLiteral("-")
@@ -80,7 +87,7 @@ TEST_F(StudyListEditingTest, AddWritesTheShownPanelIntoAnEntry) {
         ASSERT_GT(list.ListCount(), 0);
         EXPECT_EQ(bookFields(list.entry(list.ListCount() - 1)), c.fields);
     }
-    const StudyEntry& first = window->studyList().entry(0);
+    const StudyEntry first = Stored(*window, 0);
     EXPECT_EQ(QString::fromStdString(first.field(1)), window->TxtDate->text());
     EXPECT_EQ(first.field(2), "08:00");
     EXPECT_EQ(first.field(3), "00:30");
@@ -93,17 +100,17 @@ TEST_F(StudyListEditingTest, WeekdayBoxesBecomeTheMask) {
     window->ChkDays[6]->click();
     window->TxtTime->setText(QStringLiteral("06:15"));
     window->CmdAdd->click();
-    EXPECT_EQ(window->studyList().entry(0).field(15), "1234500");
-    EXPECT_EQ(window->studyList().entry(0).field(2), "06:15");
-    EXPECT_EQ(window->studyList().entry(0).storedFieldCount(), 15) << "nothing new chosen";
+    EXPECT_EQ(Stored(*window, 0).field(15), "1234500");
+    EXPECT_EQ(Stored(*window, 0).field(2), "06:15");
+    EXPECT_EQ(Stored(*window, 0).storedFieldCount(), 15) << "nothing new chosen";
 
     // Friday becomes a review day; festivals and 9 Av are kept free.
     window->ChkReviewDays[5]->click();
     window->ChkNoStudy[0]->click();
     window->ChkNoStudy[2]->click();
     window->CmdAdd->click();
-    EXPECT_EQ(window->studyList().entry(1).field(16), "101");
-    EXPECT_EQ(window->studyList().entry(1).field(17), "0000060");
+    EXPECT_EQ(Stored(*window, 1).field(16), "101");
+    EXPECT_EQ(Stored(*window, 1).field(17), "0000060");
 }
 
 TEST_F(StudyListEditingTest, AnImpossibleStartDateAddsNothing) {
@@ -135,8 +142,8 @@ TEST_F(StudyListEditingTest, DeleteRemovesTheSelectedRowFromBothLists) {
     EXPECT_TRUE(window->CmdDel->isEnabled());
     window->CmdDel->click();
     ASSERT_EQ(window->studyList().ListCount(), 2);
-    EXPECT_EQ(window->studyList().entry(0).field(5), "1");
-    EXPECT_EQ(window->studyList().entry(1).field(5), "3");
+    EXPECT_EQ(Stored(*window, 0).field(5), "1");
+    EXPECT_EQ(Stored(*window, 1).field(5), "3");
     EXPECT_EQ(window->NLst->List(1, 6), QStringLiteral("עירובין"));
     EXPECT_EQ(window->NLstNum->List(1, 5), QStringLiteral("3"));
     window->CmdDel->click();
@@ -160,8 +167,9 @@ TEST_F(StudyListEditingTest, StartAfterTheSelectedEntryEnds) {
     control<QLineEdit>("TxtNavi")->setText(QStringLiteral("1"));
     window->CmdAdd->click();
     window->studyList().append(window->studyList().entry(0));
-    window->studyList().SetList(1, 4, "תורה");
-    window->studyList().SetList(1, 11, "3"); // aliyot, a unit without a calculator
+    TypedEntry aliyot = window->studyList().entry(0);
+    aliyot.values = TorahEntry{.unit = TorahEntry::kAliyot}; // a unit without a calculator
+    window->studyList().replace(1, aliyot);
     window->UpdHebrewList();
     window->show();
     EXPECT_TRUE(window->CmdStartAfter->isEnabled()) << "the added row is selected";

@@ -1,7 +1,7 @@
-#include "plan/FieldReader.h"
+#include "format/FieldReader.h"
 
 #include "calendar/GregorianCalendar.h"
-#include "errors/EntryError.h"
+#include "format/EntryError.h"
 #include "text/NewFunction.h"
 #include "text/NumberText.h"
 

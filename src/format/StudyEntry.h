@@ -5,9 +5,9 @@
 
 namespace darvona {
 
-// One planned line of study: text fields numbered from 1 (start date, time, duration, book, book
-// positions and options, weekday mask; then the days kept free of study and the review days).
-// Unused fields are empty.
+// A study entry as a definitions file stores it: text fields numbered from 1 (start date, time,
+// duration, book, book positions and options, weekday mask; then the days kept free of study and
+// the review days). Unused fields are empty. Only the entry codec (EntryCodec.h) reads them.
 class StudyEntry {
   public:
     // The fields every plan file holds; the later ones were added after them, so that older

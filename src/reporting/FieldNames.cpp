@@ -1,4 +1,6 @@
-#include "plan/EntryFields.h"
+#include "reporting/FieldNames.h"
+
+#include "format/EntryFields.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "plan/StudyEntry.h"
+#include "format/StudyEntry.h"
 
 #include <stdexcept>
 

@@ -3,8 +3,8 @@
 #include "calendar/FestivalDays.h"
 #include "errors/ErrorCode.h"
 #include "errors/Note.h"
+#include "format/StudyEntry.h"
 #include "plan/Books.h"
-#include "plan/StudyEntry.h"
 
 #include <cstdint>
 #include <string>

@@ -1,9 +1,5 @@
 #pragma once
 
-#include "plan/Books.h"
-
-#include <string_view>
-
 // Where each value of a study entry is stored: the field numbers (from 1) of the text fields a
 // definitions file holds per entry. Fields 1-4 and 15-17 mean the same for every book; fields
 // 5-14 depend on the book of field 4. Nothing else in the program spells out a field number.
@@ -77,11 +73,5 @@ inline constexpr int kAmount = 7;
 inline constexpr int kPortionNames = 8;
 inline constexpr int kOption = 9;
 } // namespace chinuch
-
-// What field k of an entry of `book` holds, in words for messages, in English or Hebrew; empty
-// for an unused field.
-std::string_view FieldName(Book book, int field, bool english = true);
-// What part `part` (from 1) of a field that packs several numbers holds; empty for other fields.
-std::string_view FieldPartName(Book book, int field, int part, bool english = true);
 
 } // namespace darvona::fields

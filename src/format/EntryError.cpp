@@ -1,4 +1,4 @@
-#include "errors/EntryError.h"
+#include "format/EntryError.h"
 
 #include "errors/PlanError.h"
 
