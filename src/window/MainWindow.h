@@ -10,10 +10,12 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 class QAction;
 class QButtonGroup;
 class QCheckBox;
+class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
@@ -187,7 +189,8 @@ class MainWindow : public QMainWindow {
 
     // Schedule properties and the commands of the lower area.
     QGroupBox* FramMain = nullptr;
-    std::array<QRadioButton*, 3> OptOutlook{};
+    // One button per format of the table of formats, by format number.
+    std::vector<QRadioButton*> OptOutlook;
     QCheckBox* ChkWeekDay = nullptr;
     QCheckBox* ChkHDate = nullptr;
     QCheckBox* ChkLDate = nullptr;
@@ -227,6 +230,7 @@ class MainWindow : public QMainWindow {
     QGroupBox* createEndDateFrame();
     QWidget* createStudyListArea();
     QGroupBox* createOutputFrame();
+    int addFormatButtons(QGridLayout* grid);
     QHBoxLayout* createReminderRow();
     QWidget* createCommandButtons();
     void placeColumnHeaders();

@@ -4,6 +4,7 @@
 #include "window/ControlHelpers.h"
 #include "window/Flash.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -11,6 +12,7 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 
 #include <algorithm>
 
@@ -19,11 +21,7 @@ namespace darvona {
 QGroupBox* MainWindow::createOutputFrame() {
     FramMain = makeControl<QGroupBox>("FramMain");
     auto* grid = new QGridLayout(FramMain);
-    makeOptionGroup(OptOutlook, "OptOutlook", this, [this](int i) { OptOutlook_Click(i); });
-    grid->addWidget(OptOutlook[0], 0, 0);
-    grid->addWidget(OptOutlook[1], 0, 1);
-    grid->addWidget(OptOutlook[2], 1, 0);
-    grid->addLayout(createReminderRow(), 1, 1);
+    const int firstRow = addFormatButtons(grid);
     ChkWeekDay = makeControl<QCheckBox>("ChkWeekDay");
     ChkHDate = makeControl<QCheckBox>("ChkHDate");
     ChkLDate = makeControl<QCheckBox>("ChkLDate");
@@ -31,13 +29,13 @@ QGroupBox* MainWindow::createOutputFrame() {
     ChkDuring = makeControl<QCheckBox>("ChkDuring");
     ChkSeferName = makeControl<QCheckBox>("ChkSeferName");
     ChkGrouping = makeControl<QCheckBox>("ChkGrouping");
-    grid->addWidget(ChkWeekDay, 2, 0);
-    grid->addWidget(ChkHDate, 3, 0);
-    grid->addWidget(ChkLDate, 4, 0);
-    grid->addWidget(ChkTime, 5, 0);
-    grid->addWidget(ChkDuring, 2, 1);
-    grid->addWidget(ChkSeferName, 3, 1);
-    grid->addWidget(ChkGrouping, 4, 1);
+    grid->addWidget(ChkWeekDay, firstRow, 0);
+    grid->addWidget(ChkHDate, firstRow + 1, 0);
+    grid->addWidget(ChkLDate, firstRow + 2, 0);
+    grid->addWidget(ChkTime, firstRow + 3, 0);
+    grid->addWidget(ChkDuring, firstRow, 1);
+    grid->addWidget(ChkSeferName, firstRow + 1, 1);
+    grid->addWidget(ChkGrouping, firstRow + 2, 1);
     LblSplit = makeControl<QLabel>("LblSplit");
     TxtSplit = makeControl<QLineEdit>("TxtSplit");
     TxtSplit->setMaxLength(1);
@@ -46,17 +44,36 @@ QGroupBox* MainWindow::createOutputFrame() {
     split->addWidget(LblSplit);
     split->addWidget(TxtSplit);
     split->addStretch();
-    grid->addLayout(split, 5, 1);
+    grid->addLayout(split, firstRow + 3, 1);
     ChkFestivals = makeControl<QCheckBox>("ChkFestivals");
     ChkOutsideIsrael = makeControl<QCheckBox>("ChkOutsideIsrael");
-    grid->addWidget(ChkFestivals, 6, 0);
-    grid->addWidget(ChkOutsideIsrael, 6, 1);
+    grid->addWidget(ChkFestivals, firstRow + 4, 0);
+    grid->addWidget(ChkOutsideIsrael, firstRow + 4, 1);
     connect(ChkGrouping, &QCheckBox::clicked, this, [this] { ChkGrouping_Click(); });
     // The box shows a setting of the plan, not of its output: the study list keeps it.
     connect(ChkOutsideIsrael, &QCheckBox::toggled, this,
             [this](bool outside) { m_studyList.setSettings(PlanSettings{outside}); });
     setOutputOptions(OutputOptions{});
     return FramMain;
+}
+
+// A button for every format of the table, registered ones included (they are registered before
+// the window is made), two to a row with the reminder row after the last; returns the first row
+// left free.
+int MainWindow::addFormatButtons(QGridLayout* grid) {
+    constexpr int kPerRow = 2;
+    auto* buttons = new QButtonGroup(this);
+    for (const ScheduleFormatInfo& format : ScheduleFormats()) {
+        const int place = static_cast<int>(format.format);
+        auto* button = makeControl<QRadioButton>(arrayName("OptOutlook", place));
+        buttons->addButton(button, place);
+        grid->addWidget(button, place / kPerRow, place % kPerRow);
+        OptOutlook.push_back(button);
+    }
+    connect(buttons, &QButtonGroup::idClicked, this, [this](int i) { OptOutlook_Click(i); });
+    const int reminderPlace = static_cast<int>(OptOutlook.size());
+    grid->addLayout(createReminderRow(), reminderPlace / kPerRow, reminderPlace % kPerRow);
+    return reminderPlace / kPerRow + 1;
 }
 
 // "תזכורת [minutes] דקות לפני": up to a day ahead; an empty box sets no reminder.

@@ -1,11 +1,13 @@
 #include "WindowFixture.h"
 
+#include "format/ScheduleFormats.h"
 #include "format/StudyEntry.h"
 #include "listcontrol/NewListBox.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QDate>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -125,6 +127,59 @@ TEST_F(MainWindowTest, FormatChoiceEnablesThePersonalColumns) {
     window->ChkOutsideIsrael->setChecked(true);
     EXPECT_TRUE(window->studyList().settings().outsideIsrael);
     EXPECT_TRUE(window->TxtSplit->isEnabled());
+}
+
+// A format whose writer lives above the core, registered at start as a page renderer registers
+// its own; registered once per process, since the table only grows.
+ScheduleFormat RegisteredPages() {
+    static const ScheduleFormat pages = [] {
+        ScheduleFormatInfo info = FormatInfo(ScheduleFormat::ICalendar);
+        info.storedCode = 91;
+        info.name = "test-pages";
+        info.captionHebrew = "דפים";
+        info.captionEnglish = "Pages";
+        info.uses = FormatOptions{};
+        return RegisterScheduleFormat(info);
+    }();
+    return pages;
+}
+
+// Registers the format before the window is made, as a base made before the window's.
+struct PagesRegistered {
+    PagesRegistered() { RegisteredPages(); }
+};
+
+class RegisteredFormatTest : private PagesRegistered, public WindowTest {
+  protected:
+    // Row and column of a control in the output options frame.
+    std::pair<int, int> placeOf(QWidget* control) const {
+        auto* grid = static_cast<QGridLayout*>(window->FramMain->layout());
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(grid->indexOf(control), &row, &column, &rows, &columns);
+        return {row, column};
+    }
+};
+
+// Every format of the table has its button, two to a row, the reminder after the last: a fourth
+// format takes the reminder's place, and the reminder and the columns move down a row.
+TEST_F(RegisteredFormatTest, ARegisteredFormatHasItsOwnButton) {
+    const auto place = static_cast<std::size_t>(RegisteredPages());
+    ASSERT_EQ(window->OptOutlook.size(), ScheduleFormats().size());
+    QRadioButton* pages = window->OptOutlook[place];
+    EXPECT_EQ(pages->objectName(), QStringLiteral("OptOutlook(%1)").arg(place));
+    EXPECT_EQ(pages->text(), QStringLiteral("דפים"));
+    EXPECT_EQ(placeOf(window->OptOutlook[2]), std::make_pair(1, 0));
+    EXPECT_EQ(placeOf(pages), std::make_pair(1, 1));
+    EXPECT_EQ(placeOf(window->ChkWeekDay).first, 3);
+
+    pages->click();
+    EXPECT_EQ(window->outputOptions().OptOutlook, RegisteredPages());
+    EXPECT_FALSE(window->ChkWeekDay->isEnabled());
+    EXPECT_FALSE(window->TxtReminder->isEnabled());
+    OutputOptions options;
+    window->setOutputOptions(options);
+    EXPECT_TRUE(window->OptOutlook[0]->isChecked());
+    EXPECT_FALSE(pages->isChecked());
 }
 
 // The calendar file shares the calendar-import file's columns (none of the personal ones) and
