@@ -47,6 +47,11 @@ class WindowTest : public ::testing::Test {
     }
 
     void chooseBook(int book) { window->LstSfarim->setCurrentRow(book); }
+    // The start date of a row of the study list, as the date box shows it.
+    QString startDateOf(int row) const {
+        const std::int32_t day = window->studyList().entry(row).schedule.startDay;
+        return QString::fromStdString(FormatDateText(DayNumberToDate(day)));
+    }
     // A control of the window, a book panel's included, by its object name.
     template <class Control> Control* control(const QString& name) const {
         return findControl<Control>(*window, name);

@@ -1,6 +1,5 @@
 #include "WindowFixture.h"
 
-#include "calendar/GregorianCalendar.h"
 #include "listcontrol/NewListBox.h"
 
 #include <QCheckBox>
@@ -19,10 +18,6 @@ class EntryEditingTest : public WindowTest {
     void add(const QString& date) {
         window->TxtDate->setText(date);
         window->CmdAdd->click();
-    }
-    QString dateOf(int row) const {
-        const std::int32_t day = window->studyList().entry(row).schedule.startDay;
-        return QString::fromStdString(FormatDateText(DayNumberToDate(day)));
     }
     void pressOnList(int key, Qt::KeyboardModifiers modifiers = {}) {
         window->NLst->setFocus();
@@ -137,9 +132,9 @@ TEST_F(EntryEditingTest, UpdateReplacesOnlyTheEditedRow) {
     EXPECT_EQ(window->TxtDate->text(), QStringLiteral("02/01/2027"));
     add(QStringLiteral("09/09/2027"));
     ASSERT_EQ(window->studyList().ListCount(), 3);
-    EXPECT_EQ(dateOf(0), QStringLiteral("01/01/2027"));
-    EXPECT_EQ(dateOf(1), QStringLiteral("09/09/2027"));
-    EXPECT_EQ(dateOf(2), QStringLiteral("03/01/2027"));
+    EXPECT_EQ(startDateOf(0), QStringLiteral("01/01/2027"));
+    EXPECT_EQ(startDateOf(1), QStringLiteral("09/09/2027"));
+    EXPECT_EQ(startDateOf(2), QStringLiteral("03/01/2027"));
     EXPECT_EQ(window->NLst->List(1, 2), QStringLiteral("09/09/2027"));
 
     // Giving up an edit leaves the row alone; the next click adds.
@@ -150,7 +145,7 @@ TEST_F(EntryEditingTest, UpdateReplacesOnlyTheEditedRow) {
     EXPECT_EQ(window->editedRow(), -1);
     window->CmdAdd->click();
     EXPECT_EQ(window->studyList().ListCount(), 4);
-    EXPECT_EQ(dateOf(0), QStringLiteral("01/01/2027"));
+    EXPECT_EQ(startDateOf(0), QStringLiteral("01/01/2027"));
 }
 
 // The edit follows its row when rows move or go; it ends when its row is deleted, the list is
@@ -161,7 +156,7 @@ TEST_F(EntryEditingTest, TheEditFollowsItsRow) {
     window->editEntry(1);
     window->moveEntry(-1);
     EXPECT_EQ(window->editedRow(), 0);
-    EXPECT_EQ(dateOf(0), QStringLiteral("02/01/2027"));
+    EXPECT_EQ(startDateOf(0), QStringLiteral("02/01/2027"));
     window->NLst->SelectIt(2);
     window->moveEntry(-1);
     EXPECT_EQ(window->editedRow(), 0) << "a move below the edited row does not touch it";
@@ -194,21 +189,21 @@ TEST_F(EntryEditingTest, KeysOnTheListEditDeleteAndMoveRows) {
 
     window->NLst->SelectIt(0);
     pressOnList(Qt::Key_Down, Qt::ControlModifier);
-    EXPECT_EQ(dateOf(1), QStringLiteral("01/01/2027"));
+    EXPECT_EQ(startDateOf(1), QStringLiteral("01/01/2027"));
     EXPECT_EQ(window->NLst->ListIndex(), 1);
     EXPECT_EQ(window->editedRow(), 0) << "the edited row moved up";
     pressOnList(Qt::Key_Down, Qt::ControlModifier);
     pressOnList(Qt::Key_Down, Qt::ControlModifier); // already last
-    EXPECT_EQ(dateOf(2), QStringLiteral("01/01/2027"));
+    EXPECT_EQ(startDateOf(2), QStringLiteral("01/01/2027"));
     EXPECT_FALSE(window->CmdDown->isEnabled());
     EXPECT_TRUE(window->CmdUp->isEnabled());
     window->CmdUp->click();
-    EXPECT_EQ(dateOf(1), QStringLiteral("01/01/2027"));
+    EXPECT_EQ(startDateOf(1), QStringLiteral("01/01/2027"));
 
     pressOnList(Qt::Key_Delete);
     ASSERT_EQ(window->studyList().ListCount(), 2);
-    EXPECT_EQ(dateOf(0), QStringLiteral("02/01/2027"));
-    EXPECT_EQ(dateOf(1), QStringLiteral("03/01/2027"));
+    EXPECT_EQ(startDateOf(0), QStringLiteral("02/01/2027"));
+    EXPECT_EQ(startDateOf(1), QStringLiteral("03/01/2027"));
     EXPECT_TRUE(dialogs.boxes.empty());
 
     const int h = window->NLst->rowHeight();

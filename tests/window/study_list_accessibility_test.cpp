@@ -22,17 +22,14 @@ class StudyListAccessibilityTest : public WindowTest {
     QAccessibleInterface* cell(int row, int column) {
         return table()->tableInterface()->cellAt(row, column);
     }
-    QString dateOf(int row) const {
-        return QString::fromStdString(window->studyList().entry(row).field(1));
-    }
     // Runs a row command as a client does and waits for it to be carried out.
     void command(int row, const QString& name) {
         const int rows = window->NLst->ListCount();
-        const QString before = dateOf(row);
+        const QString before = startDateOf(row);
         cell(row, 0)->actionInterface()->doAction(name);
         EXPECT_TRUE(QTest::qWaitFor([&] {
             return window->NLst->ListCount() != rows || window->editedRow() >= 0 ||
-                   dateOf(row) != before;
+                   startDateOf(row) != before;
         }));
     }
 };
@@ -65,13 +62,13 @@ TEST_F(StudyListAccessibilityTest, RowCommandsAndSelectionActOnTheWindowsPlan) {
     EXPECT_FALSE(window->CmdUp->isEnabled());
 
     command(2, QStringLiteral("העבר למעלה"));
-    EXPECT_EQ(dateOf(1), QStringLiteral("03/01/2027"));
+    EXPECT_EQ(startDateOf(1), QStringLiteral("03/01/2027"));
     EXPECT_EQ(window->NLst->ListIndex(), 1) << "the moved row stays selected";
     EXPECT_TRUE(window->CmdUp->isEnabled());
 
     command(0, QStringLiteral("מחק"));
     ASSERT_EQ(window->studyList().ListCount(), 2);
-    EXPECT_EQ(dateOf(0), QStringLiteral("03/01/2027"));
+    EXPECT_EQ(startDateOf(0), QStringLiteral("03/01/2027"));
     EXPECT_EQ(table()->tableInterface()->rowCount(), 2);
 
     command(1, QStringLiteral("ערוך"));
