@@ -5,18 +5,28 @@
 #include "calendar/HebrewNumerals.h"
 
 #include <array>
-#include <charconv>
+#include <limits>
 
 namespace darvona {
 
 namespace {
 
-void appendNumber(std::string& out, int value, int width) {
-    std::array<char, 12> digits{};
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-    for (auto length = end - digits.data(); length < width; ++length)
-        out += '0';
-    out.append(digits.data(), end);
+// The digits of a day, month or year, which are never negative: as many as an int holds.
+constexpr int kMostDigits = std::numeric_limits<int>::digits10 + 1;
+
+// Writes value with at least `width` digits, zeros in front, at `at`; returns the end.
+char* writeNumber(char* at, int value, int width) {
+    std::array<char, kMostDigits> digits{};
+    int count = 0;
+    do {
+        digits[static_cast<std::size_t>(count++)] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    for (; width > count; --width)
+        *at++ = '0';
+    while (count > 0)
+        *at++ = digits[static_cast<std::size_t>(--count)];
+    return at;
 }
 
 // The weekday letters א to ז, made once.
@@ -41,16 +51,18 @@ void DayTexts::moveTo(std::int32_t day) {
     m_day = day;
     m_weekday = WeekdayOf(day);
     const MyDate date = DayNumberToDate(day);
-    m_gregorian.clear();
-    appendNumber(m_gregorian, date.Day, 1);
-    m_gregorian += '/';
-    appendNumber(m_gregorian, date.Month, 1);
-    m_gregorian += '/';
-    appendNumber(m_gregorian, date.Year, 1);
-    m_compact.clear();
-    appendNumber(m_compact, date.Year, 4);
-    appendNumber(m_compact, date.Month, 2);
-    appendNumber(m_compact, date.Day, 2);
+    // "DD/MM/YYYY" and "YYYYMMDD" at the longest.
+    std::array<char, 3 * kMostDigits> text{};
+    char* end = writeNumber(text.data(), date.Day, 1);
+    *end++ = '/';
+    end = writeNumber(end, date.Month, 1);
+    *end++ = '/';
+    end = writeNumber(end, date.Year, 1);
+    m_gregorian.assign(text.data(), end);
+    end = writeNumber(text.data(), date.Year, 4);
+    end = writeNumber(end, date.Month, 2);
+    end = writeNumber(end, date.Day, 2);
+    m_compact.assign(text.data(), end);
     m_hebrew.clear();
     m_hebrewDates.appendTo(m_hebrew, day, date);
     if (m_withFestival)

@@ -328,12 +328,12 @@ void WriteICalendar(std::ostream& out, LineStore& store, const ScheduleRequest& 
     OutputBuffer buffer(out);
     events.start(buffer, request.calendar.name);
     const LineStore::Ordered& lines = store.ordered(options.ChkSeferName);
-    ForEachOutputLine(
-        lines, options.ChkGrouping, options.ChkSeferName, [&](const OutputLine& line) {
-            events.event(buffer, line, GroupIdentity(lines, line));
-            request.run.showProgress(ProgressBars(static_cast<std::int64_t>(line.next - 1),
-                                                  static_cast<std::int64_t>(lines.size())));
-        });
+    ForEachOutputLine(lines, options.ChkGrouping, options.ChkSeferName,
+                      [&](const OutputLine& line) {
+                          events.event(buffer, line, GroupIdentity(lines, line));
+                          request.run.showProgressOf(static_cast<std::int64_t>(line.next - 1),
+                                                     static_cast<std::int64_t>(lines.size()));
+                      });
     Cursor at = buffer.room(kCalendarEnd.size());
     at.put(kCalendarEnd);
     buffer.done(at);

@@ -33,27 +33,62 @@ class TimeColumn {
     std::string m_text;
 };
 
-struct TimeColumns {
-    TimeColumn start;
-    TimeColumn duration;
-};
+// The personal format's columns before the subject. The day's columns are the same for every line
+// of the day and the time columns for every line of one start and duration, so each part is
+// made when it changes and kept.
+class PersonalColumns {
+  public:
+    PersonalColumns(const OutputOptions& options, bool outsideIsrael)
+        : m_options(options), m_day(outsideIsrael, options.ChkFestivals) {}
 
-void AppendPersonalColumns(std::string& out, const ScheduleLine& head, const OutputOptions& options,
-                           const DayTexts& day, TimeColumns& times) {
-    const std::string& separator = options.TxtSplit;
-    const auto column = [&](bool wanted, std::string_view text) {
+    void appendTo(std::string& out, const ScheduleLine& head) {
+        const bool newDay = head.day != m_day.day();
+        const bool newTimes =
+            head.startMinutes != m_startMinutes || head.durationMinutes != m_durationMinutes;
+        if (newDay)
+            moveToDay(head.day);
+        if (newTimes)
+            moveToTimes(head.startMinutes, head.durationMinutes);
+        if (newDay || newTimes) {
+            m_columns = m_dayColumns;
+            m_columns += m_timeColumns;
+        }
+        out += m_columns;
+    }
+
+  private:
+    void moveToDay(std::int32_t day) {
+        m_day.moveTo(day);
+        m_dayColumns.clear();
+        column(m_dayColumns, m_options.ChkWeekDay, m_day.weekdayLetter());
+        column(m_dayColumns, m_options.ChkHDate, m_day.hebrewDate());
+        column(m_dayColumns, m_options.ChkFestivals, m_day.festivalName());
+        column(m_dayColumns, m_options.ChkLDate, m_day.gregorianDate());
+    }
+
+    void moveToTimes(int startMinutes, int durationMinutes) {
+        m_startMinutes = startMinutes;
+        m_durationMinutes = durationMinutes;
+        m_timeColumns.clear();
+        column(m_timeColumns, m_options.ChkTime, Minutes2Time(startMinutes));
+        column(m_timeColumns, m_options.ChkDuring, Minutes2Time(durationMinutes));
+    }
+
+    void column(std::string& out, bool wanted, std::string_view text) const {
         if (wanted) {
             out += text;
-            out += separator;
+            out += m_options.TxtSplit;
         }
-    };
-    column(options.ChkWeekDay, day.weekdayLetter());
-    column(options.ChkHDate, day.hebrewDate());
-    column(options.ChkFestivals, day.festivalName());
-    column(options.ChkLDate, day.gregorianDate());
-    column(options.ChkTime, times.start.textOf(head.startMinutes));
-    column(options.ChkDuring, times.duration.textOf(head.durationMinutes));
-}
+    }
+
+    const OutputOptions& m_options;
+    DayTexts m_day;
+    int m_startMinutes = -1;
+    int m_durationMinutes = -1;
+    std::string m_dayColumns;
+    std::string m_timeColumns;
+    std::string m_columns;
+};
 
 std::string ToCodePage(const std::string& line) {
     const std::string_view outside = FirstOutsideWindows1255(line);
@@ -64,8 +99,7 @@ std::string ToCodePage(const std::string& line) {
 }
 
 void ShowProgress(const RunContext& run, const OutputLine& line, std::size_t total) {
-    run.showProgress(
-        ProgressBars(static_cast<std::int64_t>(line.next - 1), static_cast<std::int64_t>(total)));
+    run.showProgressOf(static_cast<std::int64_t>(line.next - 1), static_cast<std::int64_t>(total));
 }
 
 } // namespace
@@ -73,16 +107,14 @@ void ShowProgress(const RunContext& run, const OutputLine& line, std::size_t tot
 void WritePersonalSchedule(std::ostream& out, LineStore& store, const ScheduleRequest& request) {
     const OutputOptions& options = request.options;
     const LineStore::Ordered& lines = store.ordered(options.ChkSeferName);
-    DayTexts day(request.plan.outsideIsrael, options.ChkFestivals);
-    TimeColumns times;
+    PersonalColumns columns(options, request.plan.outsideIsrael);
+    const std::string lineEnd = options.TxtSplit + std::string(kLineEnd);
     std::string text;
     ForEachOutputLine(lines, options.ChkGrouping, options.ChkSeferName,
                       [&](const OutputLine& group) {
-                          day.moveTo(group.head.day);
-                          AppendPersonalColumns(text, group.head, options, day, times);
+                          columns.appendTo(text, group.head);
                           text += group.subject;
-                          text += options.TxtSplit;
-                          text += kLineEnd;
+                          text += lineEnd;
                           if (text.size() >= kFlushBytes) {
                               out.write(text.data(), static_cast<std::streamsize>(text.size()));
                               text.clear();

@@ -11,6 +11,19 @@ unsigned char foldAscii(char c) {
     return byte >= 'A' && byte <= 'Z' ? static_cast<unsigned char>(byte + ('a' - 'A')) : byte;
 }
 
+// foldAscii on each of eight bytes at once. In each byte's low seven bits, adding 0x80 - 'A'
+// sets the high bit from 'A' on and adding 0x80 - 'Z' - 1 from past 'Z', with no carry into the
+// next byte; a letter so found, in a byte whose own high bit is clear, gains 0x20.
+std::uint64_t foldAsciiBytes(std::uint64_t bytes) {
+    constexpr std::uint64_t kEach = 0x0101010101010101;
+    constexpr std::uint64_t kHighBits = kEach * 0x80;
+    const std::uint64_t low = bytes & ~kHighBits;
+    const std::uint64_t fromA = low + kEach * (0x80 - 'A');
+    const std::uint64_t pastZ = low + kEach * (0x80 - 'Z' - 1);
+    const std::uint64_t letters = fromA & ~pastZ & ~bytes & kHighBits;
+    return bytes | (letters >> 2);
+}
+
 // Walks the bytes of a text held in pieces.
 class PieceCursor {
   public:
@@ -45,8 +58,10 @@ DisplayText::DisplayText(const ScheduleLine& line, bool withLabel)
                line.kind == LineKind::Review ? kReviewWord : std::string_view{}, line.text} {}
 
 void DisplayText::appendTo(std::string& out) const {
-    for (const std::string_view piece : m_pieces)
-        out += piece;
+    for (const std::string_view piece : m_pieces) {
+        if (!piece.empty())
+            out += piece;
+    }
 }
 
 int compareFolded(const DisplayText& a, const DisplayText& b) {
@@ -71,11 +86,16 @@ int compareFolded(const DisplayText& a, const DisplayText& b) {
 }
 
 std::uint64_t DisplayText::foldedPrefix() const {
+    constexpr int kBytes = sizeof(std::uint64_t);
     std::uint64_t prefix = 0;
     int taken = 0;
-    for (PieceCursor at(m_pieces); !at.done() && taken < 8; at.advance(1), ++taken)
-        prefix = (prefix << 8) | foldAscii(at.run().front());
-    return taken == 0 ? 0 : prefix << (8 * (8 - taken));
+    for (const std::string_view piece : m_pieces) {
+        for (std::size_t i = 0; i < piece.size() && taken < kBytes; ++i, ++taken)
+            prefix = prefix << 8 | static_cast<unsigned char>(piece[i]);
+    }
+    for (; taken < kBytes; ++taken)
+        prefix <<= 8;
+    return foldAsciiBytes(prefix);
 }
 
 } // namespace darvona

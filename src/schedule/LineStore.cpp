@@ -3,6 +3,7 @@
 #include "schedule/DisplayText.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace darvona {
@@ -24,9 +25,32 @@ std::uint64_t timeKey(const StoredLine& line) {
     return timeKey(line.day, line.startMinutes, line.durationMinutes);
 }
 
+// How a line's kind and text are kept in the blocks: the kind's byte, the text's length in one
+// byte, then the text. A text of kLongText bytes or more has kLongText as its length byte, then
+// its length in the four bytes of a std::uint32_t.
+constexpr unsigned char kLongText = 0xFF;
+constexpr std::size_t kShortHead = 2;
+constexpr std::size_t kLongHead = kShortHead + sizeof(std::uint32_t);
+
+struct KeptText {
+    LineKind kind;
+    std::string_view text;
+};
+
+KeptText readKept(const char* kept) {
+    const auto kind = static_cast<LineKind>(kept[0]);
+    const auto shortSize = static_cast<unsigned char>(kept[1]);
+    if (shortSize != kLongText)
+        return {kind, {kept + kShortHead, shortSize}};
+    std::uint32_t size = 0;
+    std::memcpy(&size, kept + kShortHead, sizeof size);
+    return {kind, {kept + kLongHead, size}};
+}
+
 ScheduleLine wholeLine(const StoredLine& line, const Run& run) {
-    return {line.day,  line.startMinutes, line.durationMinutes,      line.kind, run.row,
-            run.entry, run.label,         {line.text, line.textSize}};
+    const KeptText kept = readKept(line.kept);
+    return {line.day,  line.startMinutes, line.durationMinutes, kept.kind, run.row, run.entry,
+            run.label, kept.text};
 }
 
 // -1, 0 or 1 as line a comes before, with or after line b; both of one walk, so their labels
@@ -91,18 +115,40 @@ ScheduleLine LineStore::Ordered::operator[](std::size_t at) const {
 constexpr std::size_t kFirstBlock = 16 * 1024;
 constexpr std::size_t kLargestBlock = 1024 * 1024;
 
-std::string_view LineStore::keep(std::string_view text) {
-    if (m_blocks.empty() || m_blocks.back().size - m_blocks.back().used < text.size()) {
+char* LineStore::room(std::size_t bytes) {
+    if (m_blocks.empty() || m_blocks.back().size - m_blocks.back().used < bytes) {
         const std::size_t grown =
             m_blocks.empty() ? kFirstBlock : std::min(2 * m_blocks.back().size, kLargestBlock);
-        const std::size_t size = std::max(grown, text.size());
+        const std::size_t size = std::max(grown, bytes);
         m_blocks.push_back({std::make_unique_for_overwrite<char[]>(size), size, 0});
     }
     Block& block = m_blocks.back();
-    char* const bytes = block.bytes.get() + block.used;
+    char* const at = block.bytes.get() + block.used;
+    block.used += bytes;
+    return at;
+}
+
+std::string_view LineStore::keep(std::string_view text) {
+    char* const bytes = room(text.size());
     std::copy(text.begin(), text.end(), bytes);
-    block.used += text.size();
     return {bytes, text.size()};
+}
+
+const char* LineStore::keepKindAndText(LineKind kind, std::string_view text) {
+    const bool isShort = text.size() < kLongText;
+    char* const kept = room((isShort ? kShortHead : kLongHead) + text.size());
+    kept[0] = static_cast<char>(kind);
+    char* at = kept + kShortHead;
+    if (isShort) {
+        kept[1] = static_cast<char>(text.size());
+    } else {
+        kept[1] = static_cast<char>(kLongText);
+        const auto size = static_cast<std::uint32_t>(text.size());
+        std::memcpy(at, &size, sizeof size);
+        at += sizeof size;
+    }
+    std::copy(text.begin(), text.end(), at);
+    return kept;
 }
 
 void LineStore::setEntry(std::uint64_t identity, std::int32_t row) {
@@ -111,12 +157,11 @@ void LineStore::setEntry(std::uint64_t identity, std::int32_t row) {
 }
 
 void LineStore::addPending(const ScheduleLine& line) {
-    const std::string_view text = keep(line.text);
+    const char* const kept = keepKindAndText(line.kind, line.text);
     // Labels are mostly the calculators' constants, but the store keeps its own copy.
     if (line.label != m_pendingLabel)
         m_pendingLabel = keep(line.label);
-    m_pending.push_back({text.data(), static_cast<std::uint32_t>(text.size()), line.day,
-                         line.startMinutes, line.durationMinutes, line.kind});
+    m_pending.push_back({kept, line.day, line.startMinutes, line.durationMinutes});
 }
 
 void LineStore::add(const ScheduleLine& line) {

@@ -17,7 +17,9 @@ namespace darvona {
 // before they are read.
 //
 // The texts are copied into large blocks that never move, and the lines keep views of them: a
-// line costs its bytes and a small record, not an allocation of its own.
+// line costs its bytes and a record of 16 bytes, not an allocation of its own. A long plan holds
+// millions of lines, and the cost of a run is mostly the memory it touches, so that is kept
+// small.
 class LineStore {
   public:
     class Ordered;
@@ -51,14 +53,13 @@ class LineStore {
     // changes.
     const Ordered& ordered(bool withLabels);
 
-    // A line as the store keeps it: what its entry's other lines share lives in its run.
+    // A line as the store keeps it: its kind and text lie in the blocks (KeptText), what its
+    // entry's other lines share lives in its run.
     struct StoredLine {
-        const char* text;
-        std::uint32_t textSize;
+        const char* kept;
         std::int32_t day;
         std::int16_t startMinutes;
         std::int16_t durationMinutes;
-        LineKind kind;
     };
     // Lines in order from one entry.
     struct Run {
@@ -97,7 +98,9 @@ class LineStore {
     };
 
   private:
+    char* room(std::size_t bytes);
     std::string_view keep(std::string_view text);
+    const char* keepKindAndText(LineKind kind, std::string_view text);
     void merge(bool withLabels);
     ScheduleLine above(std::size_t i, std::size_t from, const Run& run) const;
 

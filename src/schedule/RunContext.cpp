@@ -2,6 +2,11 @@
 
 namespace darvona {
 
+void RunContext::showProgressOf(std::int64_t done, std::int64_t total) const {
+    if (progress)
+        progress(ProgressBars(done, total));
+}
+
 int ProgressBars(std::int64_t done, std::int64_t total) {
     if (total <= 0)
         return 0;

@@ -31,6 +31,9 @@ struct RunContext {
         if (progress)
             progress(n);
     }
+    // Shows `done` of `total` (ProgressBars); worked out only when someone watches, since a
+    // writer reports after every line.
+    void showProgressOf(std::int64_t done, std::int64_t total) const;
 };
 
 // The number of "I"s for `done` of `total`: kFullProgress × done ÷ total, rounded to the

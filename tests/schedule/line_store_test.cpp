@@ -235,6 +235,25 @@ TEST(LineStore, MergeAgreesWithAStableSortOfRandomLines) {
     }
 }
 
+// The prefix that settles most comparisons folds each byte as the full comparison does: ASCII
+// capitals only, never a byte of a longer UTF-8 character whose low bits look like one.
+TEST(LineStore, TextPrefixFoldsEveryByteAsTheComparisonDoes) {
+    for (int byte = 0; byte < 256; ++byte) {
+        const std::string text(9, static_cast<char>(byte));
+        ScheduleLine line;
+        line.text = text;
+        const DisplayText shown(line, false);
+        const std::uint64_t prefix = shown.foldedPrefix();
+        const int folded = byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte;
+        for (int at = 0; at < 8; ++at)
+            ASSERT_EQ(prefix >> (8 * at) & 0xFF, static_cast<std::uint64_t>(folded)) << byte;
+        // A shorter text is padded with zero bytes, which sort first.
+        ScheduleLine shorter;
+        shorter.text = std::string_view(text).substr(0, 3);
+        EXPECT_EQ(DisplayText(shorter, false).foldedPrefix(), prefix >> 40 << 40) << byte;
+    }
+}
+
 TEST(LineStore, KeepsTextsLongerThanItsBlocks) {
     LineStore store;
     const std::string longText(3 * 1024 * 1024, 'x');
