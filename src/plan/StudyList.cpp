@@ -82,9 +82,8 @@ bool operator==(const StudyList& a, const StudyList& b) {
     const auto sameEntry = [](const StudyList::Row& x, const StudyList::Row& y) {
         return x.entry == y.entry;
     };
-    return a.m_settings == b.m_settings &&
-           std::equal(a.m_rows.begin(), a.m_rows.end(), b.m_rows.begin(), b.m_rows.end(),
-                      sameEntry);
+    return a.m_settings == b.m_settings && std::equal(a.m_rows.begin(), a.m_rows.end(),
+                                                      b.m_rows.begin(), b.m_rows.end(), sameEntry);
 }
 
 void StudyList::Clear() {

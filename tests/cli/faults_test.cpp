@@ -87,7 +87,7 @@ TEST(CliFaults, APlanLargerThanTheBoundIsRefused) {
 // build reserves more address space than the limit allows, so it is left out there.)
 TEST(CliFaults, RunningOutOfMemoryNamesThePlan) {
     TempDir dir;
-    WritePlan(dir, 50'000); // 2.8 MB, within the bound
+    WritePlan(dir, 150'000); // 8.4 MB, within the bound, and more than the limit lets load
     const test::CliResult result = RunScript(dir, "ulimit -v 30000; $CLI generate plan.lst -o -");
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err,
