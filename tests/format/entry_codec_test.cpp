@@ -1,5 +1,6 @@
 #include "format/EntryCodec.h"
 
+#include "StoredEntries.h"
 #include "errors/PlanError.h"
 #include "reporting/ErrorMessages.h"
 
@@ -10,6 +11,8 @@
 
 namespace darvona {
 namespace {
+
+using namespace test;
 
 // An entry as the window writes it: fields 5 onward as given.
 StudyEntry Fields(Book book, std::initializer_list<std::string> from5,
@@ -23,11 +26,6 @@ StudyEntry Fields(Book book, std::initializer_list<std::string> from5,
     for (const std::string& field : from5)
         entry.setField(k++, field);
     entry.setField(15, std::move(weekdays));
-    return entry;
-}
-
-StudyEntry With(StudyEntry entry, int field, std::string text) {
-    entry.setField(field, std::move(text));
     return entry;
 }
 
@@ -149,23 +147,6 @@ TEST(EntryCodecTest, UnusedFieldsAreOnlyNumbers) {
     const StudyEntry bad = Fields(Book::Torah, {"1", "2", "x", "5", "1", "1", "2"});
     EXPECT_THROW(ReadEntry(bad, 4), PlanError);
 }
-
-// Entries of every book that study every day.
-StudyEntry Entry(Book book, std::initializer_list<std::string> from5) {
-    return Fields(book, from5, "1234567");
-}
-
-const StudyEntry kTorah = Entry(Book::Torah, {"1", "1", "1", "5", "1", "1", "1"});
-const StudyEntry kTorahPortion = Entry(Book::Torah, {"5", "1", "1", "7", "3", "1", "1"});
-const StudyEntry kBavli = Entry(Book::Bavli, {"1", "1", "1", "0", "1", "1"});
-const StudyEntry kBavliSides = Entry(Book::Bavli, {"1", "1", "1", "0", "1", "0"});
-const StudyEntry kMishnayot = Entry(Book::Mishnayot, {"1", "3,4,0", "2", "1", "2"});
-const StudyEntry kMishnaBerura =
-    Entry(Book::MishnaBerura, {"1", "1", "1", "1", "1", "1", "1", "5", "1", "1"});
-const StudyEntry kMBPages = With(kMishnaBerura, 11, "3");
-const StudyEntry kNeviim = Entry(Book::Neviim, {"1", "1", "1", "10", "1", "", "1"});
-const StudyEntry kKitzur = Entry(Book::Kitzur, {"1", "1", "3"});
-const StudyEntry kChinuch = Entry(Book::Chinuch, {"1", "1", "3", "1", "1"});
 
 TEST(EntryCodecTest, BadFieldFailsNamingRowBookAndField) {
     struct Case {

@@ -2,6 +2,7 @@
 
 #include "DayLines.h"
 #include "Schedules.h"
+#include "StoredEntries.h"
 #include "calculators/Calculators.h"
 #include "format/EntryCodec.h"
 #include "format/ScheduleWriter.h"
@@ -21,36 +22,9 @@ using test::DayLineText;
 using test::DayLineTexts;
 namespace {
 
-using test::when;
+using namespace test;
 
 constexpr const char* kDate = "1/1/2005";
-constexpr const char* kTime = "08:00";
-constexpr const char* kDuring = "00:30";
-constexpr const char* kDays = "1234567";
-
-// An entry of `book` with fields 5 onward as given and the common fields filled in.
-StudyEntry Entry(std::string_view book, std::initializer_list<std::string> from5,
-                 std::string days = kDays) {
-    StudyEntry entry;
-    entry.setField(1, kDate);
-    entry.setField(2, kTime);
-    entry.setField(3, kDuring);
-    entry.setField(4, std::string(book));
-    int k = 5;
-    for (const std::string& field : from5)
-        entry.setField(k++, field);
-    entry.setField(15, std::move(days));
-    return entry;
-}
-
-StudyEntry Entry(Book book, std::initializer_list<std::string> from5) {
-    return Entry(BookName(book), from5);
-}
-
-StudyEntry With(StudyEntry entry, int field, std::string text) {
-    entry.setField(field, std::move(text));
-    return entry;
-}
 
 StudyList ListOf(std::initializer_list<StudyEntry> entries) {
     StudyList list;
@@ -74,18 +48,6 @@ std::vector<std::string> Direct(const std::function<void(CalcContext&)>& call) {
     call(ctx);
     return DayLineTexts(store, OutputOptions{});
 }
-
-const StudyEntry kTorah = Entry(Book::Torah, {"1", "1", "1", "5", "1", "1", "1"});
-const StudyEntry kTorahPortion = Entry(Book::Torah, {"5", "1", "1", "7", "3", "1", "1"});
-const StudyEntry kBavli = Entry(Book::Bavli, {"1", "1", "1", "0", "1", "1"});
-const StudyEntry kBavliSides = Entry(Book::Bavli, {"1", "1", "1", "0", "1", "0"});
-const StudyEntry kMishnayot = Entry(Book::Mishnayot, {"1", "3,4,0", "2", "1", "2"});
-const StudyEntry kMishnaBerura =
-    Entry(Book::MishnaBerura, {"1", "1", "1", "1", "1", "1", "1", "5", "1", "1"});
-const StudyEntry kMBPages = With(kMishnaBerura, 11, "3");
-const StudyEntry kNeviim = Entry(Book::Neviim, {"1", "1", "1", "10", "1", "", "1"});
-const StudyEntry kKitzur = Entry(Book::Kitzur, {"1", "1", "3"});
-const StudyEntry kChinuch = Entry(Book::Chinuch, {"1", "1", "3", "1", "1"});
 
 TEST(GenerationTest, EntriesReachTheirCalculatorWithTheRightArguments) {
     struct Case {
@@ -118,7 +80,7 @@ TEST(GenerationTest, EntriesReachTheirCalculatorWithTheRightArguments) {
          [](CalcContext& c) { HishuvPerekTora(c, when(kDate), 1, 1, 5, 0); }},
         {"Nevi'im limited to the book", With(With(kNeviim, 9, "2"), 5, "4"),
          [](CalcContext& c) { HishuvNeviim(c, when(kDate), 4, 1, 1, 10, 4); }},
-        {"Ketuvim chapters", Entry(Book::Ketuvim, {"2", "3", "", "4", "1", "", "2"}),
+        {"Ketuvim chapters", StoredEntry(Book::Ketuvim, {"2", "3", "", "4", "1", "", "2"}),
          [](CalcContext& c) { HishuvPerekKtuvim(c, when(kDate), 2, 3, 4, 0); }},
         {"Mishnayot from 3,4 without a limit", kMishnayot,
          [](CalcContext& c) { HishuvMishnaNEW(c, when(kDate), 1, 3, 4, 2, 0); }},
@@ -210,7 +172,7 @@ TEST(GenerationTest, PageSideADayWithFridayReviewOverAMonth) {
 
 TEST(GenerationTest, EntriesWithoutCalculatorAddNothing) {
     const StudyList list = ListOf({
-        Entry("", {"1", "1", "1"}),
+        StoredEntry("", {"1", "1", "1"}),
         With(kTorah, 11, "3"),
         With(With(kBavliSides, 9, "3"), 6, "999"),
         With(With(kBavliSides, 9, "3"), 10, ""),
@@ -247,7 +209,7 @@ TEST(GenerationTest, StopEndsTheRunAfterTheCurrentEntry) {
 TEST(GenerationTest, AnEntryPastTheLastDayIsCutShortAndNamed) {
     // Siman 221 has eight seifim: from 24/12 they end on 31/12, from 25/12 one is left over. Its
     // last three on Sundays only from Sunday 19/12: the last of them falls after the last day.
-    const StudyEntry lastSiman = Entry(Book::Kitzur, {"221", "1", "1"});
+    const StudyEntry lastSiman = StoredEntry(Book::Kitzur, {"221", "1", "1"});
     const StudyList list =
         ListOf({With(lastSiman, 1, "24/12/9999"), With(lastSiman, 1, "25/12/9999"),
                 With(With(With(lastSiman, 6, "6"), 1, "19/12/9999"), 15, "1000000"), kKitzur});
