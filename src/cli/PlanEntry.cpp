@@ -3,7 +3,6 @@
 #include "calendar/GregorianCalendar.h"
 #include "errors/PlanError.h"
 #include "format/DefinitionsFile.h"
-#include "generation/LastStudyDay.h"
 #include "plan/TypedEntry.h"
 #include "planner/AmountPerDay.h"
 #include "planner/StudyUnits.h"
@@ -34,16 +33,6 @@ PlanReading ReadEntry(const PlanCommand& command) {
         Fail(command, "names none of the books, so it has nothing to plan");
     return {entry, list.settings().outsideIsrael, std::move(notes)};
 }
-
-// The entry as it would be saved with the planned amount.
-struct SetAmount {
-    int amount;
-    void operator()(NoBookEntry&) const {}
-    void operator()(MishnaBeruraEntry& e) const {
-        (e.byPages() ? e.pagesPerDay : e.seifimPerDay) = amount;
-    }
-    void operator()(auto& e) const { e.amount = amount; }
-};
 
 } // namespace
 
@@ -81,10 +70,8 @@ PlannedAmount PlanEntry(const PlanCommand& command) {
     case EndDateOutcome::Declined:
         Fail(command, "cannot be planned");
     }
-    TypedEntry planned = request.entry;
-    std::visit(SetAmount{result.amount}, planned.values);
     // An entry with a count has study days, so it has a last one.
-    const std::int32_t last = LastStudyDay(planned, request.outsideIsrael).value_or(request.endDay);
+    const std::int32_t last = result.lastDay.value_or(request.endDay);
     PlannedAmount answer{result.amount, FormatDateText(DayNumberToDate(last)), std::nullopt,
                          reading.notes};
     if (fewerUnits) {

@@ -1,6 +1,7 @@
 #include "planner/AmountPerDay.h"
 
 #include "calendar/GregorianCalendar.h"
+#include "generation/LastStudyDay.h"
 #include "planner/StudyUnits.h"
 
 #include <algorithm>
@@ -11,16 +12,26 @@ namespace darvona {
 namespace {
 
 // Whether the units left over after studyDays days at `amount` a day would take the study too
-// far past the end date. The overrun in days is E = leftOver / amount; the tests
-// E / studyDays >= percent / 100 and E > days are made in whole numbers so that the equality
-// the percentage test admits is exact.
+// far past the end date. A leftover unit, however few, takes a study day of its own, so the
+// overrun E is counted in whole study days: leftOver / amount rounded up. The tests are
+// E / studyDays >= percent / 100 (equality admitted) and E > days.
 bool overrunTooLong(std::int64_t units, std::int64_t studyDays, std::int64_t amount,
                     const Tolerance& tolerance) {
     const std::int64_t leftOver = units - studyDays * amount;
+    const std::int64_t overrunDays = (leftOver + amount - 1) / amount;
     if (tolerance.kind == ToleranceKind::Percent)
-        return leftOver * 100 >= std::int64_t{tolerance.percent} * amount * studyDays;
-    return leftOver > std::int64_t{tolerance.days} * amount;
+        return overrunDays * 100 >= std::int64_t{tolerance.percent} * studyDays;
+    return overrunDays > tolerance.days;
 }
+
+// The entry as it is saved with the planned amount.
+struct SetAmount {
+    int amount;
+    void operator()(MishnaBeruraEntry& e) const {
+        (e.byPages() ? e.pagesPerDay : e.seifimPerDay) = amount;
+    }
+    void operator()(auto& e) const { e.amount = amount; }
+};
 
 } // namespace
 
@@ -59,27 +70,33 @@ EndDateResult AmountForUnits(int units, int studyDays, const Tolerance& toleranc
     int amount = 1;
     if (units < studyDays) {
         if (!confirm())
-            return {EndDateOutcome::Declined, 0};
+            return {EndDateOutcome::Declined, 0, {}};
     } else {
         amount = units / studyDays;
     }
     if (overrunTooLong(units, studyDays, amount, tolerance))
         ++amount;
     if (amount > kLargestAmount)
-        return {EndDateOutcome::TooLarge, 0};
-    return {EndDateOutcome::Amount, amount};
+        return {EndDateOutcome::TooLarge, 0, {}};
+    return {EndDateOutcome::Amount, amount, {}};
 }
 
 EndDateResult PlanAmountPerDay(const EndDateRequest& request, const ConfirmFewerUnits& confirm) {
     const StudySchedule& schedule = request.entry.schedule;
     if (schedule.startDay > request.endDay)
-        return {EndDateOutcome::EndBeforeStart, 0};
+        return {EndDateOutcome::EndBeforeStart, 0, {}};
     const std::optional<int> units = CountStudyUnits(request.entry.values);
     if (!units)
-        return {EndDateOutcome::NothingToCount, 0};
-    return AmountForUnits(
+        return {EndDateOutcome::NothingToCount, 0, {}};
+    EndDateResult result = AmountForUnits(
         *units, CountStudyDays(schedule.startDay, request.endDay, schedule, request.outsideIsrael),
         request.tolerance, confirm);
+    if (result.outcome == EndDateOutcome::Amount) {
+        TypedEntry planned = request.entry;
+        std::visit(SetAmount{result.amount}, planned.values);
+        result.lastDay = LastStudyDay(planned, request.outsideIsrael);
+    }
+    return result;
 }
 
 } // namespace darvona

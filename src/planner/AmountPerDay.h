@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 // The end-date planner: how much to learn per study day to finish an entry's book, or its limit,
@@ -33,6 +34,9 @@ inline constexpr int kLargestAmount = 99;
 struct EndDateResult {
     EndDateOutcome outcome = EndDateOutcome::Amount;
     int amount = 0; // 1-99 for EndDateOutcome::Amount, else 0
+    // The entry's last study day (a day number) at that amount, which may fall after the end
+    // date within the tolerance; set by PlanAmountPerDay for an amount.
+    std::optional<std::int32_t> lastDay;
 };
 
 // The number of the "CmdEndDate_Click_Str" message to show (critical icon, OK button) for an
@@ -43,8 +47,8 @@ int EndDateMessageNumber(EndDateOutcome outcome);
 using ConfirmFewerUnits = std::function<bool()>;
 
 // The whole click: checks the end against the entry's start day, counts the units and the study
-// days and applies the tolerance. The confirmation is called only when there are fewer units
-// than study days.
+// days, applies the tolerance and finds the entry's last study day at the amount. The
+// confirmation is called only when there are fewer units than study days.
 EndDateResult PlanAmountPerDay(const EndDateRequest& request, const ConfirmFewerUnits& confirm);
 
 // Days from firstDay to lastDay (day numbers), both included, on the schedule's weekdays and not
@@ -54,7 +58,7 @@ int CountStudyDays(std::int32_t firstDay, std::int32_t lastDay, const StudySched
                    bool outsideIsrael);
 
 // The amount for `units` over `studyDays` (0 counts as 1), rounded up by the tolerance when the
-// units left over after the last day would run too far past the end date.
+// study days the units left over after the last day need would run too far past the end date.
 EndDateResult AmountForUnits(int units, int studyDays, const Tolerance& tolerance,
                              const ConfirmFewerUnits& confirm);
 

@@ -7,6 +7,9 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <optional>
+
 class QUrl;
 
 namespace darvona {
@@ -53,10 +56,11 @@ class CommandHost {
     virtual void setPlanFile(const QString& path) = 0;
 
     // The end-date planner: normalises the two date boxes, then reads the form; writes the
-    // amount it planned into the chosen panel's amount box, flashes the box and moves on to Add;
-    // puts the focus back into a tolerance box the user must correct.
+    // amount it planned into the chosen panel's amount box, flashes the box, shows the entry's
+    // last study day at that amount (a day number) and moves on to Add; puts the focus back into
+    // a tolerance box the user must correct.
     virtual EndDateForm readEndDateForm() = 0;
-    virtual void showPlannedAmount(int amount) = 0;
+    virtual void showPlannedAmount(int amount, std::optional<std::int32_t> lastDay) = 0;
     virtual void focusTolerance(ToleranceKind kind) = 0;
 
     // During a run: the stop button is shown and the list, the panels, the output options and

@@ -74,7 +74,7 @@ void CmdEndDate_Click(CommandHost& host) {
         return;
     const QString stem =
         QString::fromUtf8(kEndDateMessageStem.data(), qsizetype(kEndDateMessageStem.size()));
-    EndDateResult result{reading.refusal, 0};
+    EndDateResult result{reading.refusal, 0, {}};
     if (reading.request)
         result = PlanAmountPerDay(*reading.request, [&] {
             return host.messages(stem, kFewerUnitsQuestion, StyleQuestion) == AnswerYes;
@@ -84,7 +84,7 @@ void CmdEndDate_Click(CommandHost& host) {
             host.messages(stem, number, StyleCritical);
         return;
     }
-    host.showPlannedAmount(result.amount);
+    host.showPlannedAmount(result.amount, result.lastDay);
 }
 
 EndDateInputs::EndDateInputs(QLineEdit* percent, QLineEdit* days, CommandHost& host)

@@ -7,6 +7,7 @@
 #include "window/Captions.h"
 #include "window/ControlHelpers.h"
 #include "window/InterfaceLanguage.h"
+#include "window/PlannedEndLabel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -56,6 +57,7 @@ void MainWindow::ChangeLanguage(const QString& code) {
     applyLanguageFonts(english);
     for (BookPanel* panel : m_panels)
         panel->applyLanguage(english);
+    m_plannedEnd->applyLanguage(english);
     placeColumnHeaders();
     placeEndDateBoxes();
     refitAfterTextChange();

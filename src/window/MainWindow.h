@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -36,6 +37,7 @@ class DateInput;
 class MinuteScrollBar;
 class NewListBox;
 class LoadSequence;
+class PlannedEndLabel;
 class MainWindowCommands;
 class UserDialogs;
 
@@ -117,6 +119,9 @@ class MainWindow : public QMainWindow {
     void normaliseDates();
     // Shows the Mishna summary in a series of boxes.
     void showMishnaSummary();
+    // Beside the end-date planner: the amount it planned and the entry's last study day (a day
+    // number) at that amount.
+    void showPlannedEnd(int amount, std::optional<std::int32_t> lastDay);
 
     // Menus.
     QMenu* MnuFile = nullptr;
@@ -238,6 +243,8 @@ class MainWindow : public QMainWindow {
     QString listColumnWidths() const;
     void listResized();
     void placeEndDateBoxes();
+    // The planned end no longer holds once what it was planned from changes.
+    void forgetPlannedEndOnChanges();
 
     // Start-up filling of the panels, in the order the tables are loaded.
     void fillPanels(LoadSequence& load);
@@ -286,6 +293,7 @@ class MainWindow : public QMainWindow {
     QWidget* m_headers = nullptr;     // the row of column headers over the list
     DateInput* m_startDate = nullptr; // owned by the date boxes
     DateInput* m_endDate = nullptr;
+    PlannedEndLabel* m_plannedEnd = nullptr;
     std::unique_ptr<UserDialogs> m_ownDialogs;
     UserDialogs* m_dialogs = nullptr;
     // Last, so it goes first: its event filters must not outlive the controls they watch.

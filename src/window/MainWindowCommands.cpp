@@ -266,13 +266,14 @@ EndDateForm MainWindowCommands::readEndDateForm() {
     return form;
 }
 
-void MainWindowCommands::showPlannedAmount(int amount) {
+void MainWindowCommands::showPlannedAmount(int amount, std::optional<std::int32_t> lastDay) {
     const BookPanel* panel = m_window.chosenPanel();
     if (!panel)
         return;
     QLineEdit* box = panel->amountBox();
     box->setText(QString::number(amount));
     Flash(box, {QPalette::Base});
+    m_window.showPlannedEnd(amount, lastDay);
     m_window.CmdAdd->setFocus();
 }
 

@@ -61,7 +61,7 @@ class MainWindowCommands : public QObject, public CommandHost {
     QString planFile() const override { return m_planFile; }
     void setPlanFile(const QString& path) override { m_planFile = path; }
     EndDateForm readEndDateForm() override;
-    void showPlannedAmount(int amount) override;
+    void showPlannedAmount(int amount, std::optional<std::int32_t> lastDay) override;
     void focusTolerance(ToleranceKind kind) override;
     void setRunning(bool running) override;
     void selectRow(int row) override;

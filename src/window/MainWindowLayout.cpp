@@ -3,8 +3,10 @@
 #include "format/StudyEntry.h"
 #include "listcontrol/NewListBox.h"
 #include "schedule/RunContext.h"
+#include "window/BookPanel.h"
 #include "window/ControlHelpers.h"
 #include "window/DateInput.h"
+#include "window/PlannedEndLabel.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -13,6 +15,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -109,7 +112,27 @@ QGroupBox* MainWindow::createEndDateFrame() {
     grid->addWidget(OptEndDate[1], 3, 0);
     OptEndDate[0]->installEventFilter(this);
     OptEndDate[1]->installEventFilter(this);
+    m_plannedEnd = new PlannedEndLabel;
+    grid->addWidget(m_plannedEnd, 4, 0);
+    forgetPlannedEndOnChanges();
     return FramEndDate;
+}
+
+void MainWindow::forgetPlannedEndOnChanges() {
+    const auto forget = [this] { m_plannedEnd->forget(); };
+    for (QLineEdit* box : {TxtDate, TxtEndDate})
+        connect(box, &QLineEdit::textChanged, m_plannedEnd, forget);
+    for (BookPanel* panel : m_panels)
+        connect(panel->amountBox(), &QLineEdit::textEdited, m_plannedEnd, forget);
+    connect(LstSfarim, &QListWidget::currentRowChanged, m_plannedEnd, forget);
+    for (QCheckBox* day : ChkDays)
+        connect(day, &QCheckBox::toggled, m_plannedEnd, forget);
+    for (QCheckBox* day : ChkNoStudy)
+        connect(day, &QCheckBox::toggled, m_plannedEnd, forget);
+}
+
+void MainWindow::showPlannedEnd(int amount, std::optional<std::int32_t> lastDay) {
+    m_plannedEnd->showPlan(amount, lastDay);
 }
 
 // The percentage and days boxes stand in the gap of spaces inside their option's caption.

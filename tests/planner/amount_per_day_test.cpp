@@ -56,11 +56,16 @@ TEST(AmountForUnits, DividesAndAppliesTheTolerance) {
         int amount;
     };
     const Case cases[] = {
-        {100, 30, percent(10), EndDateOutcome::Amount, 4}, // overrun 3.33 days is 11 % of 30
-        {100, 30, days(5), EndDateOutcome::Amount, 3},     // 3.33 days is within 5
+        {100, 30, percent(10), EndDateOutcome::Amount, 4}, // 10 left over take 4 days: 13 %
+        {100, 30, days(5), EndDateOutcome::Amount, 3},     // 4 days is within 5
         {90, 30, percent(0), EndDateOutcome::Amount, 4},   // the percentage admits equality
         {90, 30, days(0), EndDateOutcome::Amount, 3},      // the days test does not
-        {107, 10, percent(7), EndDateOutcome::Amount, 11}, // 0.7 / 10 = 7 % exactly
+        {107, 10, percent(7), EndDateOutcome::Amount, 11}, // 7 left over take a day: 10 %
+        // One unit left over still takes a whole sixth study day: 20 % of five, more than one.
+        {106, 5, percent(10), EndDateOutcome::Amount, 22},
+        {106, 5, days(0), EndDateOutcome::Amount, 22},
+        {106, 5, days(1), EndDateOutcome::Amount, 21},
+        {106, 5, percent(21), EndDateOutcome::Amount, 21},
         {2999, 30, percent(10), EndDateOutcome::Amount, 99},
         {2975, 30, percent(0), EndDateOutcome::TooLarge, 0}, // 99 rounded up to 100
         {3000, 30, percent(10), EndDateOutcome::TooLarge, 0},
@@ -197,6 +202,26 @@ TEST(PlanAmountPerDay, WholeClick) {
     result = PlanAmountPerDay(request, answer.callback());
     EXPECT_EQ(result.outcome, EndDateOutcome::TooLarge);
     EXPECT_EQ(EndDateMessageNumber(result.outcome), 5);
+}
+
+// The 106 verses of ויגש from Sunday 13 December 2026, Sunday to Thursday, to Friday the 18th:
+// 21 a day would need Sunday the 20th for the last verse, so 22, ending on Thursday.
+TEST(PlanAmountPerDay, TellsTheLastStudyDayAtTheAmount) {
+    EndDateRequest request = between("13/12/2026", "18/12/2026",
+                                     TorahEntry{1, 44, 18, 1, TorahEntry::kLimitToPortion, 11});
+    request.entry.schedule.weekdays = 0x1f;
+    EndDateResult result = PlanAmountPerDay(request, [] { return true; });
+    EXPECT_EQ(result.amount, 22);
+    EXPECT_EQ(result.lastDay, day("17/12/2026"));
+
+    request.tolerance = days(1);
+    result = PlanAmountPerDay(request, [] { return true; });
+    EXPECT_EQ(result.amount, 21);
+    EXPECT_EQ(result.lastDay, day("20/12/2026")) << "past the end date, within the tolerance";
+
+    request.entry.values = KitzurEntry{221, 1, 1};
+    request.endDay = request.entry.schedule.startDay - 1;
+    EXPECT_EQ(PlanAmountPerDay(request, [] { return true; }).lastDay, std::nullopt);
 }
 
 TEST(PlanAmountPerDay, TorahAliyotHaveNothingToCount) {

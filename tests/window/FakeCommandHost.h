@@ -81,7 +81,9 @@ class FakeCommandHost : public CommandHost {
     void setPlanFile(const QString& path) override { plan = path; }
 
     EndDateForm readEndDateForm() override { return endDateForm; }
-    void showPlannedAmount(int amount) override { plannedAmounts.push_back(amount); }
+    void showPlannedAmount(int amount, std::optional<std::int32_t>) override {
+        plannedAmounts.push_back(amount);
+    }
     void focusTolerance(ToleranceKind kind) override { focusedTolerances.push_back(kind); }
 
     void setRunning(bool running) override { runningStates.push_back(running); }

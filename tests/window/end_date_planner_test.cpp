@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -78,6 +79,26 @@ TEST_F(EndDatePlannerTest, ReadsTheChosenPanelDatesWeekdaysAndTolerance) {
     EXPECT_EQ(r.entry.schedule.weekdays, 0b0111111); // Sunday to Friday
     EXPECT_EQ(r.tolerance.kind, ToleranceKind::Days);
     EXPECT_EQ(r.tolerance.days, 7);
+}
+
+// The 106 verses of ויגש, Sunday to Thursday from Sunday 13 December 2026 to Friday the 18th: 21 a
+// day would leave one verse for Sunday the 20th, so 22, ending on Thursday, which the window
+// says beside the planner until the form changes.
+TEST_F(EndDatePlannerTest, ShowsTheLastStudyDayAtThePlannedAmount) {
+    control<QComboBox>("CmbSeferTora")->setCurrentIndex(0);
+    control<QRadioButton>("OptTora(2)")->click();
+    control<QComboBox>("CmbToraParasha")->setCurrentIndex(10);
+    for (const char* day : {"ChkDays(5)", "ChkDays(6)"})
+        control<QCheckBox>(day)->setChecked(false);
+    control<QLineEdit>("TxtDate")->setText("13/12/2026");
+    planUntil("18/12/2026");
+    EXPECT_EQ(control<QLineEdit>("TxtTora")->text(), "22");
+    const QLabel* end = control<QLabel>("LblPlannedEnd");
+    EXPECT_TRUE(end->text().startsWith("22 ליום: הלימוד מסתיים ביום חמישי ")) << end->text().toStdString();
+    EXPECT_TRUE(end->text().contains("17/12/2026")) << end->text().toStdString();
+
+    control<QLineEdit>("TxtDate")->setText("14/12/2026");
+    EXPECT_EQ(end->text(), "");
 }
 
 TEST_F(EndDatePlannerTest, RefusalsShowTheirMessageAndLeaveTheAmount) {
