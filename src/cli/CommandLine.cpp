@@ -121,10 +121,11 @@ std::string_view UsageText() {
            "\n"
            "plan: prints the amount per study day (1-99) that finishes entry N of PLAN.lst (from\n"
            "1) by the date D/M/YYYY, counted from the entry's start date on its weekdays. Units\n"
-           "left over after the last day are allowed while they take less than P percent of the\n"
-           "study days (default 10), or with --days at most D days, at that amount; otherwise\n"
-           "the amount is one more. When the entry has fewer units than study days it prints 1\n"
-           "and notes on standard error that the entry finishes early.\n"
+           "left over after the last day are allowed while the days they take (a whole day for\n"
+           "even one unit) are less than P percent of the study days (default 10), or with\n"
+           "--days at most D days; otherwise the amount is one more. A second line gives the\n"
+           "entry's last study day at that amount. When the entry has fewer units than study\n"
+           "days it prints 1 and notes on standard error that the entry finishes early.\n"
            "\n"
            "Exit status: 0 done, 1 an error (one line on standard error), 2 wrong usage.\n";
 }
