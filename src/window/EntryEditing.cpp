@@ -42,21 +42,13 @@ void MainWindow::editEntry(int row) {
     showEditState(m_english);
 }
 
-// Enter anywhere adds, except on the list, where it opens the selected row for editing; the
-// list's own keys delete and move rows; Escape gives up an edit.
+// Enter on the list opens the selected row for editing; elsewhere Enter only closes a list or
+// finishes typing, and the add button adds when it is pressed. The list's own keys delete and
+// move rows; Escape gives up an edit.
 void MainWindow::connectListKeys() {
-    for (auto key : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto* shortcut = new QShortcut(QKeySequence(key), this);
-        connect(shortcut, &QShortcut::activated, this, [this] {
-            if (NLst->hasFocus() && NLst->ListIndex() >= 0)
-                editEntry(NLst->ListIndex());
-            else if (CmdAdd->isEnabled())
-                CmdAdd->click();
-        });
-    }
     connect(NLst, &NewListBox::DblClick, this, [this] { editEntry(NLst->ListIndex()); });
     // The row commands are the list's actions, so assistive technology offers them on every
-    // row. Opening for editing has no key of its own: Enter above sees to it.
+    // row.
     const auto onList = [this](QKeySequence keys, auto handler) {
         auto* action = new QAction(NLst);
         action->setShortcut(keys);
@@ -65,7 +57,9 @@ void MainWindow::connectListKeys() {
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    m_editRowAction = onList(QKeySequence(), [this] { editEntry(NLst->ListIndex()); });
+    m_editRowAction =
+        onList(QKeySequence(Qt::Key_Return), [this] { editEntry(NLst->ListIndex()); });
+    m_editRowAction->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     m_deleteRowAction = onList(QKeySequence::Delete, [this] {
         if (NLst->ListIndex() >= 0)
             CmdDel_Click();

@@ -60,6 +60,9 @@ MainWindow::MainWindow(bool MeUse, QWidget* parent)
     setCentralWidget(scroll);
     // The add button stands at the list's right end, where reading starts.
     setTabOrder(CmdAdd, NLst);
+    // Enter presses the button that has the focus, as Space does.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(true);
     auto* selectAll = new SelectAllOnFocus(this);
     for (QLineEdit* box : {TxtDate, TxtTime, TxtDuring, TxtSplit, TxtEndDate})
         selectAll->watch(box);

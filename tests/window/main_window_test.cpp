@@ -4,8 +4,10 @@
 #include "format/StudyEntry.h"
 #include "listcontrol/NewListBox.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -309,11 +311,32 @@ TEST_F(MainWindowTest, TabFollowsTheReadingOrder) {
     EXPECT_EQ(names, expected);
 }
 
-TEST_F(MainWindowTest, EnterPressesTheAddButton) {
-    window->show();
-    QApplication::setActiveWindow(window.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    QTest::keyClick(window->LstSfarim, Qt::Key_Return);
+// Enter that closes a drop-down list or finishes typing in a box does only that; the add button
+// adds when it is pressed, Enter on it included.
+TEST_F(MainWindowTest, OnlyTheAddButtonAdds) {
+    showWindow();
+    chooseBook(1);
+    auto* tractate = control<QComboBox>("CmbMasechet");
+    tractate->setFocus();
+    tractate->showPopup();
+    QTRY_VERIFY(tractate->view()->isVisible());
+    QTest::keyClick(tractate->view(), Qt::Key_Down);
+    QTest::keyClick(tractate->view(), Qt::Key_Return);
+    QTRY_VERIFY(!tractate->view()->isVisible());
+    EXPECT_EQ(tractate->currentIndex(), 1);
+    QTest::keyClick(tractate, Qt::Key_Return);
+
+    auto* amount = control<QLineEdit>("TxtMishnayot");
+    amount->setFocus();
+    QTest::keyClicks(amount, "3");
+    QTest::keyClick(amount, Qt::Key_Enter);
+    for (const char* name : {"LstSfarim", "TxtDate", "ChkDays(2)"})
+        QTest::keyClick(control<QWidget>(name), Qt::Key_Return);
+    EXPECT_EQ(window->studyList().ListCount(), 0);
+
+    auto* add = control<QPushButton>("CmdAdd");
+    add->setFocus();
+    QTest::keyClick(add, Qt::Key_Return);
     EXPECT_EQ(window->studyList().ListCount(), 1);
 }
 
