@@ -56,6 +56,14 @@ void ScheduleRun::CmdDo_Click() {
     } catch (const std::exception&) {
         fail(QString(), false);
     }
+    showRunEnded();
+}
+
+// Once the file is written or the run failed, the stop button and the progress go before the
+// closing message, so that they do not stand over the window behind it.
+void ScheduleRun::showRunEnded() {
+    if (!m_running)
+        return;
     m_host.setBusy(false);
     m_host.setProgress(-1);
     m_host.setRunning(false);
@@ -72,6 +80,7 @@ void ScheduleRun::run() {
     if (path.isEmpty())
         return;
     write(path, *store);
+    showRunEnded();
     confirm(path);
 }
 
@@ -166,7 +175,7 @@ void ScheduleRun::confirm(const QString& path) {
 }
 
 void ScheduleRun::fail(const QString& detail, bool permissionDenied) {
-    m_host.setBusy(false);
+    showRunEnded();
     const int number = permissionDenied ? 3 : 4;
     if (detail.isEmpty()) {
         m_host.messages(kSubName, number, StyleCritical);

@@ -35,6 +35,7 @@ class ScheduleRun {
     // The settled output path, or empty when the user gave up.
     QString chooseFile();
     void write(const QString& path, LineStore& store);
+    void showRunEnded();
     void confirm(const QString& path);
     void fail(const QString& detail, bool permissionDenied);
 

@@ -28,9 +28,12 @@ class ScriptedDialogs : public UserDialogs {
     bool urlsOpen = true;               // whether the desktop has a program for the files
     QStringList folders;                // the folder each file dialog opened in
     std::function<void()> onFileDialog; // runs while a file dialog would be open
+    std::function<void()> onMessage;    // runs while a message box would be open
 
     int message(const QString& text, const QString& title, int style, bool rightToLeft) override {
         boxes.push_back({text, style, title, rightToLeft});
+        if (onMessage)
+            onMessage();
         if (answers.empty())
             return 1;
         const int answer = answers.front();

@@ -94,7 +94,8 @@ TEST_F(EndDatePlannerTest, ShowsTheLastStudyDayAtThePlannedAmount) {
     planUntil("18/12/2026");
     EXPECT_EQ(control<QLineEdit>("TxtTora")->text(), "22");
     const QLabel* end = control<QLabel>("LblPlannedEnd");
-    EXPECT_TRUE(end->text().startsWith("22 ליום: הלימוד מסתיים ביום חמישי ")) << end->text().toStdString();
+    EXPECT_TRUE(end->text().startsWith("22 ליום: הלימוד מסתיים ביום חמישי "))
+        << end->text().toStdString();
     EXPECT_TRUE(end->text().contains("17/12/2026")) << end->text().toStdString();
 
     control<QLineEdit>("TxtDate")->setText("14/12/2026");

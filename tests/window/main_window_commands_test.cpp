@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -69,10 +70,16 @@ TEST_F(MainWindowCommandsTest, WholeRunFromTheWindowWritesTheScheduleAndUnlocksA
     };
     dialogs.files = {inDir("week")};
     dialogs.answers = {7};
+    bool runShownAtTheEnd = true;
+    dialogs.onMessage = [&] {
+        runShownAtTheEnd = !window->CmdStop->isHidden() || !window->LblProg->isHidden() ||
+                           !window->PrgRun->isHidden();
+    };
     window->CmdDo->click();
 
     EXPECT_TRUE(during.stopShown && during.listLocked && during.optionsLocked && during.runLocked &&
                 during.menuLocked);
+    EXPECT_FALSE(runShownAtTheEnd) << "the stop button and the progress go before the message";
     const std::string text = test::readFile(dir.file("week.txt"));
     EXPECT_NE(text.find("דברים"), std::string::npos);
     EXPECT_NE(text.find("\r\n"), std::string::npos);
