@@ -19,6 +19,50 @@ void ShowFailure(CommandHost& host, const PlanError& failure) {
                   QString::fromStdString(ErrorMessage(failure, host.english())));
 }
 
+// The file the user chose in the save dialog, settled; empty when the dialog was cancelled.
+QString AskSaveName(CommandHost& host) {
+    const bool english = host.english();
+    const QString start = host.planFile().isEmpty() ? host.dialogFolder() : host.planFile();
+    const QString path = SettleDefinitionsName(
+        host.saveFileName(DefinitionsSaveTitle(english), start, DefinitionsFilters(english)));
+    if (!path.isEmpty())
+        host.rememberFolder(path);
+    return path;
+}
+
+bool SaveTo(CommandHost& host, const QString& path) {
+    try {
+        SaveDefinations(ToFsPath(path), host.outputOptions(), host.studyList());
+        host.setPlanFile(path);
+    } catch (const PlanError& failure) {
+        ShowFailure(host, failure);
+        return false;
+    } catch (const std::bad_alloc&) {
+        ShowFailure(host, PlanError(ErrorCode::OutOfMemory));
+        return false;
+    }
+    host.planSaved();
+    return true;
+}
+
+enum class OnCancel { Tell, Return };
+
+bool SaveAs(CommandHost& host, OnCancel onCancel) {
+    const QString path = AskSaveName(host);
+    if (path.isEmpty()) {
+        if (onCancel == OnCancel::Tell)
+            host.messages(QStringLiteral("CmdSave_Click_Str"), 1, StyleOk);
+        return false;
+    }
+    return SaveTo(host, path);
+}
+
+bool Save(CommandHost& host, OnCancel onCancel) {
+    if (host.planFile().isEmpty())
+        return SaveAs(host, onCancel);
+    return SaveTo(host, host.planFile());
+}
+
 } // namespace
 
 QString DefinitionsFilters(bool english) {
@@ -45,26 +89,15 @@ QString SettleDefinitionsName(const QString& chosen) {
 }
 
 bool CmdSave_Click(CommandHost& host) {
-    const bool english = host.english();
-    const QString path = SettleDefinitionsName(host.saveFileName(
-        DefinitionsSaveTitle(english), host.dialogFolder(), DefinitionsFilters(english)));
-    if (path.isEmpty()) {
-        host.messages(QStringLiteral("CmdSave_Click_Str"), 1, StyleOk);
-        return false;
-    }
-    host.rememberFolder(path);
-    try {
-        SaveDefinations(ToFsPath(path), host.outputOptions(), host.studyList());
-        host.setPlanFile(path);
-    } catch (const PlanError& failure) {
-        ShowFailure(host, failure);
-        return false;
-    } catch (const std::bad_alloc&) {
-        ShowFailure(host, PlanError(ErrorCode::OutOfMemory));
-        return false;
-    }
-    host.planSaved();
-    return true;
+    return Save(host, OnCancel::Tell);
+}
+
+bool CmdSaveAs_Click(CommandHost& host) {
+    return SaveAs(host, OnCancel::Tell);
+}
+
+bool SaveBeforeDropping(CommandHost& host) {
+    return Save(host, OnCancel::Return);
 }
 
 void CmdOpen_Click(CommandHost& host) {

@@ -73,6 +73,7 @@ void MainWindow::applyLanguageTexts(bool english) {
             {MnuFile, "&קובץ", "&File"},
             {MnuOpen, "&טעינת הגדרות", "&Load definitions"},
             {MnuSave, "&שמירת הגדרות", "&Save definitions"},
+            {MnuSaveAs, "שמירת הגדרות &בשם...", "Save definitions &as..."},
             {MnuDo, "י&צירת לוח", "&Create List"},
             {CmdDo, "יצירת לוח", "Create List"},
             {MnuExit, "&יציאה", "E&xit"},

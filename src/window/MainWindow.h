@@ -127,6 +127,7 @@ class MainWindow : public QMainWindow {
     QMenu* MnuFile = nullptr;
     QAction* MnuOpen = nullptr;
     QAction* MnuSave = nullptr;
+    QAction* MnuSaveAs = nullptr;
     QAction* MnuDo = nullptr;
     QAction* MnuExit = nullptr;
     QMenu* MnuHelp = nullptr;

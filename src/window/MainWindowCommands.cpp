@@ -58,6 +58,7 @@ void MainWindowCommands::connectCommands() {
     const auto save = [this] { CmdSave_Click(*this); };
     connect(w.CmdSave, &QPushButton::clicked, this, save);
     connect(w.MnuSave, &QAction::triggered, this, save);
+    connect(w.MnuSaveAs, &QAction::triggered, this, [this] { CmdSaveAs_Click(*this); });
     const auto open = [this] { CmdOpen_Click(*this); };
     connect(w.CmdOpen, &QPushButton::clicked, this, open);
     connect(w.MnuOpen, &QAction::triggered, this, open);
@@ -235,7 +236,7 @@ bool MainWindowCommands::mayDiscardPlan() {
         return true;
     switch (messages(QStringLiteral("SavePlan_Str"), 1, StyleQuestion, {}, {})) {
     case AnswerYes:
-        return CmdSave_Click(*this);
+        return SaveBeforeDropping(*this);
     case AnswerNo:
         return true;
     default:
@@ -295,7 +296,7 @@ void MainWindowCommands::setRunning(bool running) {
     // Everything the run reads, and every command that would change it or start it again.
     for (QObject* control : std::initializer_list<QObject*>{
              w.FramAdd, w.FramMain, w.CmdDo, w.CmdOpen, w.CmdSave, w.CmdExit, w.MnuDo, w.MnuOpen,
-             w.MnuSave, w.MnuExit, w.MnuAbout}) {
+             w.MnuSave, w.MnuSaveAs, w.MnuExit, w.MnuAbout}) {
         m_locked.emplace_back(control, control->property("enabled").toBool());
         control->setProperty("enabled", false);
     }

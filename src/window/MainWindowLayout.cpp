@@ -47,6 +47,7 @@ void MainWindow::createMenus() {
     MnuFile->setObjectName(QStringLiteral("MnuFile"));
     MnuOpen = MnuFile->addAction(QString());
     MnuSave = MnuFile->addAction(QString());
+    MnuSaveAs = MnuFile->addAction(QString());
     MnuDo = MnuFile->addAction(QString());
     MnuFile->addSeparator();
     MnuExit = MnuFile->addAction(QString());
@@ -57,9 +58,11 @@ void MainWindow::createMenus() {
     // The usual keys of desktop programs; G for generating the schedule.
     MnuOpen->setShortcut(QKeySequence::Open);
     MnuSave->setShortcut(QKeySequence::Save);
+    MnuSaveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     MnuDo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     MnuOpen->setObjectName(QStringLiteral("MnuOpen"));
     MnuSave->setObjectName(QStringLiteral("MnuSave"));
+    MnuSaveAs->setObjectName(QStringLiteral("MnuSaveAs"));
     MnuDo->setObjectName(QStringLiteral("MnuDo"));
     MnuExit->setObjectName(QStringLiteral("MnuExit"));
     MnuOpenHelp->setObjectName(QStringLiteral("MnuOpenHelp"));

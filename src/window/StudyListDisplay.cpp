@@ -173,8 +173,7 @@ void MainWindow::UpdHebrewList() {
     syncNumList();
     applyListEnabling();
     NLst->setColumnsWidth(listColumnWidths());
-    NLst->SelectIt(NLst->ListCount() - 1);
-    enableMoves();
+    selectEntry(m_studyList.ListCount() - 1);
 }
 
 // The hidden list shows developers the fields each entry is saved with.
@@ -197,8 +196,8 @@ void MainWindow::applyListEnabling() {
     const bool any = m_studyList.ListCount() > 0;
     for (QWidget* command : std::initializer_list<QWidget*>{CmdClear, CmdSave, CmdDo})
         command->setEnabled(any);
-    MnuDo->setEnabled(any);
-    MnuSave->setEnabled(any);
+    for (QAction* command : {MnuDo, MnuSave, MnuSaveAs})
+        command->setEnabled(any);
 }
 
 // Nine columns: the schedule's four, then the book's name and its four. A row that studies

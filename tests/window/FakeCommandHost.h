@@ -60,11 +60,13 @@ class FakeCommandHost : public CommandHost {
         shown.push_back({subName + QString::number(numT), style, QString::fromStdString(text)});
         return next(messageAnswers, int(AnswerOk));
     }
-    QString saveFileName(const QString& title, const QString&, const QString& filters) override {
-        return fileDialog(title, filters);
+    QString saveFileName(const QString& title, const QString& start,
+                         const QString& filters) override {
+        return fileDialog(title, start, filters);
     }
-    QString openFileName(const QString& title, const QString&, const QString& filters) override {
-        return fileDialog(title, filters);
+    QString openFileName(const QString& title, const QString& start,
+                         const QString& filters) override {
+        return fileDialog(title, start, filters);
     }
     bool openUrl(const QUrl& url) override {
         openedUrls.push_back(url);
@@ -103,8 +105,8 @@ class FakeCommandHost : public CommandHost {
     }
 
   private:
-    QString fileDialog(const QString& title, const QString& filters) {
-        dialogFolders << folder;
+    QString fileDialog(const QString& title, const QString& start, const QString& filters) {
+        dialogFolders << start;
         dialogTitles << title;
         dialogFilters << filters;
         return next(fileAnswers, QString());

@@ -63,6 +63,32 @@ TEST(DefinitionsCommands, SaveThenLoadGivesBackTheListAndOptions) {
     EXPECT_EQ(loader.plan, InDir(dir, "week.lst"));
 }
 
+// Save writes the plan's own file without asking; Save as asks, starting at that file; a plan
+// without a file asks at Save too.
+TEST(DefinitionsCommands, SaveKeepsThePlansFileSaveAsAsks) {
+    test::TempDir dir;
+    FakeCommandHost host;
+    host.list.append(kTorah);
+    host.fileAnswers = {InDir(dir, "week")};
+    EXPECT_TRUE(CmdSave_Click(host));
+    ASSERT_EQ(host.plan, InDir(dir, "week.lst"));
+
+    host.list.append(kKitzur);
+    EXPECT_TRUE(CmdSave_Click(host));
+    EXPECT_EQ(host.dialogTitles.size(), 1) << "no second dialog";
+    EXPECT_EQ(host.savedMarks, 2);
+    FakeCommandHost loader;
+    loader.fileAnswers = {InDir(dir, "week.lst")};
+    CmdOpen_Click(loader);
+    EXPECT_EQ(loader.list, host.list);
+
+    host.fileAnswers = {InDir(dir, "copy")};
+    EXPECT_TRUE(CmdSaveAs_Click(host));
+    EXPECT_EQ(host.dialogFolders.back(), InDir(dir, "week.lst")) << "starts at the plan's file";
+    EXPECT_EQ(host.plan, InDir(dir, "copy.lst"));
+    EXPECT_TRUE(host.shown.empty());
+}
+
 TEST(DefinitionsCommands, KeepingAnUnsavedPlanCancelsTheLoad) {
     FakeCommandHost host;
     host.list.append(kTorah);
@@ -86,6 +112,15 @@ TEST(DefinitionsCommands, CancelledDialogsSayTheOperationWasCancelled) {
     EXPECT_EQ(host.dialogTitles,
               (QStringList{"Darvona - Open definations", "Darvona - Save definations as"}));
     EXPECT_EQ(host.dialogFilters.front(), "Definations Files (*.lst);;All Files (*.*)");
+}
+
+TEST(DefinitionsCommands, CancellingTheSaveBeforeDroppingSaysNothing) {
+    FakeCommandHost host;
+    host.list.append(kTorah);
+    EXPECT_FALSE(SaveBeforeDropping(host));
+    EXPECT_EQ(host.dialogTitles.size(), 1);
+    EXPECT_TRUE(host.shown.empty());
+    EXPECT_EQ(host.savedMarks, 0);
 }
 
 TEST(DefinitionsCommands, FailedLoadShowsTheReasonInTheLanguageAndKeepsTheList) {

@@ -145,6 +145,16 @@ TEST_F(MainWindowCommandsTest, PlanNamedAtStartLoadsAsTheLoadCommandDoes) {
     EXPECT_TRUE(window->CmdDo->isEnabled() && window->CmdSave->isEnabled());
 }
 
+// After a load the selected row and the commands on it agree: the last row is selected, so it
+// can be deleted, started after and moved up, not down.
+TEST_F(MainWindowCommandsTest, ALoadedPlanSelectsItsLastRowWithItsCommands) {
+    window->commands().openDefinitions(DARVONA_SOURCE_DIR "/examples/tanach-by-chapters.lst");
+    EXPECT_EQ(control<NewListBox>("NLst")->ListIndex(), 2);
+    for (const char* name : {"CmdDel", "CmdStartAfter", "CmdUp"})
+        EXPECT_TRUE(control<QPushButton>(name)->isEnabled()) << name;
+    EXPECT_FALSE(control<QPushButton>("CmdDown")->isEnabled());
+}
+
 TEST_F(MainWindowCommandsTest, DamagedPlanAtStartSaysWhyAndLeavesTheListEmpty) {
     test::writeFile(dir.file("damaged.lst"), "1|1|0\r\n");
     window->commands().openDefinitions(inDir("damaged.lst"));
@@ -203,6 +213,18 @@ TEST_F(MainWindowCommandsTest, AnUnsavedPlanIsOfferedForSavingBeforeItIsDropped)
         EXPECT_EQ(dialogs.boxes[0].style, StyleQuestion);
         EXPECT_EQ(QFile::exists(file), c.saved);
     }
+}
+
+// Yes to saving on the way out, then cancelling the save dialog, just returns to the window.
+TEST_F(MainWindowCommandsTest, CancellingTheSaveOnTheWayOutReturnsToTheWindow) {
+    window->show();
+    window->CmdAdd_Click();
+    dialogs.answers = {AnswerYes};
+    control<QPushButton>("CmdExit")->click();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(dialogs.folders.size(), 1) << "the save dialog was cancelled";
+    ASSERT_EQ(dialogs.boxes.size(), 1u) << dialogs.boxes.back().text.toStdString();
+    EXPECT_EQ(dialogs.boxes[0].style, StyleQuestion);
 }
 
 TEST_F(MainWindowCommandsTest, ASavedOrLoadedPlanIsDroppedWithoutAQuestion) {
