@@ -7,6 +7,7 @@
 #include "window/Captions.h"
 #include "window/ControlHelpers.h"
 #include "window/MinuteScrollBar.h"
+#include "window/PlanHistory.h"
 #include "window/UserDialogs.h"
 
 #include <QAction>
@@ -43,8 +44,8 @@ void MainWindow::editEntry(int row) {
 }
 
 // Enter on the list opens the selected row for editing; elsewhere Enter only closes a list or
-// finishes typing, and the add button adds when it is pressed. The list's own keys delete and
-// move rows; Escape gives up an edit.
+// finishes typing, and the add button adds when it is pressed. Delete on the list deletes the
+// selected row (the edit menu's keys move it); Escape gives up an edit.
 void MainWindow::connectListKeys() {
     connect(NLst, &NewListBox::DblClick, this, [this] { editEntry(NLst->ListIndex()); });
     // The row commands are the list's actions, so assistive technology offers them on every
@@ -64,8 +65,9 @@ void MainWindow::connectListKeys() {
         if (NLst->ListIndex() >= 0)
             CmdDel_Click();
     });
-    m_moveUpAction = onList(QKeySequence(Qt::CTRL | Qt::Key_Up), [this] { moveEntry(-1); });
-    m_moveDownAction = onList(QKeySequence(Qt::CTRL | Qt::Key_Down), [this] { moveEntry(1); });
+    // The moves' keys, Ctrl+Up and Ctrl+Down, are the edit menu's, for the whole window.
+    m_moveUpAction = onList(QKeySequence(), [this] { moveEntry(-1); });
+    m_moveDownAction = onList(QKeySequence(), [this] { moveEntry(1); });
     m_cancelEdit = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     m_cancelEdit->setEnabled(false);
     connect(m_cancelEdit, &QShortcut::activated, this, [this] { endEditing(); });
@@ -167,6 +169,37 @@ void MainWindow::moveEntry(int by) {
     UpdHebrewList();
     selectEntry(to);
     showEditState(m_english);
+    recordPlanChange();
+}
+
+// A similar entry is easiest made from a copy: it stands under its original, selected, for
+// opening and changing.
+void MainWindow::duplicateEntry() {
+    const int row = NLst->ListIndex();
+    if (row < 0 || row >= m_studyList.ListCount())
+        return;
+    m_studyList.append(m_studyList.entry(row));
+    m_studyList.moveRow(m_studyList.ListCount() - 1, row + 1);
+    if (m_editRow > row)
+        ++m_editRow;
+    UpdHebrewList();
+    selectEntry(row + 1);
+    showEditState(m_english);
+    recordPlanChange();
+}
+
+void MainWindow::recordPlanChange() {
+    m_history->record();
+}
+
+// Undo and redo leave no edit open: the rows it named may have gone.
+void MainWindow::showPlan(const PlanState& state) {
+    m_studyList = state.list;
+    setOutputOptions(state.options);
+    endEditing();
+    UpdHebrewList();
+    if (state.list.ListIndex() >= 0)
+        selectEntry(state.list.ListIndex());
 }
 
 } // namespace darvona

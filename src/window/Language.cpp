@@ -6,6 +6,7 @@
 #include "window/BookPanel.h"
 #include "window/Captions.h"
 #include "window/ControlHelpers.h"
+#include "window/EditMenu.h"
 #include "window/InterfaceLanguage.h"
 #include "window/PlannedEndLabel.h"
 
@@ -48,7 +49,6 @@ void MainWindow::ChangeLanguage(const QString& code) {
     const bool english = code != QLatin1String("HEB");
     QApplication::setOverrideCursor(Qt::WaitCursor);
     setUpdatesEnabled(false);
-    setWindowTitle(QStringLiteral("Darvona"));
     ApplyApplicationLanguage(english);
     applyLanguageDirections(english);
     applyLanguageTexts(english);
@@ -58,6 +58,7 @@ void MainWindow::ChangeLanguage(const QString& code) {
     for (BookPanel* panel : m_panels)
         panel->applyLanguage(english);
     m_plannedEnd->applyLanguage(english);
+    m_editMenu->applyLanguage(english);
     placeColumnHeaders();
     placeEndDateBoxes();
     refitAfterTextChange();

@@ -10,6 +10,7 @@
 #include "window/MainWindowCommands.h"
 #include "window/Messages.h"
 #include "window/MinuteScrollBar.h"
+#include "window/PlanHistory.h"
 #include "window/SelectAllOnFocus.h"
 #include "window/UserDialogs.h"
 
@@ -34,6 +35,7 @@ namespace darvona {
 
 namespace {
 
+const QString kProgramName = QStringLiteral("Darvona");
 // Room for a title bar and borders, which the window manager adds around the window.
 const QSize kWindowDecoration(16, 48);
 
@@ -43,8 +45,13 @@ MainWindow::MainWindow(bool MeUse, QWidget* parent)
     : QMainWindow(parent), m_meUse(MeUse), m_ownDialogs(std::make_unique<QtUserDialogs>(this)),
       m_dialogs(m_ownDialogs.get()) {
     setObjectName(QStringLiteral("FrmMain"));
-    setWindowTitle(QStringLiteral("Darvona"));
+    setWindowTitle(kProgramName);
     setLayoutDirection(Qt::RightToLeft);
+    m_history = new PlanHistory(
+        [this] {
+            return PlanState{m_studyList, outputOptions()};
+        },
+        [this](const PlanState& state) { showPlan(state); }, this);
     createMenus();
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
@@ -93,6 +100,7 @@ MainWindow::MainWindow(bool MeUse, QWidget* parent)
         enableMoves();
         CmdStartAfter->setEnabled(false);
     });
+    m_history->restart();
     m_commands->planSaved();
 
     LstSfarim->setFocus();

@@ -34,10 +34,13 @@ namespace darvona {
 class BavliPanel;
 class BookPanel;
 class DateInput;
+class EditMenu;
 class MinuteScrollBar;
 class NewListBox;
 class LoadSequence;
 class PlannedEndLabel;
+class PlanHistory;
+struct PlanState;
 class MainWindowCommands;
 class UserDialogs;
 
@@ -107,6 +110,12 @@ class MainWindow : public QMainWindow {
     int editedRow() const { return m_editRow; }
     // Moves the selected row by one place: -1 up, 1 down.
     void moveEntry(int by);
+    // Adds a copy of the selected row under it.
+    void duplicateEntry();
+    // Undo and redo over the plan; every change of the list or the output options is recorded.
+    PlanHistory& history() { return *m_history; }
+    // The edit menu: undo, redo and the commands on the selected row.
+    QMenu* editMenu() const;
     void OptLanguage_Click(int Index);
 
     // Rebuilds NLst from the study list.
@@ -273,6 +282,10 @@ class MainWindow : public QMainWindow {
     // The nine display columns of an entry, always in Hebrew.
     QStringList hebrewRow(const TypedEntry& entry) const;
     void syncNumList();
+    // A plan from the history, on screen as it was recorded.
+    void showPlan(const PlanState& state);
+    void recordPlanChange();
+    void recordOptionChanges();
 
     void applyLanguageTexts(bool english);
     void applyLanguageFonts(bool english);
@@ -288,6 +301,8 @@ class MainWindow : public QMainWindow {
     QAction* m_deleteRowAction = nullptr;
     QAction* m_moveUpAction = nullptr;
     QAction* m_moveDownAction = nullptr;
+    PlanHistory* m_history = nullptr;
+    EditMenu* m_editMenu = nullptr;
     StudyList m_studyList;
     std::array<BookPanel*, 8> m_panels{}; // by Book, each a child of the panel area
     BavliPanel* m_bavli = nullptr;

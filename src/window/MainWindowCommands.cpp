@@ -9,6 +9,7 @@
 #include "window/Flash.h"
 #include "window/HelpWindow.h"
 #include "window/MainWindow.h"
+#include "window/PlanHistory.h"
 #include "window/Preferences.h"
 #include "window/UserDialogs.h"
 
@@ -20,6 +21,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -47,6 +49,7 @@ MainWindowCommands::MainWindowCommands(MainWindow& window)
     connectCommands();
     connectHelpLabel();
     window.installEventFilter(this);
+    connect(&window.history(), &PlanHistory::planShown, this, &MainWindowCommands::showPlanState);
 }
 
 void MainWindowCommands::connectCommands() {
@@ -184,11 +187,13 @@ void MainWindowCommands::setOutputOptions(const OutputOptions& options) {
     m_window.setOutputOptions(options);
 }
 
+// Only a loaded plan replaces the list from outside the window: it starts a history of its own.
 void MainWindowCommands::studyListChanged() {
     // A loaded plan brings its own settings.
     m_window.ChkOutsideIsrael->setChecked(m_window.studyList().settings().outsideIsrael);
     m_window.endEditing();
     m_window.UpdHebrewList();
+    m_window.history().restart();
 }
 
 bool MainWindowCommands::english() const {
@@ -247,6 +252,25 @@ bool MainWindowCommands::mayDiscardPlan() {
 void MainWindowCommands::planSaved() {
     m_savedList = m_window.studyList();
     m_savedOptions = m_window.outputOptions();
+    showPlanState();
+}
+
+void MainWindowCommands::setPlanFile(const QString& path) {
+    m_planFile = path;
+    showPlanState();
+}
+
+void MainWindowCommands::showPlanState() {
+    const QString program = QStringLiteral("Darvona");
+    if (m_planFile.isEmpty()) {
+        m_window.setWindowTitle(program + QStringLiteral("[*]"));
+    } else {
+        // "[*]" in a file's own name would be taken for the mark; doubled it is shown as it is.
+        QString name = QFileInfo(m_planFile).fileName();
+        name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+        m_window.setWindowTitle(name + QStringLiteral("[*] - ") + program);
+    }
+    m_window.setWindowModified(planChanged());
 }
 
 EndDateForm MainWindowCommands::readEndDateForm() {
@@ -299,6 +323,10 @@ void MainWindowCommands::setRunning(bool running) {
              w.MnuSave, w.MnuSaveAs, w.MnuExit, w.MnuAbout}) {
         m_locked.emplace_back(control, control->property("enabled").toBool());
         control->setProperty("enabled", false);
+    }
+    for (QAction* command : w.editMenu()->actions()) {
+        m_locked.emplace_back(command, command->isEnabled());
+        command->setEnabled(false);
     }
     w.CmdStop->setFocus();
 }

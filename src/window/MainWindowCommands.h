@@ -59,7 +59,7 @@ class MainWindowCommands : public QObject, public CommandHost {
     // The plan has entries, and they or the output options differ from the saved ones.
     bool planChanged() const;
     QString planFile() const override { return m_planFile; }
-    void setPlanFile(const QString& path) override { m_planFile = path; }
+    void setPlanFile(const QString& path) override;
     EndDateForm readEndDateForm() override;
     void showPlannedAmount(int amount, std::optional<std::int32_t> lastDay) override;
     void focusTolerance(ToleranceKind kind) override;
@@ -75,6 +75,9 @@ class MainWindowCommands : public QObject, public CommandHost {
     void connectCommands();
     void connectHelpLabel();
     void setHelpUnderline(bool underline);
+    // The window's title names the plan's file and marks unsaved changes, as desktop programs'
+    // titles do.
+    void showPlanState();
 
     MainWindow& m_window;
     ScheduleRun m_run;

@@ -6,6 +6,8 @@
 #include "window/BookPanel.h"
 #include "window/ControlHelpers.h"
 #include "window/DateInput.h"
+#include "window/EditMenu.h"
+#include "window/PlanHistory.h"
 #include "window/PlannedEndLabel.h"
 
 #include <QCheckBox>
@@ -51,6 +53,10 @@ void MainWindow::createMenus() {
     MnuDo = MnuFile->addAction(QString());
     MnuFile->addSeparator();
     MnuExit = MnuFile->addAction(QString());
+    m_editMenu = new EditMenu(m_history->stack(), this);
+    menuBar()->addMenu(m_editMenu);
+    connect(m_editMenu, &EditMenu::duplicateChosen, this, &MainWindow::duplicateEntry);
+    connect(m_editMenu, &EditMenu::moveChosen, this, &MainWindow::moveEntry);
     MnuHelp = menuBar()->addMenu(QString());
     MnuHelp->setObjectName(QStringLiteral("MnuHelp"));
     MnuOpenHelp = MnuHelp->addAction(QString());
@@ -67,6 +73,10 @@ void MainWindow::createMenus() {
     MnuExit->setObjectName(QStringLiteral("MnuExit"));
     MnuOpenHelp->setObjectName(QStringLiteral("MnuOpenHelp"));
     MnuAbout->setObjectName(QStringLiteral("MnuAbout"));
+}
+
+QMenu* MainWindow::editMenu() const {
+    return m_editMenu;
 }
 
 QWidget* MainWindow::createUpperArea() {
@@ -168,7 +178,11 @@ QWidget* MainWindow::createStudyListArea() {
     NLst->setGrid(true);
     NLst->setMinimumSize(twipsX(this, kListWidth), NLst->heightForRows(kListRows));
     NLst->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    connect(NLst, &NewListBox::Click, this, [this] { NLst_Click(); });
+    connect(NLst, &NewListBox::Click, this, [this] {
+        NLst_Click();
+        // Undoing the change the user makes next selects this row again.
+        m_history->noteSelection(NLst->ListIndex());
+    });
 
     m_headers = new QWidget;
     m_headers->setFixedHeight(twipsY(this, kHeaderHeight));

@@ -54,6 +54,7 @@ QGroupBox* MainWindow::createOutputFrame() {
     connect(ChkOutsideIsrael, &QCheckBox::toggled, this,
             [this](bool outside) { m_studyList.setSettings(PlanSettings{outside}); });
     setOutputOptions(OutputOptions{});
+    recordOptionChanges();
     return FramMain;
 }
 
@@ -74,6 +75,14 @@ int MainWindow::addFormatButtons(QGridLayout* grid) {
     const int reminderPlace = static_cast<int>(OptOutlook.size());
     grid->addLayout(createReminderRow(), reminderPlace / kPerRow, reminderPlace % kPerRow);
     return reminderPlace / kPerRow + 1;
+}
+
+// The output options are saved with the plan, so the user's changes to them are plan changes.
+void MainWindow::recordOptionChanges() {
+    for (QAbstractButton* button : FramMain->findChildren<QAbstractButton*>())
+        connect(button, &QAbstractButton::clicked, this, &MainWindow::recordPlanChange);
+    for (QLineEdit* box : {TxtSplit, TxtReminder})
+        connect(box, &QLineEdit::editingFinished, this, &MainWindow::recordPlanChange);
 }
 
 // "תזכורת [minutes] דקות לפני": up to a day ahead; an empty box sets no reminder.

@@ -10,8 +10,10 @@
 #include "text/NewFunction.h"
 #include "window/BookPanel.h"
 #include "window/ControlHelpers.h"
+#include "window/EditMenu.h"
 #include "window/MainWindowCommands.h"
 #include "window/MinuteScrollBar.h"
+#include "window/PlanHistory.h"
 #include "window/UserDialogs.h"
 
 #include <QCheckBox>
@@ -48,11 +50,13 @@ void MainWindow::CmdAdd_Click() {
         endEditing();
         UpdHebrewList();
         selectEntry(row);
+        recordPlanChange();
         return;
     }
     m_studyList.append(composeEntry());
     UpdHebrewList();
     selectEntry(m_studyList.ListCount() - 1);
+    recordPlanChange();
 }
 
 std::uint8_t MainWindow::chosenWeekdays() const {
@@ -107,6 +111,7 @@ void MainWindow::CmdDel_Click() {
     CmdDel->setEnabled(m_studyList.ListCount() > 0);
     CmdStartAfter->setEnabled(m_studyList.ListCount() > 0);
     enableMoves();
+    recordPlanChange();
 }
 
 void MainWindow::CmdClear_Click() {
@@ -120,6 +125,7 @@ void MainWindow::CmdClear_Click() {
     CmdDel->setEnabled(false);
     enableMoves();
     CmdStartAfter->setEnabled(false);
+    recordPlanChange();
 }
 
 void MainWindow::NLst_Click() {
@@ -132,6 +138,7 @@ void MainWindow::enableMoves() {
     const int row = NLst->ListIndex();
     CmdUp->setEnabled(row > 0);
     CmdDown->setEnabled(row >= 0 && row < NLst->ListCount() - 1);
+    m_editMenu->showSelection(row, NLst->ListCount());
 }
 
 // A learner who finishes one book starts the next the day after, without working the date out:
@@ -163,7 +170,7 @@ void MainWindow::showMishnaSummary() {
         from = at + 1;
     }
     parts << summary.mid(from);
-    const QString title = windowTitle() + QStringLiteral(" - סיכום ששה סדרי משנה");
+    const QString title = QStringLiteral("Darvona - סיכום ששה סדרי משנה");
     const QString more = QStringLiteral("\n\nהאם להמשיך?");
     for (int i = 0; i < parts.size(); ++i) {
         const bool last = i == parts.size() - 1;

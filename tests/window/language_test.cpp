@@ -33,7 +33,7 @@ TEST_F(LanguageTest, SwitchesTheWholeWindowToEnglishAndBack) {
     window->CmdAdd->click();
     window->OptLanguage[1]->click();
     EXPECT_TRUE(window->english());
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Darvona"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Darvona[*]"));
     EXPECT_EQ(window->layoutDirection(), Qt::LeftToRight);
     EXPECT_EQ(panel(6).title(), QStringLiteral("Kitsur shulchan aruch"));
     EXPECT_EQ(panel(0).title(), QStringLiteral("Talmud bavli"));

@@ -26,7 +26,7 @@ namespace {
 using MainWindowTest = WindowTest;
 
 TEST_F(MainWindowTest, OpensInHebrewReadyForAFirstEntry) {
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Darvona"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Darvona[*]"));
     EXPECT_EQ(window->layoutDirection(), Qt::RightToLeft);
     EXPECT_FALSE(window->english());
     const QString today = QStringLiteral("15/03/2026");

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QMenu>
+
+class QUndoStack;
+
+namespace darvona {
+
+// The edit menu: undo and redo of plan changes, and the commands on the selected row of the
+// study list (duplicate, move up, move down), each with its key.
+class EditMenu : public QMenu {
+    Q_OBJECT
+  public:
+    EditMenu(QUndoStack& history, QWidget* parent = nullptr);
+
+    void applyLanguage(bool english);
+    // The row commands need a selected row; the moves, a row to move to.
+    void showSelection(int row, int rowCount);
+
+  signals:
+    void duplicateChosen();
+    // by: -1 up, 1 down.
+    void moveChosen(int by);
+
+  private:
+    QAction* addCommand(const char* name, const QList<QKeySequence>& keys);
+
+    QAction* m_undo;
+    QAction* m_redo;
+    QAction* m_duplicate;
+    QAction* m_moveUp;
+    QAction* m_moveDown;
+};
+
+} // namespace darvona
