@@ -9,6 +9,7 @@
 #include "window/EditMenu.h"
 #include "window/InterfaceLanguage.h"
 #include "window/PlannedEndLabel.h"
+#include "window/RecentPlans.h"
 
 #include <QAction>
 #include <QApplication>
@@ -59,6 +60,7 @@ void MainWindow::ChangeLanguage(const QString& code) {
         panel->applyLanguage(english);
     m_plannedEnd->applyLanguage(english);
     m_editMenu->applyLanguage(english);
+    m_recentPlans->applyLanguage(english);
     placeColumnHeaders();
     placeEndDateBoxes();
     refitAfterTextChange();

@@ -39,6 +39,7 @@ class MinuteScrollBar;
 class NewListBox;
 class LoadSequence;
 class PlannedEndLabel;
+class RecentPlans;
 class PlanHistory;
 struct PlanState;
 class MainWindowCommands;
@@ -116,6 +117,8 @@ class MainWindow : public QMainWindow {
     PlanHistory& history() { return *m_history; }
     // The edit menu: undo, redo and the commands on the selected row.
     QMenu* editMenu() const;
+    // The file menu's plans last saved or loaded.
+    RecentPlans& recentPlans() { return *m_recentPlans; }
     void OptLanguage_Click(int Index);
 
     // Rebuilds NLst from the study list.
@@ -303,6 +306,7 @@ class MainWindow : public QMainWindow {
     QAction* m_moveDownAction = nullptr;
     PlanHistory* m_history = nullptr;
     EditMenu* m_editMenu = nullptr;
+    RecentPlans* m_recentPlans = nullptr;
     StudyList m_studyList;
     std::array<BookPanel*, 8> m_panels{}; // by Book, each a child of the panel area
     BavliPanel* m_bavli = nullptr;

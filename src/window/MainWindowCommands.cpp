@@ -11,6 +11,7 @@
 #include "window/MainWindow.h"
 #include "window/PlanHistory.h"
 #include "window/Preferences.h"
+#include "window/RecentPlans.h"
 #include "window/UserDialogs.h"
 
 #include <QAction>
@@ -62,6 +63,7 @@ void MainWindowCommands::connectCommands() {
     connect(w.CmdSave, &QPushButton::clicked, this, save);
     connect(w.MnuSave, &QAction::triggered, this, save);
     connect(w.MnuSaveAs, &QAction::triggered, this, [this] { CmdSaveAs_Click(*this); });
+    connect(&w.recentPlans(), &RecentPlans::chosen, this, &MainWindowCommands::openRecentPlan);
     const auto open = [this] { CmdOpen_Click(*this); };
     connect(w.CmdOpen, &QPushButton::clicked, this, open);
     connect(w.MnuOpen, &QAction::triggered, this, open);
@@ -257,7 +259,19 @@ void MainWindowCommands::planSaved() {
 
 void MainWindowCommands::setPlanFile(const QString& path) {
     m_planFile = path;
+    if (!path.isEmpty())
+        m_window.recentPlans().add(path);
     showPlanState();
+}
+
+void MainWindowCommands::openRecentPlan(const QString& path) {
+    if (!mayDiscardPlan())
+        return;
+    rememberFolder(path);
+    // A plan that is gone leaves the list once its failure is told; one that is there but cannot
+    // be read now (a removed disk, a locked folder) stays for another time.
+    if (!LoadDefinitionsFile(*this, path) && !QFileInfo::exists(path))
+        m_window.recentPlans().remove(path);
 }
 
 void MainWindowCommands::showPlanState() {
@@ -320,7 +334,7 @@ void MainWindowCommands::setRunning(bool running) {
     // Everything the run reads, and every command that would change it or start it again.
     for (QObject* control : std::initializer_list<QObject*>{
              w.FramAdd, w.FramMain, w.CmdDo, w.CmdOpen, w.CmdSave, w.CmdExit, w.MnuDo, w.MnuOpen,
-             w.MnuSave, w.MnuSaveAs, w.MnuExit, w.MnuAbout}) {
+             w.MnuSave, w.MnuSaveAs, w.recentPlans().menuAction(), w.MnuExit, w.MnuAbout}) {
         m_locked.emplace_back(control, control->property("enabled").toBool());
         control->setProperty("enabled", false);
     }

@@ -78,6 +78,7 @@ class MainWindowCommands : public QObject, public CommandHost {
     // The window's title names the plan's file and marks unsaved changes, as desktop programs'
     // titles do.
     void showPlanState();
+    void openRecentPlan(const QString& path);
 
     MainWindow& m_window;
     ScheduleRun m_run;

@@ -9,6 +9,7 @@
 #include "window/EditMenu.h"
 #include "window/PlanHistory.h"
 #include "window/PlannedEndLabel.h"
+#include "window/RecentPlans.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -50,6 +51,8 @@ void MainWindow::createMenus() {
     MnuOpen = MnuFile->addAction(QString());
     MnuSave = MnuFile->addAction(QString());
     MnuSaveAs = MnuFile->addAction(QString());
+    m_recentPlans = new RecentPlans(this);
+    MnuFile->addMenu(m_recentPlans);
     MnuDo = MnuFile->addAction(QString());
     MnuFile->addSeparator();
     MnuExit = MnuFile->addAction(QString());
