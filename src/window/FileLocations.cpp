@@ -39,9 +39,7 @@ QString HelpFilePath(const QString& programFolder) {
                            kHelpFileName);
 }
 
-QString DialogFolder(const QString& programFolder) {
-    if (KeepsWrittenFiles(programFolder))
-        return programFolder;
+QString DialogFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 

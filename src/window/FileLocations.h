@@ -24,9 +24,9 @@ bool RunsFromOwnFolder(const QString& programFolder = ProgramFolder());
 // (which is also the answer when neither has it, so a missing file is reported where it belongs).
 QString HelpFilePath(const QString& programFolder = ProgramFolder());
 
-// Where the file dialogs open: the program's own folder when the user may write there,
-// otherwise the user's documents folder.
-QString DialogFolder(const QString& programFolder = ProgramFolder());
+// Where the file dialogs open the first time: the user's documents folder, where people keep
+// their own files (the program's folder holds the program's).
+QString DialogFolder();
 
 // "Darvona.Err" in the program's own folder when the user may write there, otherwise in the
 // user's data folder (under $XDG_DATA_HOME), which may not exist yet.

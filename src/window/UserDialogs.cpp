@@ -1,5 +1,7 @@
 #include "window/UserDialogs.h"
 
+#include "window/FileDialogLook.h"
+
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -11,16 +13,22 @@ namespace {
 
 constexpr int kButtonMask = 0x0F;
 constexpr int kIconMask = 0xF0;
-// Qt's own file dialog speaks the interface language and reads in its direction; the desktop's
-// dialog follows the desktop's language instead.
-constexpr QFileDialog::Options kOwnDialog = QFileDialog::DontUseNativeDialog;
 
-// A pattern such as "(*.lst)" after a Hebrew caption shows its characters reordered in a
-// right-to-left list, so the Hebrew dialog names file types by their captions alone; the
-// patterns still choose the files.
-QFileDialog::Options dialogOptions() {
-    return QGuiApplication::isRightToLeft() ? kOwnDialog | QFileDialog::HideNameFilterDetails
-                                            : kOwnDialog;
+// The desktop's own file dialog where it has one, as in every other program of the desktop;
+// otherwise Qt's, fitted to the interface language. A pattern such as "(*.lst)" after a Hebrew
+// caption shows its characters reordered in a right-to-left list, so a Hebrew dialog names file
+// types by their captions alone; the patterns still choose the files.
+QString chooseFile(QWidget* parent, const QString& title, const QString& start,
+                   const QString& filters, QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(parent, title, start, filters);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
+                                                       : QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::HideNameFilterDetails, QGuiApplication::isRightToLeft());
+    fitOwnFileDialog(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 QMessageBox::Icon iconOf(int style) {
@@ -68,12 +76,12 @@ int QtUserDialogs::message(const QString& text, const QString& title, int style,
 
 QString QtUserDialogs::saveFileName(const QString& title, const QString& folder,
                                     const QString& filters) {
-    return QFileDialog::getSaveFileName(m_parent, title, folder, filters, nullptr, dialogOptions());
+    return chooseFile(m_parent, title, folder, filters, QFileDialog::AcceptSave);
 }
 
 QString QtUserDialogs::openFileName(const QString& title, const QString& folder,
                                     const QString& filters) {
-    return QFileDialog::getOpenFileName(m_parent, title, folder, filters, nullptr, dialogOptions());
+    return chooseFile(m_parent, title, folder, filters, QFileDialog::AcceptOpen);
 }
 
 bool QtUserDialogs::openUrl(const QUrl& url) {

@@ -25,7 +25,9 @@ class UserDialogs {
     // style is a MessageStyle (buttons plus icon); the result a MessageAnswer, Cancel also when
     // the box is closed.
     virtual int message(const QString& text, const QString& title, int style, bool rightToLeft) = 0;
-    // filters: "Description (*.ext)" entries separated by ";;". Empty text when cancelled.
+    // filters: "Description (*.ext)" entries separated by ";;". folder: where the dialog opens,
+    // or a file, whose folder it opens in with the file's name proposed. Empty text when
+    // cancelled.
     virtual QString saveFileName(const QString& title, const QString& folder,
                                  const QString& filters) = 0;
     virtual QString openFileName(const QString& title, const QString& folder,

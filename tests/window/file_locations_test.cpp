@@ -52,16 +52,14 @@ TEST_F(FileLocationsTest, TheHelpFileIsBesideTheProgramOrInTheInstalledDataFolde
 TEST_F(FileLocationsTest, OnlyTheProgramsOwnFolderTakesWhatItWrites) {
     const QString build = QtPath(dir.file("build"));
     EXPECT_EQ(ErrorLogFile(build), build + "/Darvona.Err");
-    EXPECT_EQ(DialogFolder(build), build);
 
     // The installed program's folder is writable here (as /usr/bin is for the administrator),
-    // yet the log and the dialogs go to the user's folders.
+    // yet the log goes to the user's folder.
     const QString installed = QtPath(dir.file("usr/bin"));
     const QString userData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     EXPECT_EQ(ErrorLogFile(installed), QDir(userData).filePath("Darvona.Err"));
-    EXPECT_EQ(DialogFolder(installed),
-              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }
+
 
 } // namespace
 } // namespace darvona

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTextBrowser>
 #include <QTimer>
 
@@ -260,7 +261,9 @@ TEST_F(MainWindowCommandsTest, FileDialogsOpenWhereTheUserLastChoseAFile) {
     next.setDialogs(&dialogs);
     next.CmdOpen->click();
     ASSERT_EQ(dialogs.folders.size(), 3);
-    EXPECT_EQ(dialogs.folders[0], DialogFolder());
+    EXPECT_EQ(dialogs.folders[0],
+              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+        << "the first time, in the user's documents, not beside the program";
     EXPECT_EQ(dialogs.folders[1], inDir("plans"));
     EXPECT_EQ(dialogs.folders[2], inDir("plans")) << "kept in the preferences";
     OpenPreferenceStore()->clear();
