@@ -10,19 +10,20 @@ namespace darvona {
 namespace {
 
 constexpr std::string_view kAllFilesHebrew = "כל הקבצים (*.*)";
-constexpr std::string_view kAllFilesEnglish = "All Files (*.*)";
+constexpr std::string_view kAllFilesEnglish = "All files (*.*)";
 
 std::vector<ScheduleFormatInfo> CoreFormats() {
     std::vector<ScheduleFormatInfo> formats;
-    formats.push_back({ScheduleFormat::Personal, 1, "personal", "התאמה אישית", "Castom", ".txt",
-                       "קבצי טקסט (*.txt)", "קבצי טקסט (*.txt)", true,
+    formats.push_back({ScheduleFormat::Personal, 1, "personal", "התאמה אישית", "Personal layout",
+                       ".txt", "קבצי טקסט (*.txt)", "קבצי טקסט (*.txt)", true,
                        FormatOptions{true, true, false}, WritePersonalSchedule});
-    formats.push_back({ScheduleFormat::CalendarImport, 0, "csv", "התאמה ליצוא ל-Outlook",
-                       "Export to Outlook", ".csv", "קבצי טקסט (*.csv)", "קבצי טקסט (*.csv)", true,
+    formats.push_back({ScheduleFormat::CalendarImport, 0, "csv",
+                       "התאמה ליצוא ל-\u2068Outlook\u2069", "For import into Outlook", ".csv",
+                       "קבצי טקסט (*.csv)", "קבצי טקסט (*.csv)", true,
                        FormatOptions{false, false, false}, WriteCalendarImport});
-    formats.push_back({ScheduleFormat::ICalendar, 2, "ics", "קובץ יומן (iCalendar)",
+    formats.push_back({ScheduleFormat::ICalendar, 2, "ics", "קובץ יומן (\u2068iCalendar\u2069)",
                        "Calendar file (iCalendar)", ".ics", "קבצי יומן (*.ics)",
-                       "Calendar Files (*.ics)", false, FormatOptions{false, true, true},
+                       "Calendar files (*.ics)", false, FormatOptions{false, true, true},
                        WriteICalendar});
     return formats;
 }

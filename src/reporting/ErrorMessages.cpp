@@ -2,6 +2,7 @@
 
 #include "plan/Books.h"
 #include "reporting/FieldNames.h"
+#include "text/Isolates.h"
 #include "text/NumberText.h"
 #include "text/PrintableText.h"
 
@@ -17,7 +18,8 @@ static_assert(static_cast<unsigned char>("\u05D0"[0]) == 0xD7, "Hebrew literals 
 namespace darvona {
 namespace {
 
-// {n} stands for value n of the error, {reason} for the text of its errno.
+// {n} stands for value n of the error, {reason} for the text of its errno. Latin words of the
+// Hebrew texts stand in first-strong isolates (U+2068 … U+2069), as the values put in them do.
 struct ErrorText {
     ErrorCode code;
     std::string_view hebrew;
@@ -48,16 +50,17 @@ constexpr auto kErrorTexts = std::to_array<ErrorText>({
     {ErrorCode::EmptyDefinitions, "הקובץ ריק; חסרה בו שורת האפשרויות.",
      "the file is empty; it needs an options line"},
     {ErrorCode::ByteOrderMark,
-     "הקובץ מתחיל בסימן סדר בתים (BOM) של {1}: הוא נשמר כטקסט יוניקוד, אך קובץ הגדרות נשמר "
-     "בקידוד Windows-1255.",
+     "הקובץ מתחיל בסימן סדר בתים (\u2068BOM\u2069) של {1}: הוא נשמר כטקסט יוניקוד, אך קובץ "
+     "הגדרות נשמר בקידוד \u2068Windows-1255\u2069.",
      "the file starts with a {1} byte-order mark: it was saved as Unicode text, but a "
      "definitions file is Windows-1255 text"},
     {ErrorCode::Utf8Line,
-     "השורה כתובה בקידוד UTF-8, אך קובץ הגדרות נשמר בקידוד Windows-1255 (האם נשמר בעורך "
-     "טקסט?)",
+     "השורה כתובה בקידוד \u2068UTF-8\u2069, אך קובץ הגדרות נשמר בקידוד "
+     "\u2068Windows-1255\u2069 (האם נשמר בעורך טקסט?)",
      "the line is UTF-8 text, but a definitions file is Windows-1255 text (was it saved by a "
      "text editor?)"},
-    {ErrorCode::NotCodePage, "הבית 0x{1} בעמודה {2} אינו טקסט בקידוד Windows-1255.",
+    {ErrorCode::NotCodePage,
+     "הבית \u20680x{1}\u2069 בעמודה {2} אינו טקסט בקידוד \u2068Windows-1255\u2069.",
      "not Windows-1255 text: byte 0x{1} at column {2}"},
     {ErrorCode::OptionsFieldCount, "בשורת האפשרויות {1} שדות; נדרשים 9.",
      "the options line has {1} fields; it needs 9"},
@@ -79,15 +82,16 @@ constexpr auto kErrorTexts = std::to_array<ErrorText>({
     {ErrorCode::UnknownBook, "רשומה {1}: הספר \"{2}\" אינו אחד משמונת הספרים.",
      "entry {1}: the book \"{2}\" is none of the eight books"},
     {ErrorCode::UnknownBookUtf8,
-     "רשומה {1}: הספר \"{2}\" אינו אחד משמונת הספרים. בקידוד UTF-8 נקרא \"{3}\": כנראה הקובץ "
-     "נשמר בקידוד UTF-8 במקום Windows-1255.",
+     "רשומה {1}: הספר \"{2}\" אינו אחד משמונת הספרים. בקידוד \u2068UTF-8\u2069 נקרא \"{3}\": "
+     "כנראה הקובץ נשמר בקידוד \u2068UTF-8\u2069 במקום \u2068Windows-1255\u2069.",
      "entry {1}: the book \"{2}\" is none of the eight books; read as UTF-8 it is \"{3}\", so "
      "the file was probably saved in UTF-8 rather than Windows-1255"},
     {ErrorCode::SeparatorNotStored,
      "לא ניתן לשמור את המפריד \"{1}\": התו \"|\" ומעבר שורה אינם נשמרים.",
      "the separator \"{1}\" cannot be saved: \"|\" or a line break cannot be stored"},
     {ErrorCode::SeparatorNotCoded,
-     "לא ניתן לשמור את המפריד בקידוד Windows-1255: התו \"{1}\" ({2}) אינו קיים בו.",
+     "לא ניתן לשמור את המפריד בקידוד \u2068Windows-1255\u2069: התו \"{1}\" ({2}) אינו קיים "
+     "בו.",
      "the separator cannot be written in Windows-1255: it has no character \"{1}\" ({2})"},
     {ErrorCode::EntryFieldEmpty, "ריק.", "is empty"},
     {ErrorCode::EntryFieldMissing, "חסר.", "is missing"},
@@ -100,7 +104,8 @@ constexpr auto kErrorTexts = std::to_array<ErrorText>({
      "is {1}; it must be at least 1"},
     {ErrorCode::EntryNotDate, "הוא \"{1}\", ואינו תאריך (יום/חודש/שנה).",
      "is \"{1}\", not a date (day/month/year)"},
-    {ErrorCode::EntryNotTime, "הוא \"{1}\", ואינו שעה (HH:MM).", "is \"{1}\", not a time (HH:MM)"},
+    {ErrorCode::EntryNotTime, "הוא \"{1}\", ואינו שעה (\u2068HH:MM\u2069).",
+     "is \"{1}\", not a time (HH:MM)"},
     {ErrorCode::EntryNotWeekdays,
      "הוא \"{1}\", ואינו רשימת ימי לימוד (שבעה תווים: במקום ה-k הספרה k או 0, ולפחות יום אחד).",
      "is \"{1}\", not a weekday mask (seven characters, the digit k or 0 at place k, at least one "
@@ -128,12 +133,14 @@ constexpr auto kErrorTexts = std::to_array<ErrorText>({
      "the folder does not allow a new file, so the schedule was written into the existing file "
      "in place, not replaced as a whole"},
     {ErrorCode::SourceDateEpochInvalid,
-     "משתנה הסביבה SOURCE_DATE_EPOCH הוא \"{1}\"; עליו להיות מספר שלם של שניות מאז 1970, מ-0 "
+     "משתנה הסביבה \u2068SOURCE_DATE_EPOCH\u2069 הוא \"{1}\"; עליו להיות מספר שלם של שניות מאז "
+     "1970, מ-0 "
      "עד {2} (סוף שנת 9999).",
      "SOURCE_DATE_EPOCH is \"{1}\"; it must be a whole number of seconds since 1970, from 0 to "
      "{2} (the end of 9999)"},
     {ErrorCode::CsvNotCoded,
-     "קובץ היצוא נכתב בקידוד Windows-1255, שאין בו את התו \"{2}\" ({3}) שבשורה \"{1}\".",
+     "קובץ היצוא נכתב בקידוד \u2068Windows-1255\u2069, שאין בו את התו \"{2}\" ({3}) שבשורה "
+     "\"{1}\".",
      "the calendar-import file is written in Windows-1255, which has no character \"{2}\" ({3}) "
      "for the line \"{1}\""},
 });
@@ -180,7 +187,8 @@ std::string Fill(std::string_view text, const PlanError& error, bool english, st
     std::string out;
     for (std::size_t at = 0; at < text.size();) {
         if (text.compare(at, kReason.size(), kReason) == 0) {
-            out += SystemErrorText(error.systemError(), english);
+            const std::string reason = SystemErrorText(error.systemError(), english);
+            out += english ? reason : Isolated(reason);
             at += kReason.size();
             continue;
         }
@@ -194,7 +202,8 @@ std::string Fill(std::string_view text, const PlanError& error, bool english, st
         if (index < error.values().size()) {
             const std::size_t room =
                 error.code() == ErrorCode::Text ? error.values()[index].size() : kShownValueLength;
-            out += PrintableText(error.values()[index], room);
+            const std::string value = PrintableText(error.values()[index], room);
+            out += english || error.code() == ErrorCode::Text ? value : Isolated(value);
         }
         at += 3;
     }
@@ -214,7 +223,8 @@ std::string EntryPlace(const std::vector<std::string>& values, bool english) {
     const std::string& bookName = values[1];
     const int field = ParseNumber(values[2]).value_or(0);
     const int part = ParseNumber(values[3]).value_or(0);
-    std::string place = (english ? "entry " : "רשומה ") + row + " (" + bookName +
+    std::string place = (english ? "entry " : "רשומה ") + row + " (" +
+                        (english ? bookName : Isolated(bookName)) +
                         "): " + (english ? "field " : "שדה ") + values[2];
     const std::optional<Book> book = BookFromName(bookName);
     if (!book)
@@ -229,11 +239,15 @@ std::string EntryPlace(const std::vector<std::string>& values, bool english) {
     return place + " ";
 }
 
-// "plan.lst: line 3: ", or less when the file or the line is not named.
+// The file and the line a message concerns, less when either is not named. In English before the
+// text, as compilers say it ("plan.lst: line 3: "); in Hebrew the file on a line of its own above
+// it, in an isolate, so that the Latin path does not turn the direction of the Hebrew line.
 std::string Place(const std::string& file, int line, bool english) {
     std::string place;
-    if (!file.empty())
-        place = PrintableText(file, kShownPathLength) + ": ";
+    if (!file.empty()) {
+        const std::string path = PrintableText(file, kShownPathLength);
+        place = english ? path + ": " : IsolatedPath(path) + "\n";
+    }
     if (line > 0)
         place += (english ? "line " : "שורה ") + std::to_string(line) + ": ";
     return place;

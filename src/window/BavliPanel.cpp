@@ -78,12 +78,12 @@ void BavliPanel::applyLanguage(bool english) {
     applyCaptions(
         {
             {OptBavli[0], "התחל ב:", "Start from:"},
-            {OptBavli[1], "הגבל למסכת:", "Limit to masechet"},
-            {OptBavli[2], "דף היומי", "\"Hadaf hayomi\""},
-            {OptBavliDaf[0], "דפים", "Papers"},
+            {OptBavli[1], "הגבל למסכת:", "Limit to the tractate:"},
+            {OptBavli[2], "דף היומי", "Daf Yomi"},
+            {OptBavliDaf[0], "דפים", "Folios"},
             {OptBavliDaf[1], "עמודים", "Pages"},
-            {LblCptBavliMas, "מסכת:", "Masechet:"},
-            {LblCptBavliDaf, "דף:", "Page:"},
+            {LblCptBavliMas, "מסכת:", "Tractate:"},
+            {LblCptBavliDaf, "דף:", "Folio:"},
             {LblCptBavliPDay, "ליום", "Per day"},
         },
         english);

@@ -17,28 +17,22 @@ ChinuchPanel::ChinuchPanel(QWidget* parent) : BookPanel(Book::Chinuch, parent) {
     auto* grid = new QGridLayout(this);
     makeOptionGroup(OptChinuch, "OptChinuch", this, [this](int i) { OptChinuch_Click(i); });
     OptChinuch[0]->setChecked(true);
-    OptChinuch[0]->setText(QStringLiteral("התחל ב:"));
-    OptChinuch[1]->setText(QStringLiteral("הגבל לפרשה:"));
     auto* options = new QHBoxLayout;
     options->addWidget(OptChinuch[0]);
     options->addWidget(OptChinuch[1]);
     options->addStretch();
     grid->addLayout(options, 0, 0, 1, 2);
     LblCptChinuchParasha = makeControl<QLabel>("LblCptChinuchParasha");
-    LblCptChinuchParasha->setText(QStringLiteral("פרשה:"));
     CmbChinuchParasha = makeControl<QComboBox>("CmbChinuchParasha");
     LblCptChinuchMitsva = makeControl<QLabel>("LblCptChinuchMitsva");
-    LblCptChinuchMitsva->setText(QStringLiteral("מצוה:"));
     CmbChinuchMitsva = makeControl<QComboBox>("CmbChinuchMitsva");
     grid->addWidget(LblCptChinuchParasha, 1, 0);
     grid->addWidget(CmbChinuchParasha, 1, 1);
     grid->addWidget(LblCptChinuchMitsva, 2, 0);
     grid->addWidget(CmbChinuchMitsva, 2, 1);
     ChkChinuchParashot = makeControl<QCheckBox>("ChkChinuchParashot");
-    ChkChinuchParashot->setText(QStringLiteral("כלול שמות פרשות"));
     grid->addWidget(ChkChinuchParashot, 3, 0, 1, 2);
     LblCptChinuchPDay = makeControl<QLabel>("LblCptChinuchPDay");
-    LblCptChinuchPDay->setText(QStringLiteral("מס' מצוות ליום:"));
     TxtChinuchMitsvotPDay = makeControl<QLineEdit>("TxtChinuchMitsvotPDay");
     watchAmountBox(TxtChinuchMitsvotPDay);
     auto* amount = new QHBoxLayout;
@@ -60,10 +54,18 @@ void ChinuchPanel::fill() {
     refill(CmbChinuchParasha, portions);
 }
 
-// The captions stay Hebrew; only the reading directions follow the language.
-void ChinuchPanel::applyLanguage(bool) {
+void ChinuchPanel::applyLanguage(bool english) {
+    applyCaptions(
+        {
+            {OptChinuch[0], "התחל ב:", "Start from:"},
+            {OptChinuch[1], "הגבל לפרשה:", "Limit to the portion:"},
+            {LblCptChinuchParasha, "פרשה:", "Portion:"},
+            {LblCptChinuchMitsva, "מצוה:", "Mitzva:"},
+            {ChkChinuchParashot, "כלול שמות פרשות", "Include the portion names"},
+            {LblCptChinuchPDay, "מס' מצוות ליום:", "Mitzvot per day:"},
+        },
+        english);
     keepBoxesRightToLeft(this);
-    ChkChinuchParashot->setLayoutDirection(Qt::RightToLeft);
 }
 
 BookEntry ChinuchPanel::entry() const {

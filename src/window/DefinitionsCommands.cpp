@@ -67,17 +67,17 @@ bool Save(CommandHost& host, OnCancel onCancel) {
 
 QString DefinitionsFilters(bool english) {
     if (english)
-        return QStringLiteral("Definations Files (*.lst);;All Files (*.*)");
+        return QStringLiteral("Definitions files (*.lst);;All files (*.*)");
     return QStringLiteral("קבצי הגדרות (*.lst);;כל הקבצים (*.*)");
 }
 
 QString DefinitionsSaveTitle(bool english) {
-    return english ? QStringLiteral("Darvona - Save definations as")
+    return english ? QStringLiteral("Darvona - Save definitions as")
                    : QStringLiteral("Darvona - הקש שם קובץ לשמירה");
 }
 
 QString DefinitionsOpenTitle(bool english) {
-    return english ? QStringLiteral("Darvona - Open definations")
+    return english ? QStringLiteral("Darvona - Open definitions")
                    : QStringLiteral("Darvona - הקש שם קובץ לפתיחה");
 }
 

@@ -49,9 +49,9 @@ void KitzurPanel::applyLanguage(bool english) {
     applyCaptions(
         {
             {LblCptKSHStart, "התחל ב:", "Start from:"},
-            {LblCptKSHSection, "סעיף:", "Section:"},
-            {LblCptKSHPDay, "מס' סעיפים ליום:", "Sections per day:"},
-            {LblCptKSHChapter, "סימן:", "Chapter:"},
+            {LblCptKSHSection, "סעיף:", "Seif:"},
+            {LblCptKSHPDay, "מס' סעיפים ליום:", "Seifim per day:"},
+            {LblCptKSHChapter, "סימן:", "Siman:"},
         },
         english);
 }

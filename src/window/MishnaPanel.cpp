@@ -72,12 +72,12 @@ void MishnaPanel::applyLanguage(bool english) {
     applyCaptions(
         {
             {OptMishna[1], "התחל ב:", "Start from:"},
-            {OptMishna[0], "הגבל למסכת:", "Limit to masechet:"},
-            {LblCptMishnaMas, "מסכת:", "Masechet:"},
+            {OptMishna[0], "הגבל למסכת:", "Limit to the tractate:"},
+            {LblCptMishnaMas, "מסכת:", "Tractate:"},
             {LblCptMishnaPDay, "ליום", "Per day"},
             {LblCptMishnaPerek, "פרק:", "Chapter:"},
             {LblCptMishnaMishna, "משנה:", "Mishna:"},
-            {OptMishPerek[0], "משניות", "Sections"},
+            {OptMishPerek[0], "משניות", "Mishnayot"},
             {OptMishPerek[1], "פרקים", "Chapters"},
         },
         english);

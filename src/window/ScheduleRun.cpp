@@ -9,6 +9,7 @@
 #include "generation/Generation.h"
 #include "plan/Books.h"
 #include "reporting/ErrorMessages.h"
+#include "window/BidiText.h"
 #include "window/CommandHost.h"
 #include "window/FileLocations.h"
 #include "window/MessageCatalogue.h"
@@ -127,7 +128,7 @@ QString ScheduleRun::chooseFile() {
         // The dialog asked about replacing the name it was given, not about the completed one.
         if (path == chosen || !QFileInfo::exists(path))
             return path;
-        switch (m_host.messages(kSubName, 5, StyleYesNoCancel, path)) {
+        switch (m_host.messages(kSubName, 5, StyleYesNoCancel, isolatedPath(path))) {
         case AnswerYes:
             return path;
         case AnswerNo:
@@ -162,8 +163,8 @@ void ScheduleRun::confirm(const QString& path) {
     const bool english = m_host.english();
     // What the user should know about the schedule comes between where it is and the question.
     const QString notes = m_notes.empty() ? QString() : NotesText(m_notes, english) + "\r\n\r\n";
-    const QString text = FromStd(MessageText(kSubName.toStdString(), 1, english)) + "\r\n" + path +
-                         "\r\n\r\n" + notes +
+    const QString text = FromStd(MessageText(kSubName.toStdString(), 1, english)) + "\r\n" +
+                         isolatedPath(path) + "\r\n\r\n" + notes +
                          FromStd(MessageText(kSubName.toStdString(), 2, english));
     if (m_host.messages(QString(), 0, StyleQuestion, text) != AnswerYes)
         return;
@@ -171,7 +172,8 @@ void ScheduleRun::confirm(const QString& path) {
     // the file is instead of waiting for a window that never comes.
     if (!m_host.openUrl(QUrl::fromLocalFile(path)))
         m_host.messages(QString(), 0, StyleInformation,
-                        FromStd(MessageText("OpenSchedule_Str", 1, english)) + "\r\n" + path);
+                        FromStd(MessageText("OpenSchedule_Str", 1, english)) + "\r\n" +
+                            isolatedPath(path));
 }
 
 void ScheduleRun::fail(const QString& detail, bool permissionDenied) {

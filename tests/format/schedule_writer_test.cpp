@@ -238,7 +238,7 @@ TEST(ScheduleFormatsTest, TheTableListsEveryFormat) {
     EXPECT_EQ(ScheduleFilters(ScheduleFormat::CalendarImport, true),
               "קבצי טקסט (*.csv);;קבצי טקסט (*.txt);;כל הקבצים (*.*)");
     EXPECT_EQ(ScheduleFilters(ScheduleFormat::ICalendar, true),
-              "Calendar Files (*.ics);;All Files (*.*)");
+              "Calendar files (*.ics);;All files (*.*)");
 
     ScheduleFormatInfo pages = FormatInfo(ScheduleFormat::Personal);
     pages.storedCode = 90;

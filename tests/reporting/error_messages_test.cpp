@@ -7,6 +7,13 @@
 namespace darvona {
 namespace {
 
+// In Hebrew the path stands on a line of its own, and it and every value in isolates (left to
+// right for the path, by their first letter for the values), so that Latin text cannot turn the
+// direction of the Hebrew line.
+const std::string kPath = "\u2066";  // left-to-right isolate
+const std::string kValue = "\u2068"; // first-strong isolate
+const std::string kEnd = "\u2069";   // pop directional isolate
+
 TEST(ErrorMessages, PlaceCodeAndValuesInEitherLanguage) {
     using namespace std::string_literals;
     struct Case {
@@ -16,24 +23,29 @@ TEST(ErrorMessages, PlaceCodeAndValuesInEitherLanguage) {
     };
     const Case cases[] = {
         {PlanError(ErrorCode::ReadOnlyTarget, {}, EACCES).at("/tmp/out.txt"),
-         "/tmp/out.txt: הקובץ מוגדר לקריאה בלבד, ולכן לא הוחלף.",
+         kPath + "/tmp/out.txt" + kEnd + "\nהקובץ מוגדר לקריאה בלבד, ולכן לא הוחלף.",
          "/tmp/out.txt: the file is read-only, so it was not replaced"},
         // The reason of a failed call is said in the language where the program knows it.
         {PlanError(ErrorCode::CreateFailed, {}, ENOENT).at("a/b.txt"),
-         "a/b.txt: לא ניתן ליצור את הקובץ: הקובץ או התיקייה אינם קיימים",
+         kPath + "a/b.txt" + kEnd + "\nלא ניתן ליצור את הקובץ: " + kValue +
+             "הקובץ או התיקייה אינם קיימים" + kEnd,
          "a/b.txt: cannot create the file: No such file or directory"},
         {PlanError(ErrorCode::OptionNotNumber, {"2", "a\0b"s}).at("p.lst", 1),
-         "p.lst: שורה 1: שדה 2 בשורת האפשרויות הוא \"a\\0b\", ואינו מספר.",
+         kPath + "p.lst" + kEnd + "\nשורה 1: שדה " + kValue + "2" + kEnd +
+             " בשורת האפשרויות הוא \"" + kValue + "a\\0b" + kEnd + "\", ואינו מספר.",
          "p.lst: line 1: options field 2 is \"a\\0b\", not a number"},
         // An entry's field is named in the language, and a part only where a field packs several.
         {PlanError(ErrorCode::EntryPositionPast,
                    {"3", "משניות", "6", "2", "9", "8", "the 8 mishnayot of chapter 1"})
              .at("p.lst", 4),
-         "p.lst: שורה 4: רשומה 3 (משניות): שדה 6 חלק 2 (משנת התחלה) הוא 9, אך יש רק 8.",
+         kPath + "p.lst" + kEnd + "\nשורה 4: רשומה 3 (" + kValue + "משניות" + kEnd +
+             "): שדה 6 חלק 2 (משנת התחלה) הוא " + kValue + "9" + kEnd + ", אך יש רק " + kValue +
+             "8" + kEnd + ".",
          "p.lst: line 4: entry 3 (משניות): field 6 part 2 (start mishna) is 9, past the 8 "
          "mishnayot of chapter 1"},
         {PlanError(ErrorCode::EntryNotNumber, {"1", "תלמוד בבלי", "6", "1", "XX"}),
-         "רשומה 1 (תלמוד בבלי): שדה 6 (דף או עמוד התחלה) הוא \"XX\", ואינו מספר.",
+         "רשומה 1 (" + kValue + "תלמוד בבלי" + kEnd + "): שדה 6 (דף או עמוד התחלה) הוא \"" +
+             kValue + "XX" + kEnd + "\", ואינו מספר.",
          "entry 1 (תלמוד בבלי): field 6 (start folio or page side) is \"XX\", not a number"},
         {PlanError(ErrorCode::OutOfMemory), "אין די זיכרון להשלמת הפעולה.",
          "There is not enough memory to complete the operation."},

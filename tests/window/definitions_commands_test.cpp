@@ -3,6 +3,7 @@
 #include "FakeCommandHost.h"
 #include "TempDir.h"
 #include "text/Windows1255.h"
+#include "window/BidiText.h"
 
 #include <gtest/gtest.h>
 
@@ -106,12 +107,12 @@ TEST(DefinitionsCommands, CancelledDialogsSayTheOperationWasCancelled) {
     CmdOpen_Click(host); // an empty list asks nothing first
     CmdSave_Click(host);
     EXPECT_EQ(host.shownKeys(), (QStringList{"CmdOpen_Click_Str1", "CmdSave_Click_Str1"}));
-    EXPECT_EQ(host.shown[0].text, "Operation cancel.");
-    EXPECT_EQ(host.shown[1].text, "Mission cancel.");
+    EXPECT_EQ(host.shown[0].text, "The operation was cancelled.");
+    EXPECT_EQ(host.shown[1].text, "Saving was cancelled.");
     EXPECT_EQ(host.shown[1].style, StyleOk);
     EXPECT_EQ(host.dialogTitles,
-              (QStringList{"Darvona - Open definations", "Darvona - Save definations as"}));
-    EXPECT_EQ(host.dialogFilters.front(), "Definations Files (*.lst);;All Files (*.*)");
+              (QStringList{"Darvona - Open definitions", "Darvona - Save definitions as"}));
+    EXPECT_EQ(host.dialogFilters.front(), "Definitions files (*.lst);;All files (*.*)");
 }
 
 TEST(DefinitionsCommands, CancellingTheSaveBeforeDroppingSaysNothing) {
@@ -129,11 +130,14 @@ TEST(DefinitionsCommands, FailedLoadShowsTheReasonInTheLanguageAndKeepsTheList) 
         bool english;
         QString message; // after the file's path
     };
+    // In Hebrew the path stands on its own line, it and the values in isolates, so that the
+    // Latin path cannot turn the direction of the Hebrew line.
     const std::string entry = "1/1/2005|08:00|00:30|תורה|1|1|XX|5|1|1|1||||1234567\r\n";
     const Case cases[] = {
-        {"1|1|0\r\n", false, ": שורה 1: בשורת האפשרויות 3 שדות; נדרשים 9."},
+        {"1|1|0\r\n", false, "\nשורה 1: בשורת האפשרויות " + isolated("3") + " שדות; נדרשים 9."},
         {"1|1|0|1|0|0|0|0|,\r\n" + Utf8ToWindows1255(entry), false,
-         ": שורה 2: רשומה 1 (תורה): שדה 7 (פסוק התחלה) הוא \"XX\", ואינו מספר."},
+         "\nשורה 2: רשומה 1 (" + isolated("תורה") + "): שדה 7 (פסוק התחלה) הוא \"" +
+             isolated("XX") + "\", ואינו מספר."},
         {"1|1|0|1|0|0|0|0|,\r\n" + Utf8ToWindows1255(entry), true,
          ": line 2: entry 1 (תורה): field 7 (start verse) is \"XX\", not a number"},
     };
@@ -149,7 +153,8 @@ TEST(DefinitionsCommands, FailedLoadShowsTheReasonInTheLanguageAndKeepsTheList) 
 
         ASSERT_EQ(host.shown.size(), 1u);
         EXPECT_EQ(host.shown[0].style, StyleCritical);
-        EXPECT_EQ(host.shown[0].text, InDir(dir, "broken.lst") + c.message);
+        const QString path = InDir(dir, "broken.lst");
+        EXPECT_EQ(host.shown[0].text, (c.english ? path : isolatedPath(path)) + c.message);
         EXPECT_EQ(host.savedMarks, 0);
         EXPECT_EQ(host.list.ListCount(), 1);
         EXPECT_EQ(host.options, CustomOptions());

@@ -60,6 +60,5 @@ TEST_F(FileLocationsTest, OnlyTheProgramsOwnFolderTakesWhatItWrites) {
     EXPECT_EQ(ErrorLogFile(installed), QDir(userData).filePath("Darvona.Err"));
 }
 
-
 } // namespace
 } // namespace darvona

@@ -35,11 +35,11 @@ TEST_F(LanguageTest, SwitchesTheWholeWindowToEnglishAndBack) {
     EXPECT_TRUE(window->english());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Darvona[*]"));
     EXPECT_EQ(window->layoutDirection(), Qt::LeftToRight);
-    EXPECT_EQ(panel(6).title(), QStringLiteral("Kitsur shulchan aruch"));
-    EXPECT_EQ(panel(0).title(), QStringLiteral("Talmud bavli"));
-    EXPECT_EQ(control<QRadioButton>("OptBavli(2)")->text(), QStringLiteral("\"Hadaf hayomi\""));
-    EXPECT_EQ(window->LblLstDate->text(), QStringLiteral("Dtae"));
-    EXPECT_EQ(window->CmdClear->text(), QStringLiteral("Clean"));
+    EXPECT_EQ(panel(6).title(), QStringLiteral("Kitzur Shulchan Aruch"));
+    EXPECT_EQ(panel(0).title(), QStringLiteral("Talmud Bavli"));
+    EXPECT_EQ(control<QRadioButton>("OptBavli(2)")->text(), QStringLiteral("Daf Yomi"));
+    EXPECT_EQ(window->LblLstDate->text(), QStringLiteral("Date"));
+    EXPECT_EQ(window->CmdClear->text(), QStringLiteral("Clear"));
     EXPECT_EQ(window->LstSfarim->font().pointSize(), 10);
     EXPECT_EQ(window->NLst->layoutDirection(), Qt::RightToLeft);
     EXPECT_EQ(window->TxtDate->layoutDirection(), Qt::RightToLeft);

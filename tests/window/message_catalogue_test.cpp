@@ -14,24 +14,27 @@ TEST(MessageCatalogue, TextsByKeyAndLanguage) {
     };
     const Case cases[] = {
         // the two "cancelled" messages differ only in English
-        {"CmdOpen_Click_Str", 1, "הפעולה בוטלה", "Operation cancel."},
-        {"CmdSave_Click_Str", 1, "הפעולה בוטלה", "Mission cancel."},
+        {"CmdOpen_Click_Str", 1, "הפעולה בוטלה", "The operation was cancelled."},
+        {"CmdSave_Click_Str", 1, "הפעולה בוטלה", "Saving was cancelled."},
         {"CmdEndDate_Click_Str", 3, "תאריך הסיום צריך להיות גדול מתאריך ההתחלה.",
-         "The finish date must be grater then the beginning date."},
+         "The finish date must not be before the start date."},
         {"CmdEndDate_Click_Str", 4,
          "שים לב!\r\nתקופת הלימוד גדולה מכמות הלימוד.\r\n\r\nהאם להמשיך?",
-         "Attention!\r\nThe time is large to quantity of learn.\r\n\r\nContinue?"},
+         "Note:\r\nThe period has more study days than there are units to learn.\r\n\r\nContinue?"},
         {"CmdEndDate_Click_Str", 5, "תוצאה שגויה:\r\nיחידות הלימוד גדולות מ-99.",
-         "Wrong result:\r\nThe units of learn is larger than 99."},
-        // three blanks between the halves of the last line, in both languages
+         "Wrong result:\r\nThe amount per day would be more than 99."},
+        // three blanks between the halves of the last line, in both languages; the Latin
+        // fragments of the Hebrew text in isolates
         {"TxtTime_LostFocus_Str", 1,
-         "הוגדר ערך שגוי.\r\nיש להגדיר שעה בפורמט HH:MM\r\nHH-שעות   MM-דקות",
-         "Wrong value.\r\nThe value must be in HH:MM format.\r\nHH-Hours   MM-Minutes."},
+         "הוגדר ערך שגוי.\r\nיש להגדיר שעה בפורמט \u2068HH:MM\u2069\r\n\u2068HH\u2069-שעות   "
+         "\u2068MM\u2069-דקות",
+         "Wrong value.\r\nThe value must be a time, HH:MM.\r\nHH-hours   MM-minutes"},
         {"TxtDuring_LostFocus_Str", 1,
-         "הוגדר ערך שגוי.\r\nיש להגדיר שעה בפורמט HH:MM\r\nHH-שעות   MM-דקות",
-         "Wrong value.\r\nThe value must be in HH:MM format.\r\nHH-Hours   MM-Minutes."},
+         "הוגדר ערך שגוי.\r\nיש להגדיר שעה בפורמט \u2068HH:MM\u2069\r\n\u2068HH\u2069-שעות   "
+         "\u2068MM\u2069-דקות",
+         "Wrong value.\r\nThe value must be a time, HH:MM.\r\nHH-hours   MM-minutes"},
         {"TxtEndDateDays_LostFocus_Str", 1, "הערך שהוקש שגוי.\r\nיש להקיש מספרים בלבד.",
-         "Wrong value.\r\nThe value must be numeric."},
+         "Wrong value.\r\nThe value must be a number."},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(MessageText(c.stem, c.number, false), c.hebrew) << c.stem << c.number;
@@ -44,7 +47,7 @@ TEST(MessageCatalogue, OverwriteQuestionNamesTheFileFirst) {
     EXPECT_EQ(MessageText("CmdDo_Click_Str", 5, false, path),
               std::string(path) + "\r\n\r\nהקובץ קיים.\r\nהאם ברצונך להחליפו?");
     EXPECT_EQ(MessageText("CmdDo_Click_Str", 5, true, path, "ignored"),
-              std::string(path) + "\r\n\r\nThe file already exist.\r\nDo you want to overwrite?");
+              std::string(path) + "\r\n\r\nThe file already exists.\r\nDo you want to replace it?");
 }
 
 TEST(MessageCatalogue, UnknownKeyShowsTheFreeTexts) {
@@ -52,7 +55,7 @@ TEST(MessageCatalogue, UnknownKeyShowsTheFreeTexts) {
     EXPECT_EQ(MessageText("", 0, true), "");
     EXPECT_EQ(MessageText("CmdDo_Click_Str", 6, true, "a", "b"), "ab");
     EXPECT_EQ(MessageText("CmdDo_Click_Str", 1, true, "a", "b"),
-              "The Darvona has been saved in the file:");
+              "The schedule has been saved in the file:");
     EXPECT_EQ(MessageText("cmddo_click_str", 1, true, "a"), "a"); // keys are case-sensitive
 }
 

@@ -2,6 +2,7 @@
 
 #include "FakeCommandHost.h"
 #include "TempDir.h"
+#include "window/BidiText.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ TEST_F(ScheduleRunTest, WholeRunWritesTheFileConfirmsAndOpensIt) {
     ASSERT_EQ(host.shown.size(), 1u);
     EXPECT_EQ(host.shown[0].style, StyleQuestion);
     EXPECT_EQ(host.shown[0].text,
-              "הלוח נשמר בקובץ:\r\n" + path + "\r\n\r\nהאם לפתוח את הקובץ כעת?");
+              "הלוח נשמר בקובץ:\r\n" + isolatedPath(path) + "\r\n\r\nהאם לפתוח את הקובץ כעת?");
     EXPECT_EQ(host.openedUrls, std::vector<QUrl>{QUrl::fromLocalFile(path)});
     EXPECT_LT(host.lastProgress, 0);
     EXPECT_EQ(host.list.ListCount(), 2);
@@ -94,7 +95,7 @@ TEST_F(ScheduleRunTest, WithoutAProgramForTheFileTheUserIsToldWhereItIs) {
     EXPECT_EQ(host.shown[1].style, StyleInformation);
     EXPECT_EQ(host.shown[1].text, "לא נמצאה במחשב תוכנה שפותחת קבצים מסוג זה.\r\nהלוח שמור "
                                   "בקובץ:\r\n" +
-                                      InDir(dir, "plan.txt"));
+                                      isolatedPath(InDir(dir, "plan.txt")));
     EXPECT_EQ(host.rememberedFiles, QStringList{InDir(dir, "plan")});
 }
 
@@ -118,7 +119,7 @@ TEST_F(ScheduleRunTest, CalendarFileOffersIcsAndIsNamedAfterThePlan) {
     };
     const Case cases[] = {
         {false, {}, "קבצי יומן (*.ics);;כל הקבצים (*.*)", "X-WR-CALNAME:Darvona\r\n"},
-        {true, "/plans/שנה א.lst", "Calendar Files (*.ics);;All Files (*.*)",
+        {true, "/plans/שנה א.lst", "Calendar files (*.ics);;All files (*.*)",
          "X-WR-CALNAME:שנה א\r\n"},
     };
     for (const Case& c : cases) {
@@ -173,8 +174,8 @@ TEST_F(ScheduleRunTest, OverwriteQuestionAnswers) {
         EXPECT_EQ(test::readFile(d.file("plan.txt")) == "old\r\n", !c.replaced);
         EXPECT_EQ(h.shownKeys(), c.keys);
         EXPECT_EQ(h.dialogTitles.size(), c.dialogs);
-        EXPECT_EQ(h.shown[0].text,
-                  InDir(d, "plan.txt") + "\r\n\r\nהקובץ קיים.\r\nהאם ברצונך להחליפו?");
+        EXPECT_EQ(h.shown[0].text, isolatedPath(InDir(d, "plan.txt")) +
+                                       "\r\n\r\nהקובץ קיים.\r\nהאם ברצונך להחליפו?");
         EXPECT_EQ(h.shown[0].style, StyleYesNoCancel);
         EXPECT_EQ(h.runningStates.back(), false);
     }
@@ -216,8 +217,9 @@ TEST_F(ScheduleRunTest, ReadOnlyTargetIsKeptAndShowsPermissionDeniedWithTheReaso
 
     ASSERT_EQ(host.shown.size(), 1u);
     EXPECT_EQ(host.shown[0].style, StyleCritical);
-    EXPECT_EQ(host.shown[0].text, "הגישה לקובץ נדחתה\r\n" + InDir(dir, "plan.txt") +
-                                      ": הקובץ מוגדר לקריאה בלבד, ולכן לא הוחלף.");
+    // The path on a line of its own, so that it cannot turn the direction of the Hebrew text.
+    EXPECT_EQ(host.shown[0].text, "הגישה לקובץ נדחתה\r\n" + isolatedPath(InDir(dir, "plan.txt")) +
+                                      "\nהקובץ מוגדר לקריאה בלבד, ולכן לא הוחלף.");
     EXPECT_EQ(test::readFile(dir.file("plan.txt")), "old\r\n");
     EXPECT_EQ(host.runningStates.back(), false);
     EXPECT_EQ(host.busyStates.back(), false);
@@ -233,10 +235,12 @@ TEST_F(ScheduleRunTest, FailedWriteSaysWhyInTheInterfaceLanguage) {
         h.fileAnswers = {"/dev/full"};
         r.CmdDo_Click();
         ASSERT_EQ(h.shown.size(), 1u);
-        EXPECT_EQ(h.shown[0].text, english ? "Unable to create file\r\n/dev/full: cannot write the "
-                                             "file: No space left on device"
-                                           : "יצירת קובץ לא הצליחה\r\n/dev/full: לא ניתן לכתוב "
-                                             "את הקובץ: אין די מקום פנוי בדיסק");
+        EXPECT_EQ(h.shown[0].text,
+                  english
+                      ? "Unable to create the file\r\n/dev/full: cannot write the file: No space "
+                        "left on device"
+                      : "יצירת קובץ לא הצליחה\r\n" + isolatedPath("/dev/full") +
+                            "\nלא ניתן לכתוב את הקובץ: " + isolated("אין די מקום פנוי בדיסק"));
     }
 }
 

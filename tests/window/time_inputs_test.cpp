@@ -13,7 +13,8 @@ namespace {
 using TimeInputsTest = WindowTest;
 
 const QString kTimeMessage =
-    QStringLiteral("הוגדר ערך שגוי.\nיש להגדיר שעה בפורמט HH:MM\nHH-שעות   MM-דקות");
+    QStringLiteral("הוגדר ערך שגוי.\nיש להגדיר שעה בפורמט \u2068HH:MM\u2069\n\u2068HH\u2069-שעות   "
+                   "\u2068MM\u2069-דקות");
 
 TEST_F(TimeInputsTest, StartsWithTheDefaultTimeAndDuration) {
     EXPECT_EQ(window->TxtTime->text(), QStringLiteral("08:00"));
