@@ -8,6 +8,7 @@
 #include "window/ControlHelpers.h"
 #include "window/EditMenu.h"
 #include "window/InterfaceLanguage.h"
+#include "window/LanguageMenu.h"
 #include "window/PlannedEndLabel.h"
 #include "window/RecentPlans.h"
 
@@ -41,8 +42,13 @@ const std::array<std::pair<const char*, const char*>, 8> kBookCaptions = {{
 } // namespace
 
 void MainWindow::OptLanguage_Click(int Index) {
-    m_english = OptLanguage[1]->isChecked();
-    ChangeLanguage(Index == 0 ? QStringLiteral("HEB") : QStringLiteral("ENG"));
+    setEnglish(Index == 1);
+}
+
+void MainWindow::setEnglish(bool english) {
+    m_english = english;
+    OptLanguage[english ? 1 : 0]->setChecked(true);
+    ChangeLanguage(english ? QStringLiteral("ENG") : QStringLiteral("HEB"));
 }
 
 // The window cannot be used while the texts change: everything runs on its one thread.
@@ -61,6 +67,7 @@ void MainWindow::ChangeLanguage(const QString& code) {
     m_plannedEnd->applyLanguage(english);
     m_editMenu->applyLanguage(english);
     m_recentPlans->applyLanguage(english);
+    m_languageMenu->applyLanguage(english);
     placeColumnHeaders();
     placeEndDateBoxes();
     refitAfterTextChange();

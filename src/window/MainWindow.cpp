@@ -180,14 +180,12 @@ void MainWindow::fillPanels(LoadSequence& load) {
     }
 }
 
+// The language is in the menu for everyone; developers also get it as buttons, beside the list
+// of the entries' raw fields.
 void MainWindow::applyDeveloperSwitch() {
     OptLanguage[0]->setVisible(m_meUse);
     OptLanguage[1]->setVisible(m_meUse);
     NLstNum->setVisible(m_meUse);
-    if (!m_meUse) {
-        OptLanguage[0]->setChecked(true);
-        OptLanguage_Click(0);
-    }
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

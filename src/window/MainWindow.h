@@ -35,6 +35,7 @@ class BavliPanel;
 class BookPanel;
 class DateInput;
 class EditMenu;
+class LanguageMenu;
 class MinuteScrollBar;
 class NewListBox;
 class LoadSequence;
@@ -120,6 +121,9 @@ class MainWindow : public QMainWindow {
     // The file menu's plans last saved or loaded.
     RecentPlans& recentPlans() { return *m_recentPlans; }
     void OptLanguage_Click(int Index);
+    // The interface language, from the language menu, the developers' buttons or the
+    // preferences.
+    void setEnglish(bool english);
 
     // Rebuilds NLst from the study list.
     void UpdHebrewList();
@@ -307,6 +311,7 @@ class MainWindow : public QMainWindow {
     PlanHistory* m_history = nullptr;
     EditMenu* m_editMenu = nullptr;
     RecentPlans* m_recentPlans = nullptr;
+    LanguageMenu* m_languageMenu = nullptr;
     StudyList m_studyList;
     std::array<BookPanel*, 8> m_panels{}; // by Book, each a child of the panel area
     BavliPanel* m_bavli = nullptr;

@@ -155,8 +155,8 @@ Preferences MainWindowCommands::currentPreferences() const {
 }
 
 void MainWindowCommands::applyPreferences(const Preferences& preferences) {
-    if (m_window.MeUse())
-        m_window.OptLanguage_Click(preferences.OptLanguageHebrew ? 0 : 1);
+    if (preferences.OptLanguageHebrew == m_window.english())
+        m_window.setEnglish(!preferences.OptLanguageHebrew);
     m_window.OptEndDate[preferences.OptEndDatePercent ? 0 : 1]->setChecked(true);
     m_window.TxtEndDatePercent->setText(preferences.Percent);
     m_window.TxtEndDateDays->setText(preferences.Days);

@@ -7,6 +7,7 @@
 #include "window/ControlHelpers.h"
 #include "window/DateInput.h"
 #include "window/EditMenu.h"
+#include "window/LanguageMenu.h"
 #include "window/PlanHistory.h"
 #include "window/PlannedEndLabel.h"
 #include "window/RecentPlans.h"
@@ -60,6 +61,9 @@ void MainWindow::createMenus() {
     menuBar()->addMenu(m_editMenu);
     connect(m_editMenu, &EditMenu::duplicateChosen, this, &MainWindow::duplicateEntry);
     connect(m_editMenu, &EditMenu::moveChosen, this, &MainWindow::moveEntry);
+    m_languageMenu = new LanguageMenu(this);
+    menuBar()->addMenu(m_languageMenu);
+    connect(m_languageMenu, &LanguageMenu::languageChosen, this, &MainWindow::setEnglish);
     MnuHelp = menuBar()->addMenu(QString());
     MnuHelp->setObjectName(QStringLiteral("MnuHelp"));
     MnuOpenHelp = MnuHelp->addAction(QString());

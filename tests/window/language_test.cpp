@@ -1,9 +1,11 @@
 #include "WindowFixture.h"
 
 #include "listcontrol/NewListBox.h"
+#include "window/Preferences.h"
 #include "window/UserDialogs.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -11,10 +13,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QStyleOptionMenuItem>
 #include <QTest>
 #include <QTimer>
@@ -188,6 +192,33 @@ TEST_F(LanguageTest, QtDialogsSpeakTheInterfaceLanguage) {
     const Seen englishDialog = fileDialog();
     EXPECT_EQ(englishDialog.direction, Qt::LeftToRight);
     EXPECT_TRUE(englishDialog.texts.contains(QStringLiteral("Look in:")));
+}
+
+// Everyone reaches English through the menu named in both languages, and the next start keeps it.
+TEST(LanguageMenuTest, EnglishForEveryoneKeptForTheNextStart) {
+    OpenPreferenceStore()->clear();
+    FixedDay today;
+    {
+        MainWindow window(false);
+        auto* menu = findControl<QMenu>(window, "MnuLanguage");
+        EXPECT_EQ(menu->title(), QStringLiteral("ש&פה / \u2068Language\u2069"));
+        EXPECT_TRUE(findControl<QRadioButton>(window, "OptLanguage(1)")->isHidden());
+        findControl<QAction>(window, "MnuEnglish")->trigger();
+        EXPECT_TRUE(window.english());
+        EXPECT_EQ(findControl<QPushButton>(window, "CmdClear")->text(), QStringLiteral("Clear"));
+        EXPECT_TRUE(findControl<QAction>(window, "MnuEnglish")->isChecked());
+        EXPECT_EQ(menu->title(), QStringLiteral("&Language / \u2068שפה\u2069"));
+        window.close();
+    }
+    {
+        MainWindow next(false);
+        EXPECT_TRUE(next.english());
+        EXPECT_EQ(next.layoutDirection(), Qt::LeftToRight);
+        findControl<QAction>(next, "MnuHebrew")->trigger();
+        EXPECT_FALSE(next.english());
+        next.close();
+    }
+    OpenPreferenceStore()->clear();
 }
 
 TEST_F(LanguageTest, DeveloperSwitchShowsTheLanguageButtonsAndHiddenList) {
