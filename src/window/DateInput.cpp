@@ -43,6 +43,9 @@ DatePopup::DatePopup(QDate shown, QWidget* parent)
     layout->addWidget(m_calendar);
     layout->addWidget(m_hebrewDate);
     showHebrewDate(m_calendar->selectedDate());
+    // A pop-up's keys go to its own focus widget: the calendar's days, as in any date picker
+    // (arrows, Page Up and Page Down, Enter).
+    m_calendar->setFocus(Qt::PopupFocusReason);
     connect(m_calendar, &MonthCalendar::dateHovered, this, &DatePopup::showHebrewDate);
     connect(m_calendar, &QCalendarWidget::clicked, this, [this](QDate date) {
         emit chosen(date);

@@ -2,11 +2,18 @@
 
 #include <QAbstractItemView>
 #include <QMouseEvent>
+#include <QTextCharFormat>
 
 namespace darvona {
 
 MonthCalendar::MonthCalendar(QWidget* parent) : QCalendarWidget(parent) {
     setFirstDayOfWeek(Qt::Sunday);
+    // The Sabbath alone is the weekend; Qt colours Sunday as well.
+    const QTextCharFormat weekday = weekdayTextFormat(Qt::Monday);
+    setWeekdayTextFormat(Qt::Sunday, weekday);
+    QTextCharFormat sabbath = weekday;
+    sabbath.setForeground(Qt::red);
+    setWeekdayTextFormat(Qt::Saturday, sabbath);
     setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     cellArea()->setMouseTracking(true);
     cellArea()->installEventFilter(this);

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTest>
 #include <QToolButton>
 
 namespace darvona::test {
@@ -76,7 +77,49 @@ TEST_F(DateInputTest, TheCalendarShowsHebrewDatesAndWritesTheChosenDay) {
 
     QTest::mouseClick(calendar->cellArea(), Qt::LeftButton, {}, newYear.center());
     EXPECT_EQ(window->TxtDate->text(), QStringLiteral("12/09/2026"));
-    QTRY_VERIFY(window->findChild<DatePopup*>() == nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<DatePopup*>() == nullptr; }));
+}
+
+// Pixels of a day's cell in the weekend colour, red.
+int RedPixels(const QImage& drawn, const QRect& cell) {
+    int red = 0;
+    for (int x = cell.left(); x <= cell.right(); ++x)
+        for (int y = cell.top(); y <= cell.bottom(); ++y) {
+            const QColor pixel = drawn.pixelColor(x, y);
+            red += pixel.red() > 150 && pixel.green() < 100 && pixel.blue() < 100;
+        }
+    return red;
+}
+
+// The calendar takes the keyboard as any date picker does: the arrows move the day, Page Down
+// the month, Enter chooses. Weeks start on Sunday, and only the Sabbath has the weekend colour.
+TEST_F(DateInputTest, TheCalendarTakesTheKeyboardAndColoursOnlyTheSabbath) {
+    showWindow();
+    auto* box = control<QLineEdit>("TxtDate");
+    box->setText("01/09/2026");
+    box->setFocus();
+    QTest::keyClick(control<QToolButton>("CmdLuach"), Qt::Key_Space);
+    auto* popup = window->findChild<DatePopup*>();
+    ASSERT_NE(popup, nullptr);
+    MonthCalendar* calendar = popup->calendar();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return QApplication::focusWidget() && calendar->isAncestorOf(QApplication::focusWidget());
+    }));
+
+    EXPECT_EQ(calendar->firstDayOfWeek(), Qt::Sunday);
+    const QImage drawn = calendar->cellArea()->grab().toImage();
+    // 4 to 6 September 2026: Friday, Sabbath, Sunday.
+    EXPECT_EQ(RedPixels(drawn, calendar->cellRect(QDate(2026, 9, 4))), 0);
+    EXPECT_GT(RedPixels(drawn, calendar->cellRect(QDate(2026, 9, 5))), 0);
+    EXPECT_EQ(RedPixels(drawn, calendar->cellRect(QDate(2026, 9, 6))), 0);
+
+    QWidget* keys = QApplication::focusWidget();
+    QTest::keyClick(keys, Qt::Key_Down); // a week on
+    QTest::keyClick(keys, Qt::Key_PageDown);
+    EXPECT_EQ(calendar->selectedDate(), QDate(2026, 10, 8));
+    QTest::keyClick(keys, Qt::Key_Return);
+    EXPECT_EQ(box->text(), QStringLiteral("08/10/2026"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<DatePopup*>() == nullptr; }));
 }
 
 } // namespace

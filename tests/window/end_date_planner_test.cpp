@@ -59,7 +59,8 @@ TEST_F(EndDatePlannerTest, WritesTheAmountFlashesItAndMovesOnToAdd) {
     EXPECT_EQ(window.focusWidget(), window.CmdAdd);
     // The flash runs on after the click has returned: the window is not frozen meanwhile.
     EXPECT_EQ(control<QLineEdit>("TxtTora")->palette().color(QPalette::Base), QColor(Qt::green));
-    QTRY_COMPARE(control<QLineEdit>("TxtTora")->palette().color(QPalette::Base), normal);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return control<QLineEdit>("TxtTora")->palette().color(QPalette::Base) == normal; }));
 }
 
 TEST_F(EndDatePlannerTest, ReadsTheChosenPanelDatesWeekdaysAndTolerance) {

@@ -46,7 +46,9 @@ class FileDialogLookTest : public ::testing::Test {
 TEST_F(FileDialogLookTest, SizesAndDatesReadInTheInterfaceLanguageEachInAnIsolate) {
     QFileSystemModel model;
     model.setRootPath(inDir(""));
-    QTRY_VERIFY(model.index(inDir("week.lst")).isValid() && model.index(inDir("plans")).isValid());
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return model.index(inDir("week.lst")).isValid() && model.index(inDir("plans")).isValid();
+    }));
     const QModelIndex file = model.index(inDir("week.lst"));
     const QLocale hebrew(QLocale::Hebrew, QLocale::Israel);
     EXPECT_EQ(fileListText(model, file), Isolated("week.lst"));

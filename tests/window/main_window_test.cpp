@@ -92,7 +92,7 @@ TEST_F(MainWindowTest, GrowsWithTheListTakingTheRoomAndHeadersOverTheColumns) {
     for (int i = 0; i < 60; ++i) // enough rows for the scroll bar
         window->CmdAdd_Click();
     window->resize(start + QSize(300, 200));
-    QTRY_COMPARE(window->NLst->width(), listWidth + 300);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->NLst->width() == listWidth + 300; }));
     EXPECT_GE(window->NLst->visibleRows(), rows + 5);
     EXPECT_TRUE(window->NLst->ScrlHVis())
         << window->NLst->ListCount() << " rows, " << window->NLst->visibleRows() << " visible";
@@ -233,7 +233,8 @@ TEST_F(MainWindowTest, GroupingWithoutTheBookNameFlashesTheBookNameBox) {
     const QColor normal = window->ChkSeferName->palette().color(QPalette::WindowText);
     window->ChkGrouping->click();
     EXPECT_EQ(window->ChkSeferName->palette().color(QPalette::WindowText), QColor(Qt::green));
-    QTRY_COMPARE(window->ChkSeferName->palette().color(QPalette::WindowText), normal);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return window->ChkSeferName->palette().color(QPalette::WindowText) == normal; }));
     QTest::qWait(700);
     EXPECT_EQ(window->ChkSeferName->palette().color(QPalette::WindowText), normal);
     window->ChkSeferName->setChecked(true);
@@ -319,10 +320,10 @@ TEST_F(MainWindowTest, OnlyTheAddButtonAdds) {
     auto* tractate = control<QComboBox>("CmbMasechet");
     tractate->setFocus();
     tractate->showPopup();
-    QTRY_VERIFY(tractate->view()->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tractate->view()->isVisible(); }));
     QTest::keyClick(tractate->view(), Qt::Key_Down);
     QTest::keyClick(tractate->view(), Qt::Key_Return);
-    QTRY_VERIFY(!tractate->view()->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !tractate->view()->isVisible(); }));
     EXPECT_EQ(tractate->currentIndex(), 1);
     QTest::keyClick(tractate, Qt::Key_Return);
 

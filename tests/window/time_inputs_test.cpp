@@ -105,16 +105,18 @@ TEST_F(TimeInputsTest, LosingFocusChecksTheBoxAndKeepsTheFocusOnRefusal) {
     QApplication::setActiveWindow(window.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     window->TxtTime->setFocus();
-    QTRY_VERIFY(window->TxtTime->hasFocus());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->TxtTime->hasFocus(); }));
     window->TxtTime->setText(QStringLiteral("99:99"));
     window->TxtDuring->setFocus();
-    QTRY_VERIFY(dialogs.boxes.size() == 1);
-    QTRY_VERIFY(window->TxtTime->hasFocus());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs.boxes.size() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->TxtTime->hasFocus(); }));
     EXPECT_EQ(window->TxtTime->selectedText(), QStringLiteral("99:99"));
     window->TxtTime->setText(QStringLiteral("7:45"));
     window->TxtDate->setFocus();
-    QTRY_COMPARE(window->TxtTime->text(), QStringLiteral("07:45"));
-    QTRY_COMPARE(window->TxtDate->selectedText(), window->TxtDate->text());
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return window->TxtTime->text() == QStringLiteral("07:45"); }));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return window->TxtDate->selectedText() == window->TxtDate->text(); }));
     EXPECT_EQ(dialogs.boxes.size(), 1u);
 }
 
