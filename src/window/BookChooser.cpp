@@ -3,6 +3,7 @@
 #include "calendar/GregorianCalendar.h"
 #include "tables/BavliTables.h"
 #include "window/BavliPanel.h"
+#include "window/Captions.h"
 #include "window/ChinuchPanel.h"
 #include "window/ControlHelpers.h"
 #include "window/KitzurPanel.h"
@@ -95,8 +96,11 @@ void MainWindow::setEndDateGroupEnabled(bool enabled) {
          std::initializer_list<QWidget*>{TxtEndDate, CmdEndDate, OptEndDate[0], OptEndDate[1],
                                          TxtEndDatePercent, TxtEndDateDays, LblEndDate})
         control->setEnabled(enabled);
-    FramEndDate->setToolTip(enabled ? QStringLiteral("חישוב כמות הלימוד לפי תאריך הסיום")
-                                    : QStringLiteral("בבחירת דף היומי - החישוב לא זמין"));
+    applyToolTips({enabled ? Caption{FramEndDate, "חישוב כמות הלימוד לפי תאריך הסיום",
+                                     "The amount per day that finishes by the end date"}
+                           : Caption{FramEndDate, "בבחירת דף היומי - החישוב לא זמין",
+                                     "Not available for the daily folio"}},
+                  m_english);
 }
 
 // The daily folio is studied every day, so the weekdays are ticked and locked; its tractate and

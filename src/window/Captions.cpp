@@ -28,6 +28,12 @@ void applyCaptions(std::initializer_list<Caption> captions, bool english) {
         setCaption(caption.control, QString::fromUtf8(english ? caption.english : caption.hebrew));
 }
 
+void applyToolTips(std::initializer_list<Caption> tips, bool english) {
+    for (const Caption& tip : tips)
+        if (auto* widget = qobject_cast<QWidget*>(tip.control))
+            widget->setToolTip(QString::fromUtf8(english ? tip.english : tip.hebrew));
+}
+
 void keepBoxesRightToLeft(QWidget* root) {
     for (QLineEdit* box : root->findChildren<QLineEdit*>())
         box->setLayoutDirection(Qt::RightToLeft);

@@ -19,6 +19,8 @@ struct Caption {
 void setCaption(QObject* control, const QString& text);
 // Sets every caption in the language chosen.
 void applyCaptions(std::initializer_list<Caption> captions, bool english);
+// Sets every control's tooltip in the language chosen; the texts are the tips, not captions.
+void applyToolTips(std::initializer_list<Caption> tips, bool english);
 
 // Text boxes and drop-down lists under `root` read right to left in both languages, since what
 // they hold is Hebrew.

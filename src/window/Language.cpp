@@ -59,6 +59,7 @@ void MainWindow::ChangeLanguage(const QString& code) {
     ApplyApplicationLanguage(english);
     applyLanguageDirections(english);
     applyLanguageTexts(english);
+    applyLanguageToolTips(english);
     showEditState(english);
     describeStudyList(english);
     applyLanguageFonts(english);
@@ -155,6 +156,46 @@ void MainWindow::applyLanguageTexts(bool english) {
         LstSfarim->item(i)->setText(QString::fromUtf8(english ? englishText : hebrew));
         m_panels[i]->setTitle(LstSfarim->item(i)->text());
     }
+}
+
+// A control without a tip of its own shows its frame's, which tells nothing about it.
+void MainWindow::applyLanguageToolTips(bool english) {
+    const char* reviewHebrew = "ימי חזרה: ביום כזה חוזרים על מה שנלמד מאז החזרה הקודמת. יום חזרה "
+                               "אינו יום לימוד.";
+    const char* reviewEnglish = "Review days: on such a day the study since the previous review "
+                                "is gone over again. A review day is not a study day.";
+    const char* reminderHebrew =
+        "תזכורת לפני כל לימוד בקובץ היומן, 0 עד 1440 דקות; ריק – ללא תזכורת";
+    const char* reminderEnglish =
+        "A reminder before each study in the calendar file, 0 to 1440 minutes; empty for none";
+    applyToolTips(
+        {
+            {FramDateTime, "הגדרת התחלה ומשך זמן הלימוד", "The start and the length of the study"},
+            {LblDays, "ימי הלימוד בשבוע", "The weekdays of study"},
+            {LblReviewDays, reviewHebrew, reviewEnglish},
+            {LblNoStudy, "ימים שאין בהם לימוד: הלימוד עובר ליום הלימוד הבא",
+             "Days without study: the study moves on to the next study day"},
+            {ChkNoStudy[0], "אין לימוד בימים טובים, שבהם אסורה מלאכה",
+             "No study on the festival days on which work is forbidden"},
+            {ChkNoStudy[1], "אין לימוד בחול המועד סוכות ופסח",
+             "No study on the intermediate days of Sukkot and Pesach"},
+            {ChkNoStudy[2], "אין לימוד בתשעה באב", "No study on the fast of 9 Av"},
+            {ChkFestivals, "שם החג או המועד אחרי התאריך העברי; בקובץ יומן, בתיאור האירוע",
+             "The festival's name after the Hebrew date; in a calendar file, in the event's "
+             "description"},
+            {ChkOutsideIsrael, "לוח חוץ לארץ: יום טוב שני של גלויות נחשב יום טוב",
+             "Outside the Land of Israel: the second festival day counts as a festival day"},
+            {LblReminder, reminderHebrew, reminderEnglish},
+            {TxtReminder, reminderHebrew, reminderEnglish},
+            {LblReminderMinutes, reminderHebrew, reminderEnglish},
+        },
+        english);
+    for (QCheckBox* day : ChkDays)
+        day->setToolTip(LblDays->toolTip());
+    for (QCheckBox* day : ChkReviewDays)
+        day->setToolTip(LblReviewDays->toolTip());
+    const BookPanel* shown = chosenPanel();
+    setEndDateGroupEnabled(!shown || shown->plannerAvailable());
 }
 
 void MainWindow::applyLanguageFonts(bool english) {

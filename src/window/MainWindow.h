@@ -295,6 +295,7 @@ class MainWindow : public QMainWindow {
     void recordOptionChanges();
 
     void applyLanguageTexts(bool english);
+    void applyLanguageToolTips(bool english);
     void applyLanguageFonts(bool english);
     void applyLanguageDirections(bool english);
 

@@ -35,7 +35,6 @@ QLineEdit* makeTimeBox(const char* name, const QString& text) {
 
 QGroupBox* MainWindow::createDateTimeFrame() {
     FramDateTime = makeControl<QGroupBox>("FramDateTime");
-    FramDateTime->setToolTip(QStringLiteral("הגדרת התחלה ומשך זמן הלימוד"));
     auto* grid = new QGridLayout(FramDateTime);
     LblStartDate = makeControl<QLabel>("LblStartDate");
     TxtDate = makeControl<QLineEdit>("TxtDate");

@@ -312,6 +312,25 @@ TEST_F(MainWindowTest, TabFollowsTheReadingOrder) {
     EXPECT_EQ(names, expected);
 }
 
+// The controls whose frame's tip told nothing about them have tips of their own, in the
+// interface language.
+TEST_F(MainWindowTest, ControlsExplainThemselvesInTheirTips) {
+    const char* names[] = {"LblReviewDays",    "ChkReviewDays(0)", "ChkNoStudy(0)",
+                           "ChkNoStudy(1)",    "ChkNoStudy(2)",    "ChkFestivals",
+                           "ChkOutsideIsrael", "TxtReminder",      "LblReminder"};
+    const QString frames =
+        control<QWidget>("FramDateTime")->toolTip() + control<QWidget>("FramMain")->toolTip();
+    for (const bool english : {false, true}) {
+        window->setEnglish(english);
+        for (const char* name : names) {
+            const QString tip = control<QWidget>(name)->toolTip();
+            EXPECT_FALSE(tip.isEmpty()) << name;
+            EXPECT_FALSE(frames.contains(tip)) << name;
+            EXPECT_EQ(tip.isRightToLeft(), !english) << name;
+        }
+    }
+}
+
 // Enter that closes a drop-down list or finishes typing in a box does only that; the add button
 // adds when it is pressed, Enter on it included.
 TEST_F(MainWindowTest, OnlyTheAddButtonAdds) {
