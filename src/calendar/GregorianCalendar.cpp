@@ -48,7 +48,33 @@ std::optional<MyDate> realDate(int day, int month, int year) {
 }
 
 bool isDateSeparator(char c) {
-    return c == '/' || c == '.' || c == '-';
+    return c == '/' || c == '.' || c == '-' || c == ' ';
+}
+
+bool readChar(std::string_view text, std::size_t& pos, char c) {
+    if (pos < text.size() && text[pos] == c) {
+        ++pos;
+        return true;
+    }
+    return false;
+}
+
+// The international form, year first: 2027-01-05.
+std::optional<MyDate> readIsoDate(std::string_view text) {
+    std::size_t pos = 0;
+    const auto year = readNumber(text, pos, 4, 4);
+    if (!year || !readChar(text, pos, '-')) {
+        return std::nullopt;
+    }
+    const auto month = readNumber(text, pos, 1, 2);
+    if (!month || !readChar(text, pos, '-')) {
+        return std::nullopt;
+    }
+    const auto day = readNumber(text, pos, 1, 2);
+    if (!day || pos != text.size()) {
+        return std::nullopt;
+    }
+    return realDate(*day, *month, *year);
 }
 
 std::string_view trimmed(std::string_view text) {
@@ -121,6 +147,9 @@ std::optional<MyDate> ParseDateText(std::string_view text) {
 
 std::optional<MyDate> ReadDateText(std::string_view text) {
     text = trimmed(text);
+    if (const auto iso = readIsoDate(text)) {
+        return iso;
+    }
     std::size_t pos = 0;
     const auto day = readNumber(text, pos, 1, 2);
     if (!day || pos >= text.size() || !isDateSeparator(text[pos])) {

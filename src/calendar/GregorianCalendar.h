@@ -40,10 +40,10 @@ int WeekdayOf(std::int32_t dayNumber);
 // 9999), and only a real Gregorian date. Anything else gives no value.
 std::optional<MyDate> ParseDateText(std::string_view text);
 
-// A date as people type it: day, month and year separated by "/", "." or "-" (the same one
-// twice), one or two digits for day and month, and a year of four digits or of two, which stands
-// for 20xx. Spaces around it are ignored. Only a real Gregorian date from the year 1000 on gives
-// a value.
+// A date as people type it: day, month and year separated by "/", ".", "-" or a space (the same
+// one twice), one or two digits for day and month, and a year of four digits or of two, which
+// stands for 20xx; or the international form, year first: 2027-01-05. Spaces around it are
+// ignored. Only a real Gregorian date from the year 1000 on gives a value.
 std::optional<MyDate> ReadDateText(std::string_view text);
 
 // "DD/MM/YYYY", the form the window proposes.

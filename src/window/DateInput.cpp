@@ -65,6 +65,7 @@ DateInput::DateInput(QLineEdit* box, QToolButton* calendarButton, QLabel* hebrew
     : QObject(box), m_box(box), m_hebrewDate(hebrewDate) {
     box->installEventFilter(this);
     connect(box, &QLineEdit::textChanged, this, &DateInput::showHebrewDate);
+    connect(box, &QLineEdit::returnPressed, this, &DateInput::check);
     connect(calendarButton, &QToolButton::clicked, this, &DateInput::openCalendar);
     showHebrewDate();
 }
@@ -77,15 +78,40 @@ void DateInput::normalise() {
     }
 }
 
+void DateInput::applyLanguage(bool english) {
+    m_english = english;
+    showWrong(m_wrong);
+}
+
 bool DateInput::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_box && event->type() == QEvent::FocusOut)
-        normalise();
+        check();
     return false;
 }
 
+// While the date is being typed only a finished date shows, as its Hebrew date.
 void DateInput::showHebrewDate() {
     const auto date = readBox(m_box);
-    m_hebrewDate->setText(date ? hebrewText(*date) : QString());
+    if (date || m_box->text().trimmed().isEmpty())
+        showWrong(false);
+    if (!m_wrong)
+        m_hebrewDate->setText(date ? hebrewText(*date) : QString());
+}
+
+void DateInput::check() {
+    normalise();
+    showWrong(!m_box->text().trimmed().isEmpty() && !readBox(m_box));
+}
+
+void DateInput::showWrong(bool wrong) {
+    m_wrong = wrong;
+    QPalette palette = m_hebrewDate->palette();
+    palette.setColor(QPalette::WindowText,
+                     wrong ? QColor(Qt::red) : QPalette().color(QPalette::WindowText));
+    m_hebrewDate->setPalette(palette);
+    if (wrong)
+        m_hebrewDate->setText(m_english ? QStringLiteral("Not a date: day/month/year")
+                                        : QStringLiteral("תאריך שגוי: יום/חודש/שנה"));
 }
 
 void DateInput::openCalendar() {

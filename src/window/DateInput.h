@@ -33,9 +33,10 @@ class DatePopup : public QFrame {
     QLabel* m_hebrewDate;
 };
 
-// A date box as people use it: a date typed in a common form (1/1/2027, 1.1.2027, 01-01-27) is
-// written back as DD/MM/YYYY when the user leaves the box; the Hebrew date of the day stands
-// beside it; the button beside it opens a month calendar.
+// A date box as people use it: a date typed in a common form (1/1/2027, 1.1.2027, 01-01-27,
+// 2027-01-01) is written back as DD/MM/YYYY when the user leaves the box, and the Hebrew date of
+// the day stands beside it; a text that is no date is marked there instead, as soon as the user
+// leaves the box. The button beside it opens a month calendar.
 class DateInput : public QObject {
     Q_OBJECT
   public:
@@ -44,6 +45,8 @@ class DateInput : public QObject {
     // A readable date is written back in the standard form; other text stays as typed, for the
     // command that reads it to refuse.
     void normalise();
+    // The words of the mark beside a wrong date.
+    void applyLanguage(bool english);
     // The open calendar, if any.
     DatePopup* popup() const { return m_popup; }
 
@@ -52,11 +55,16 @@ class DateInput : public QObject {
 
   private:
     void showHebrewDate();
+    // On leaving the box: the date in the standard form, or the mark of a wrong one.
+    void check();
+    void showWrong(bool wrong);
     void openCalendar();
 
     QLineEdit* m_box;
     QLabel* m_hebrewDate;
     QPointer<DatePopup> m_popup;
+    bool m_english = false;
+    bool m_wrong = false;
 };
 
 } // namespace darvona

@@ -6,6 +6,7 @@
 #include "window/BookPanel.h"
 #include "window/Captions.h"
 #include "window/ControlHelpers.h"
+#include "window/DateInput.h"
 #include "window/EditMenu.h"
 #include "window/InterfaceLanguage.h"
 #include "window/LanguageMenu.h"
@@ -66,6 +67,10 @@ void MainWindow::ChangeLanguage(const QString& code) {
     for (BookPanel* panel : m_panels)
         panel->applyLanguage(english);
     m_plannedEnd->applyLanguage(english);
+    for (QLabel* check : {m_timeCheck, m_duringCheck})
+        showTimeCheck(check, !check->text().isEmpty());
+    m_startDate->applyLanguage(english);
+    m_endDate->applyLanguage(english);
     m_editMenu->applyLanguage(english);
     m_recentPlans->applyLanguage(english);
     m_languageMenu->applyLanguage(english);

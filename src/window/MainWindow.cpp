@@ -190,16 +190,10 @@ void MainWindow::applyDeveloperSwitch() {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if ((watched == TxtTime || watched == TxtDuring) && event->type() == QEvent::FocusOut) {
-        // Switching to another program or opening a list is not leaving the box. The check may
-        // open a message box, so it runs once the focus change is complete.
+        // Switching to another program or opening a list is not leaving the box.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            QTimer::singleShot(0, this, [this, watched] {
-                if (watched == TxtTime)
-                    TxtTime_LostFocus();
-                else
-                    TxtDuring_LostFocus();
-            });
+            watched == TxtTime ? TxtTime_LostFocus() : TxtDuring_LostFocus();
     } else if (watched == CmdAdd && event->type() == QEvent::MouseButtonPress) {
         const auto* press = static_cast<QMouseEvent*>(event);
         if (press->button() == Qt::RightButton && press->modifiers() == Qt::ShiftModifier &&

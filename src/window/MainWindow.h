@@ -274,7 +274,10 @@ class MainWindow : public QMainWindow {
     void setEndDateGroupEnabled(bool enabled);
     // The weekdays, the end date and the planner follow the Talmud panel's daily folio.
     void dailyCycleChosen(bool chosen);
-    void checkTimeBox(QLineEdit* box, MinuteScrollBar* bar, std::string_view messageKey);
+    void checkTimeBox(QLineEdit* box, MinuteScrollBar* bar, QLabel* check);
+    void showTimeCheck(QLabel* check, bool wrong);
+    // The minutes a time box holds, in any form people type; an empty box holds its scroll bar's.
+    static std::optional<int> typedMinutes(const QLineEdit* box, const MinuteScrollBar* bar);
     TypedEntry composeEntry() const;
     void NLst_Click();
     void connectListKeys();
@@ -320,6 +323,8 @@ class MainWindow : public QMainWindow {
     DateInput* m_startDate = nullptr; // owned by the date boxes
     DateInput* m_endDate = nullptr;
     PlannedEndLabel* m_plannedEnd = nullptr;
+    QLabel* m_timeCheck = nullptr;   // beside TxtTime: what is wrong with it
+    QLabel* m_duringCheck = nullptr; // beside TxtDuring
     std::unique_ptr<UserDialogs> m_ownDialogs;
     UserDialogs* m_dialogs = nullptr;
     // Last, so it goes first: its event filters must not outlive the controls they watch.

@@ -24,24 +24,18 @@
 
 namespace darvona {
 
-namespace {
-
-// A time box's minutes; a text that is not a time (one the box has not yet checked) gives the
-// scroll bar's, which the box last agreed with.
-int minutesOf(const QLineEdit* box, const MinuteScrollBar* bar) {
-    try {
-        return Time2Minutes(box->text().toStdString());
-    } catch (const TimeFormatError&) {
-        return bar->minutes();
-    }
-}
-
-} // namespace
-
 void MainWindow::CmdAdd_Click() {
     normaliseDates();
     if (!ParseDateText(TxtDate->text().toStdString())) {
         Messages("ChkAdd_Click_Str", 1, StyleCritical);
+        return;
+    }
+    // A time the box has not yet read (Add pressed without leaving it) is read now.
+    normaliseTimeInputs();
+    if (!typedMinutes(TxtTime, ScrlTime) || !typedMinutes(TxtDuring, ScrlDuring)) {
+        Messages(typedMinutes(TxtTime, ScrlTime) ? "TxtDuring_LostFocus_Str"
+                                                 : "TxtTime_LostFocus_Str",
+                 1, StyleCritical);
         return;
     }
     if (m_editRow >= 0) {
@@ -71,16 +65,16 @@ NoStudyDays MainWindow::chosenNoStudyDays() const {
     return {ChkNoStudy[0]->isChecked(), ChkNoStudy[1]->isChecked(), ChkNoStudy[2]->isChecked()};
 }
 
-// The start date must be a date (the add command checks it first). Without a chosen book the
-// entry studies nothing.
+// The start date must be a date and the times times (the add command checks them first). Without
+// a chosen book the entry studies nothing.
 TypedEntry MainWindow::composeEntry() const {
     const BookPanel* panel = chosenPanel();
     if (!panel)
         return {};
     TypedEntry entry;
     entry.schedule.startDay = DateToDayNumber(*ParseDateText(TxtDate->text().toStdString()));
-    entry.schedule.startMinutes = minutesOf(TxtTime, ScrlTime);
-    entry.schedule.durationMinutes = minutesOf(TxtDuring, ScrlDuring);
+    entry.schedule.startMinutes = typedMinutes(TxtTime, ScrlTime).value_or(0);
+    entry.schedule.durationMinutes = typedMinutes(TxtDuring, ScrlDuring).value_or(0);
     entry.schedule.weekdays = chosenWeekdays();
     entry.schedule.noStudy = chosenNoStudyDays();
     for (int day = 0; day < 7; ++day)

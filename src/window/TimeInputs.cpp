@@ -2,8 +2,10 @@
 
 #include "text/NewFunction.h"
 #include "text/NumberText.h"
+#include "text/TimeText.h"
 #include "window/ControlHelpers.h"
 #include "window/DateInput.h"
+#include "window/MessageCatalogue.h"
 #include "window/MinuteScrollBar.h"
 #include "window/UserDialogs.h"
 
@@ -21,6 +23,15 @@ namespace darvona {
 namespace {
 
 constexpr int kMinutesPerDay = 1440;
+
+// Beside a box: what is wrong with its text, in the warning colour; empty while it is right.
+QLabel* makeCheckLabel(const char* name) {
+    auto* label = makeControl<QLabel>(name);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::red);
+    label->setPalette(palette);
+    return label;
+}
 
 QLineEdit* makeTimeBox(const char* name, const QString& text) {
     auto* box = makeControl<QLineEdit>(name);
@@ -55,12 +66,16 @@ QGroupBox* MainWindow::createDateTimeFrame() {
     TxtDuring = makeTimeBox("TxtDuring", QStringLiteral("00:30"));
     ScrlDuring = new MinuteScrollBar(kMinutesPerDay - 1, 5);
     ScrlDuring->setObjectName(QStringLiteral("ScrlDuring"));
+    m_timeCheck = makeCheckLabel("LblTimeCheck");
+    m_duringCheck = makeCheckLabel("LblDuringCheck");
     grid->addWidget(LblStartTime, 2, 0);
     grid->addWidget(TxtTime, 2, 1);
     grid->addWidget(ScrlTime, 2, 2);
+    grid->addWidget(m_timeCheck, 2, 3);
     grid->addWidget(LblDuring, 3, 0);
     grid->addWidget(TxtDuring, 3, 1);
     grid->addWidget(ScrlDuring, 3, 2);
+    grid->addWidget(m_duringCheck, 3, 3);
     for (MinuteScrollBar* bar : {ScrlTime, ScrlDuring})
         bar->setFixedHeight(TxtTime->sizeHint().height());
     connect(ScrlTime, &MinuteScrollBar::minutesChanged, this,
@@ -114,30 +129,37 @@ void MainWindow::normaliseTimeInputs() {
 }
 
 void MainWindow::TxtTime_LostFocus() {
-    checkTimeBox(TxtTime, ScrlTime, "TxtTime_LostFocus_Str");
+    checkTimeBox(TxtTime, ScrlTime, m_timeCheck);
 }
 
 void MainWindow::TxtDuring_LostFocus() {
-    checkTimeBox(TxtDuring, ScrlDuring, "TxtDuring_LostFocus_Str");
+    checkTimeBox(TxtDuring, ScrlDuring, m_duringCheck);
 }
 
-void MainWindow::checkTimeBox(QLineEdit* box, MinuteScrollBar* bar, std::string_view messageKey) {
-    const QString text = box->text();
-    if (text.isEmpty()) {
-        box->setText(fromUtf8(Minutes2Time(bar->minutes())));
-        return;
+// A time in any form people type is written back as HH:MM; an empty box gets back the last time
+// it held. Anything else is marked beside the box, without a box to answer or a focus held, and
+// Add refuses it.
+void MainWindow::checkTimeBox(QLineEdit* box, MinuteScrollBar* bar, QLabel* check) {
+    const std::optional<int> minutes = typedMinutes(box, bar);
+    if (minutes) {
+        bar->setMinutes(*minutes);
+        box->setText(fromUtf8(Minutes2Time(*minutes)));
     }
-    const QStringList parts = text.split(QLatin1Char(':'));
-    const auto hours = parts.size() >= 2 ? ParseNumber(parts[0].toStdString()) : std::nullopt;
-    const auto minutes = parts.size() >= 2 ? ParseNumber(parts[1].toStdString()) : std::nullopt;
-    if (hours && minutes && *hours <= 24 && *minutes <= 59) {
-        bar->setMinutes(*hours % 24 * 60 + *minutes);
-        box->setText(fromUtf8(Minutes2Time(bar->minutes())));
-        return;
-    }
-    Messages(messageKey, 1, StyleCritical);
-    box->setFocus();
-    box->selectAll();
+    showTimeCheck(check, !minutes);
+}
+
+void MainWindow::showTimeCheck(QLabel* check, bool wrong) {
+    check->setText(wrong ? QString::fromUtf8(m_english ? "Not a time" : "שעה שגויה") : QString());
+    check->setToolTip(
+        wrong ? QString::fromStdString(MessageText("TxtTime_LostFocus_Str", 1, m_english))
+                    .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+              : QString());
+}
+
+std::optional<int> MainWindow::typedMinutes(const QLineEdit* box, const MinuteScrollBar* bar) {
+    if (box->text().isEmpty())
+        return bar->minutes() % kMinutesPerDay;
+    return ReadTimeText(box->text().toStdString());
 }
 
 void MainWindow::ChkDays_Click(int Index) {

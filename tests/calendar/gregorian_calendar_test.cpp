@@ -137,7 +137,13 @@ TEST(GregorianCalendar, ReadDateTextTakesTheFormsPeopleType) {
         {"1/1/202", std::nullopt},
         {"1/1/0999", std::nullopt},
         {"1/1/7", std::nullopt},
-        {"1 1 2027", std::nullopt},
+        {"5 1 2027", MakeMyDate(5, 1, 2027)},
+        {"2027-01-05", MakeMyDate(5, 1, 2027)},
+        {"2028-2-29", MakeMyDate(29, 2, 2028)},
+        {"2027-02-29", std::nullopt},
+        {"2027/01/05", std::nullopt}, // year first only in the international form
+        {"1 1/2027", std::nullopt},
+        {"1  1 2027", std::nullopt},
         {"1/1/2027x", std::nullopt},
         {"", std::nullopt},
     };

@@ -19,15 +19,19 @@ TEST_F(DateInputTest, DatesTypedInCommonFormsAreWrittenInTheStandardOne) {
     struct Case {
         const char* typed;
         const char* shown;
-        const char* hebrew; // beside the box; empty for no date
+        const char* hebrew; // beside the box: the Hebrew date, or the mark of a wrong one
     };
+    const char* wrong = "תאריך שגוי: יום/חודש/שנה";
     const Case cases[] = {
         {"1/1/2027", "01/01/2027", "כ\"ב טבת ה'תשפ\"ז"},
         {"1.1.2027", "01/01/2027", "כ\"ב טבת ה'תשפ\"ז"},
         {"01-01-2027", "01/01/2027", "כ\"ב טבת ה'תשפ\"ז"},
+        {"2027-01-01", "01/01/2027", "כ\"ב טבת ה'תשפ\"ז"},
+        {"1 1 2027", "01/01/2027", "כ\"ב טבת ה'תשפ\"ז"},
         {"12.9.26", "12/09/2026", "א' תשרי ה'תשפ\"ז"},
-        {"31/2/2027", "31/2/2027", ""},
-        {"1/1-2027", "1/1-2027", ""},
+        {"31/2/2027", "31/2/2027", wrong},
+        {"1/1-2027", "1/1-2027", wrong},
+        {"", "", ""},
     };
     showWindow();
     for (QLineEdit* box : {window->TxtDate, window->TxtEndDate}) {
@@ -41,6 +45,24 @@ TEST_F(DateInputTest, DatesTypedInCommonFormsAreWrittenInTheStandardOne) {
             EXPECT_EQ(hebrew->text(), QString::fromUtf8(c.hebrew));
         }
     }
+}
+
+// A wrong date is marked as the user leaves the box, not while it is typed, and the mark goes as
+// soon as the text is a date.
+TEST_F(DateInputTest, AWrongDateIsMarkedOnLeavingTheBox) {
+    showWindow();
+    auto* box = control<QLineEdit>("TxtDate");
+    auto* beside = control<QLabel>("LblHebrewDate");
+    box->setFocus();
+    box->clear();
+    QTest::keyClicks(box, "31/02");
+    EXPECT_EQ(beside->text(), "") << "nothing while it is being typed";
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_EQ(beside->text(), QStringLiteral("תאריך שגוי: יום/חודש/שנה"));
+    EXPECT_TRUE(dialogs.boxes.empty());
+    EXPECT_NE(QApplication::focusWidget(), box) << "the user moved on";
+    box->setText("28/02/2027");
+    EXPECT_EQ(beside->text(), QStringLiteral("כ\"א אדר א' ה'תשפ\"ז"));
 }
 
 TEST_F(DateInputTest, AddingReadsTheTypedFormAndNamesTheExpectedOne) {

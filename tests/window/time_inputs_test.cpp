@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 namespace darvona::test {
@@ -15,6 +17,7 @@ using TimeInputsTest = WindowTest;
 const QString kTimeMessage =
     QStringLiteral("הוגדר ערך שגוי.\nיש להגדיר שעה בפורמט \u2068HH:MM\u2069\n\u2068HH\u2069-שעות   "
                    "\u2068MM\u2069-דקות");
+const QString kWrongTime = QStringLiteral("שעה שגויה");
 
 TEST_F(TimeInputsTest, StartsWithTheDefaultTimeAndDuration) {
     EXPECT_EQ(window->TxtTime->text(), QStringLiteral("08:00"));
@@ -23,37 +26,38 @@ TEST_F(TimeInputsTest, StartsWithTheDefaultTimeAndDuration) {
     EXPECT_EQ(window->ScrlDuring->minutes(), 30);
 }
 
-TEST_F(TimeInputsTest, LeavingTheTimeBoxNormalisesOrRefusesIt) {
+// A time in any form people type is written back as HH:MM; anything else is marked beside the
+// box, without a message box, and the last accepted time stays on the scroll bar.
+TEST_F(TimeInputsTest, LeavingTheTimeBoxNormalisesOrMarksIt) {
     struct Case {
         const char* typed;
-        const char* shown; // nullptr: refused
+        const char* shown; // nullptr: marked wrong
         int minutes;
     };
     const Case cases[] = {
-        {"8:30", "08:30", 510}, {"24:00", "00:00", 0},     {"24:30", "00:30", 30},
-        {"8:5", "08:05", 485},  {"8:30:45", "08:30", 510}, {"25:00", nullptr, 0},
-        {"12:60", nullptr, 0},  {"1230", nullptr, 0},      {"12:", nullptr, 0},
-        {":30", nullptr, 0},
+        {"8:30", "08:30", 510}, {"24:00", "00:00", 0}, {"24:30", "00:30", 30},
+        {"8:5", "08:05", 485},  {"7", "07:00", 420},   {"0700", "07:00", 420},
+        {"1230", "12:30", 750}, {"25:00", nullptr, 0}, {"12:60", nullptr, 0},
+        {"12:", nullptr, 0},    {":30", nullptr, 0},   {"99", nullptr, 0},
     };
+    const auto* check = control<QLabel>("LblTimeCheck");
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
         window->ScrlTime->setMinutes(600);
-        dialogs.boxes.clear();
         window->TxtTime->setText(QString::fromUtf8(c.typed));
         window->TxtTime_LostFocus();
         if (c.shown) {
-            EXPECT_EQ(window->TxtTime->text(), QString::fromUtf8(c.shown)) << c.typed;
-            EXPECT_EQ(window->ScrlTime->minutes(), c.minutes) << c.typed;
-            EXPECT_TRUE(dialogs.boxes.empty()) << c.typed;
+            EXPECT_EQ(window->TxtTime->text(), QString::fromUtf8(c.shown));
+            EXPECT_EQ(window->ScrlTime->minutes(), c.minutes);
+            EXPECT_EQ(check->text(), "");
         } else {
-            ASSERT_EQ(dialogs.boxes.size(), 1u) << c.typed;
-            EXPECT_EQ(dialogs.boxes[0].text, kTimeMessage);
-            EXPECT_EQ(dialogs.boxes[0].style, 16);
-            EXPECT_TRUE(dialogs.boxes[0].rightToLeft);
-            EXPECT_EQ(dialogs.boxes[0].title, QStringLiteral("Darvona"));
             EXPECT_EQ(window->TxtTime->text(), QString::fromUtf8(c.typed));
             EXPECT_EQ(window->ScrlTime->minutes(), 600) << "the last accepted time stays";
+            EXPECT_EQ(check->text(), kWrongTime);
+            EXPECT_EQ(check->toolTip(), kTimeMessage);
         }
     }
+    EXPECT_TRUE(dialogs.boxes.empty());
 }
 
 TEST_F(TimeInputsTest, EmptyingTheDurationRestoresTheLastAcceptedOne) {
@@ -62,10 +66,10 @@ TEST_F(TimeInputsTest, EmptyingTheDurationRestoresTheLastAcceptedOne) {
     window->TxtDuring->clear();
     window->TxtDuring_LostFocus();
     EXPECT_EQ(window->TxtDuring->text(), QStringLiteral("01:15"));
-    window->TxtDuring->setText(QStringLiteral("x"));
     window->TxtDuring->setText(QStringLiteral("30:00"));
     window->TxtDuring_LostFocus();
-    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(control<QLabel>("LblDuringCheck")->text(), kWrongTime);
+    EXPECT_TRUE(dialogs.boxes.empty());
 }
 
 TEST_F(TimeInputsTest, ScrollBarsStepWithTheLargestValueAtTheTop) {
@@ -100,24 +104,28 @@ TEST_F(TimeInputsTest, TimeBoxesTakeDigitsAndColonsOnly) {
     EXPECT_EQ(window->TxtDuring->text(), QStringLiteral(":1:2:"));
 }
 
-TEST_F(TimeInputsTest, LosingFocusChecksTheBoxAndKeepsTheFocusOnRefusal) {
-    window->show();
-    QApplication::setActiveWindow(window.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    window->TxtTime->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->TxtTime->hasFocus(); }));
-    window->TxtTime->setText(QStringLiteral("99:99"));
-    window->TxtDuring->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs.boxes.size() == 1; }));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->TxtTime->hasFocus(); }));
-    EXPECT_EQ(window->TxtTime->selectedText(), QStringLiteral("99:99"));
-    window->TxtTime->setText(QStringLiteral("7:45"));
-    window->TxtDate->setFocus();
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return window->TxtTime->text() == QStringLiteral("07:45"); }));
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return window->TxtDate->selectedText() == window->TxtDate->text(); }));
-    EXPECT_EQ(dialogs.boxes.size(), 1u);
+// Leaving a wrong time marks it and lets the user go on; Add then refuses it with the time
+// message, and a corrected time is taken.
+TEST_F(TimeInputsTest, AWrongTimeDoesNotHoldTheFocusAndAddRefusesIt) {
+    showWindow();
+    auto* time = control<QLineEdit>("TxtTime");
+    time->setFocus();
+    time->setText(QStringLiteral("99:99"));
+    QTest::keyClick(time, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), time);
+    EXPECT_EQ(control<QLabel>("LblTimeCheck")->text(), kWrongTime);
+    EXPECT_TRUE(dialogs.boxes.empty());
+
+    control<QPushButton>("CmdAdd")->click();
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].text, kTimeMessage);
+    EXPECT_EQ(window->studyList().ListCount(), 0);
+
+    time->setText(QStringLiteral("0745")); // Add pressed without leaving the box
+    control<QPushButton>("CmdAdd")->click();
+    ASSERT_EQ(window->studyList().ListCount(), 1);
+    EXPECT_EQ(window->studyList().List(0, 2), "07:45");
+    EXPECT_EQ(control<QLabel>("LblTimeCheck")->text(), "");
 }
 
 TEST_F(TimeInputsTest, TheLastWeekdayCannotBeUnchecked) {
