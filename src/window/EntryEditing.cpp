@@ -102,8 +102,9 @@ void MainWindow::endEditing() {
 void MainWindow::showEditState(bool english) {
     const bool editing = m_editRow >= 0;
     m_cancelEdit->setEnabled(editing);
-    applyCaptions({editing ? Caption{CmdAdd, "עדכן", "Update"} : Caption{CmdAdd, "הוסף", "Add"}},
-                  english);
+    applyCaptions(
+        {editing ? Caption{CmdAdd, "ע&דכן", "&Update"} : Caption{CmdAdd, "&הוסף", "&Add"}},
+        english);
     const auto inLanguage = [english](const char* hebrew, const char* inEnglish) {
         return QString::fromUtf8(english ? inEnglish : hebrew);
     };

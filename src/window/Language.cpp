@@ -84,16 +84,16 @@ void MainWindow::ChangeLanguage(const QString& code) {
 void MainWindow::applyLanguageTexts(bool english) {
     applyCaptions(
         {
-            // Menus and their items carry a mnemonic in both languages: Alt and the underlined
-            // letter.
+            // Menus, their items and the buttons carry a mnemonic in both languages: Alt and the
+            // underlined letter.
             {MnuFile, "&קובץ", "&File"},
             {MnuOpen, "&טעינת הגדרות", "&Load definitions"},
             {MnuSave, "&שמירת הגדרות", "&Save definitions"},
             {MnuSaveAs, "שמירת הגדרות &בשם...", "Save definitions &as..."},
             {MnuDo, "י&צירת לוח", "&Create schedule"},
-            {CmdDo, "יצירת לוח", "Create schedule"},
+            {CmdDo, "&יצירת לוח", "Create &schedule"},
             {MnuExit, "&יציאה", "E&xit"},
-            {CmdExit, "יציאה", "Exit"},
+            {CmdExit, "י&ציאה", "E&xit"},
             {MnuHelp, "&עזרה", "&Help"},
             {MnuOpenHelp, "&הצג עזרה", "&Show help"},
             {MnuAbout, "&אודות", "&About"},
@@ -118,10 +118,10 @@ void MainWindow::applyLanguageTexts(bool english) {
             {LblLstDetails, "פרטי התחלה", "Start details"},
             {LblLstKamut, "כמות", "Amount"},
             {LblLstOf, "של", "Of"},
-            {CmdStop, "עצור!", "Stop!"},
+            {CmdStop, "עצ&ור!", "S&top!"},
             {LblHelp, "לעזרה, הקש \u2068F1\u2069 או הקלק כאן", "For help, press F1 or click here."},
             {FramEndDate, "חישוב תאריך סיום:", "Calculate finish date:"},
-            {CmdEndDate, "חשב", "Calculate"},
+            {CmdEndDate, "&חשב", "&Calculate"},
             {LblEndDate, "תאריך סיום:", "Finish date:"},
             {OptEndDate[0], "אפשר חריגה עד          אחוז מהתקופה קדימה",
              "Allow overrun up to          percent of the period"},
@@ -140,11 +140,11 @@ void MainWindow::applyLanguageTexts(bool english) {
             {LblSplit, "תו מפריד:", "Separator:"},
             {ChkFestivals, "כלול חגים ומועדים", "Include festivals and holidays"},
             {ChkOutsideIsrael, "מחוץ לארץ ישראל", "Outside the Land of Israel"},
-            {CmdOpen, "טעינת הגדרות", "Load definitions"},
-            {CmdSave, "שמירת הגדרות", "Save definitions"},
-            {CmdDel, "מחק", "Delete"},
-            {CmdClear, "נקה", "Clear"},
-            {CmdStartAfter, "התחל אחרי סיום הרשומה", "Start after this entry ends"},
+            {CmdOpen, "&טעינת הגדרות", "L&oad definitions"},
+            {CmdSave, "&שמירת הגדרות", "Sa&ve definitions"},
+            {CmdDel, "&מחק", "&Delete"},
+            {CmdClear, "&נקה", "Clea&r"},
+            {CmdStartAfter, "התחל &אחרי סיום הרשומה", "Start after this entry e&nds"},
         },
         english);
     // The format buttons' captions come from the table of formats.

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QFocusEvent>
+#include <QFocusFrame>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -62,6 +63,7 @@ MainWindow::MainWindow(bool MeUse, QWidget* parent)
     // scrolls, so every command stays within reach.
     auto* scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus); // the controls in it take the focus, not the area
     scroll->setWidgetResizable(true);
     scroll->setWidget(central);
     setCentralWidget(scroll);
@@ -206,6 +208,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         placeEndDateBoxes();
     } else if (watched == NLst && event->type() == QEvent::Resize) {
         listResized();
+    } else if (watched == NLst &&
+               (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        m_listFocus->setWidget(NLst->hasFocus() ? NLst : nullptr);
     } else if ((watched == NLst->viewport() || watched == m_headers) &&
                (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
         placeColumnHeaders();

@@ -14,6 +14,7 @@
 #include <vector>
 
 class QAction;
+class QFocusFrame;
 class QButtonGroup;
 class QCheckBox;
 class QGridLayout;
@@ -319,7 +320,9 @@ class MainWindow : public QMainWindow {
     StudyList m_studyList;
     std::array<BookPanel*, 8> m_panels{}; // by Book, each a child of the panel area
     BavliPanel* m_bavli = nullptr;
-    QWidget* m_headers = nullptr;     // the row of column headers over the list
+    QWidget* m_headers = nullptr; // the row of column headers over the list
+    // The list draws no focus mark of its own: this frame around it shows the keys go to it.
+    QFocusFrame* m_listFocus = nullptr;
     DateInput* m_startDate = nullptr; // owned by the date boxes
     DateInput* m_endDate = nullptr;
     PlannedEndLabel* m_plannedEnd = nullptr;

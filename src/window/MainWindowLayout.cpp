@@ -13,6 +13,7 @@
 #include "window/RecentPlans.h"
 
 #include <QCheckBox>
+#include <QFocusFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -185,6 +186,11 @@ QWidget* MainWindow::createStudyListArea() {
     NLst->setGrid(true);
     NLst->setMinimumSize(twipsX(this, kListWidth), NLst->heightForRows(kListRows));
     NLst->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_listFocus = new QFocusFrame(area);
+    m_listFocus->setObjectName(QStringLiteral("NLstFocus"));
+    QPalette focusColour = m_listFocus->palette();
+    focusColour.setColor(QPalette::WindowText, focusColour.color(QPalette::Highlight));
+    m_listFocus->setPalette(focusColour);
     connect(NLst, &NewListBox::Click, this, [this] {
         NLst_Click();
         // Undoing the change the user makes next selects this row again.

@@ -90,6 +90,7 @@ QGroupBox* MainWindow::createDateTimeFrame() {
     auto* days = new QGridLayout;
     LblReviewDays = makeControl<QLabel>("LblReviewDays");
     days->addWidget(LblReviewDays, 1, 0);
+    // Made row by row, so Tab walks the study days before the review days.
     const QString letters = QStringLiteral("אבגדהוז");
     for (int i = 0; i < 7; ++i) {
         ChkDays[i] = makeControl<QCheckBox>(arrayName("ChkDays", i));
@@ -97,6 +98,8 @@ QGroupBox* MainWindow::createDateTimeFrame() {
         ChkDays[i]->setChecked(true);
         days->addWidget(ChkDays[i], 0, i + 1);
         connect(ChkDays[i], &QCheckBox::clicked, this, [this, i] { ChkDays_Click(i); });
+    }
+    for (int i = 0; i < 7; ++i) {
         ChkReviewDays[i] = makeControl<QCheckBox>(arrayName("ChkReviewDays", i));
         ChkReviewDays[i]->setText(letters.mid(i, 1));
         days->addWidget(ChkReviewDays[i], 1, i + 1);

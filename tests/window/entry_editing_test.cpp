@@ -113,10 +113,10 @@ TEST_F(EntryEditingTest, UpdatingAnOpenedEntryKeepsItExactly) {
         window->editEntry(row);
         EXPECT_EQ(window->editedRow(), row)
             << (dialogs.boxes.empty() ? std::string() : dialogs.boxes.back().text.toStdString());
-        EXPECT_EQ(window->CmdAdd->text(), QStringLiteral("עדכן"));
+        EXPECT_EQ(window->CmdAdd->text(), QStringLiteral("ע&דכן"));
         window->CmdAdd->click();
         EXPECT_EQ(window->editedRow(), -1);
-        EXPECT_EQ(window->CmdAdd->text(), QStringLiteral("הוסף"));
+        EXPECT_EQ(window->CmdAdd->text(), QStringLiteral("&הוסף"));
         EXPECT_EQ(window->NLst->ListIndex(), row);
     }
     EXPECT_EQ(window->studyList(), added);
@@ -168,14 +168,14 @@ TEST_F(EntryEditingTest, TheEditFollowsItsRow) {
     window->NLst->SelectIt(0);
     window->CmdDel->click();
     EXPECT_EQ(window->editedRow(), 0);
-    EXPECT_EQ(window->CmdAdd->text(), QStringLiteral("עדכן"));
+    EXPECT_EQ(window->CmdAdd->text(), QStringLiteral("ע&דכן"));
     window->OptLanguage[1]->setChecked(true);
     window->OptLanguage_Click(1);
-    EXPECT_EQ(window->CmdAdd->text(), QStringLiteral("Update"));
+    EXPECT_EQ(window->CmdAdd->text(), QStringLiteral("&Update"));
     dialogs.answers = {AnswerNo}; // do not save the changed plan
     window->CmdClear_Click();
     EXPECT_EQ(window->editedRow(), -1);
-    EXPECT_EQ(window->CmdAdd->text(), QStringLiteral("Add"));
+    EXPECT_EQ(window->CmdAdd->text(), QStringLiteral("&Add"));
 }
 
 TEST_F(EntryEditingTest, KeysOnTheListEditDeleteAndMoveRows) {

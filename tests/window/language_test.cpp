@@ -43,7 +43,7 @@ TEST_F(LanguageTest, SwitchesTheWholeWindowToEnglishAndBack) {
     EXPECT_EQ(panel(0).title(), QStringLiteral("Talmud Bavli"));
     EXPECT_EQ(control<QRadioButton>("OptBavli(2)")->text(), QStringLiteral("Daf Yomi"));
     EXPECT_EQ(window->LblLstDate->text(), QStringLiteral("Date"));
-    EXPECT_EQ(window->CmdClear->text(), QStringLiteral("Clear"));
+    EXPECT_EQ(window->CmdClear->text(), QStringLiteral("Clea&r"));
     EXPECT_EQ(window->LstSfarim->font().pointSize(), 10);
     EXPECT_EQ(window->NLst->layoutDirection(), Qt::RightToLeft);
     EXPECT_EQ(window->TxtDate->layoutDirection(), Qt::RightToLeft);
@@ -205,7 +205,7 @@ TEST(LanguageMenuTest, EnglishForEveryoneKeptForTheNextStart) {
         EXPECT_TRUE(findControl<QRadioButton>(window, "OptLanguage(1)")->isHidden());
         findControl<QAction>(window, "MnuEnglish")->trigger();
         EXPECT_TRUE(window.english());
-        EXPECT_EQ(findControl<QPushButton>(window, "CmdClear")->text(), QStringLiteral("Clear"));
+        EXPECT_EQ(findControl<QPushButton>(window, "CmdClear")->text(), QStringLiteral("Clea&r"));
         EXPECT_TRUE(findControl<QAction>(window, "MnuEnglish")->isChecked());
         EXPECT_EQ(menu->title(), QStringLiteral("&Language / \u2068שפה\u2069"));
         window.close();

@@ -45,7 +45,7 @@ TEST_F(MainWindowTest, OpensInHebrewReadyForAFirstEntry) {
     EXPECT_TRUE(window->LblProg->isHidden());
     EXPECT_EQ(window->NLst->Columns(), 9);
     EXPECT_EQ(window->NLstNum->Columns(), StudyEntry::kFieldCount);
-    EXPECT_EQ(window->CmdAdd->text(), QStringLiteral("הוסף"));
+    EXPECT_EQ(window->CmdAdd->text(), QStringLiteral("&הוסף"));
     EXPECT_EQ(window->CmdAdd->toolTip(), QStringLiteral("הוספה לרשימת הלימוד"));
 }
 
