@@ -78,7 +78,7 @@ void BavliPanel::applyLanguage(bool english) {
     applyCaptions(
         {
             {OptBavli[0], "התחל ב:", "Start from:"},
-            {OptBavli[1], "הגבל למסכת:", "Limit to the tractate:"},
+            {OptBavli[1], "הגבל למסכת:", "Limit to tractate:"},
             {OptBavli[2], "דף היומי", "Daf Yomi"},
             {OptBavliDaf[0], "דפים", "Folios"},
             {OptBavliDaf[1], "עמודים", "Pages"},

@@ -41,6 +41,7 @@ QWidget* MainWindow::createBookChooser() {
 // The eight panels share one place; only the chosen book's panel is shown.
 QWidget* MainWindow::createPanelArea() {
     auto* area = new QWidget;
+    m_panelArea = area;
     auto* grid = new QGridLayout(area);
     grid->setContentsMargins(0, 0, 0, 0);
     m_bavli = new BavliPanel;
@@ -62,6 +63,15 @@ QWidget* MainWindow::createPanelArea() {
     }
     connect(m_bavli, &BavliPanel::dailyCycleChosen, this, &MainWindow::dailyCycleChosen);
     return area;
+}
+
+// The area is as large as the largest panel, so choosing another book never changes the window's
+// size or lets a scroll bar appear.
+void MainWindow::fitPanelArea() {
+    QSize largest;
+    for (const BookPanel* panel : m_panels)
+        largest = largest.expandedTo(panel->sizeHint());
+    m_panelArea->setMinimumSize(largest);
 }
 
 BookPanel& MainWindow::bookPanel(Book book) {

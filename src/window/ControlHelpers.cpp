@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <cctype>
 #include <limits>
@@ -84,6 +86,22 @@ void makeAmountBox(QLineEdit* box) {
     box->setMaxLength(2);
     box->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), box));
+}
+
+void fitBoxTo(QLineEdit* box, const QString& sample) {
+    // The margins QLineEdit itself leaves around its text.
+    constexpr int kTextMargin = 2;
+    const QMargins margins = box->textMargins();
+    const QFontMetrics metrics(box->font());
+    const QSize text(metrics.horizontalAdvance(sample) + 2 * kTextMargin + margins.left() +
+                         margins.right(),
+                     metrics.height());
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+    option.state |= QStyle::State_Sunken;
+    box->setFixedWidth(
+        box->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, box).width());
 }
 
 int twipsX(const QWidget* widget, int twips) {

@@ -57,6 +57,11 @@ QStringList bookNames(const BookCollection& books);
 
 // Amount boxes take at most two digits.
 void makeAmountBox(QLineEdit* box);
+// A box as wide as `sample` needs, instead of the twenty-odd characters of every line edit, so
+// that short values leave their room to the rest of the window.
+void fitBoxTo(QLineEdit* box, const QString& sample);
+// A date box holds a date in any form people type, with a character to spare.
+inline const QString kDateSample = QStringLiteral("00/00/00000");
 
 // Twips (1/1440 inch) to pixels on the widget's screen.
 int twipsX(const QWidget* widget, int twips);

@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
 
 namespace darvona {
 
@@ -66,6 +67,7 @@ void MainWindow::ChangeLanguage(const QString& code) {
     applyLanguageFonts(english);
     for (BookPanel* panel : m_panels)
         panel->applyLanguage(english);
+    fitPanelArea();
     m_plannedEnd->applyLanguage(english);
     for (QLabel* check : {m_timeCheck, m_duringCheck})
         showTimeCheck(check, !check->text().isEmpty());
@@ -107,7 +109,7 @@ void MainWindow::applyLanguageTexts(bool english) {
             {LblReviewDays, "ימי חזרה", "Review days"},
             {LblNoStudy, "אין לימוד ב:", "No study on:"},
             {ChkNoStudy[0], "ימים טובים", "Festival days"},
-            {ChkNoStudy[1], "חול המועד", "Intermediate days"},
+            {ChkNoStudy[1], "חול המועד", "Chol HaMoed"},
             {ChkNoStudy[2], "תשעה באב", "Tisha B'Av"},
             {LblLstDays, "ימי השבוע", "Weekdays"},
             {LblLstDate, "תאריך", "Date"},
@@ -124,21 +126,20 @@ void MainWindow::applyLanguageTexts(bool english) {
             {CmdEndDate, "&חשב", "&Calculate"},
             {LblEndDate, "תאריך סיום:", "Finish date:"},
             {OptEndDate[0], "אפשר חריגה עד          אחוז מהתקופה קדימה",
-             "Allow overrun up to          percent of the period"},
-            {OptEndDate[1], "אפשר חריגה עד          ימים קדימה",
-             "Allow overrun up to          days"},
+             "Overrun up to          % of the period"},
+            {OptEndDate[1], "אפשר חריגה עד          ימים קדימה", "Overrun up to          days"},
             {FramMain, "מאפייני הלוח:", "Schedule properties:"},
             {LblReminder, "תזכורת", "Reminder"},
             {LblReminderMinutes, "דקות לפני", "minutes before"},
-            {ChkWeekDay, "כלול יום בשבוע", "Include the weekday"},
-            {ChkHDate, "כלול תאריך עברי", "Include the Hebrew date"},
-            {ChkLDate, "כלול תאריך לועזי", "Include the Gregorian date"},
-            {ChkTime, "כלול שעת התחלה", "Include the start time"},
-            {ChkDuring, "כלול משך זמן", "Include the duration"},
-            {ChkSeferName, "כלול שם הספר", "Include the book name"},
+            {ChkWeekDay, "כלול יום בשבוע", "Include weekday"},
+            {ChkHDate, "כלול תאריך עברי", "Include Hebrew date"},
+            {ChkLDate, "כלול תאריך לועזי", "Include Gregorian date"},
+            {ChkTime, "כלול שעת התחלה", "Include start time"},
+            {ChkDuring, "כלול משך זמן", "Include duration"},
+            {ChkSeferName, "כלול שם הספר", "Include book name"},
             {ChkGrouping, "קבץ תאריכים ושעות", "Group dates and times"},
             {LblSplit, "תו מפריד:", "Separator:"},
-            {ChkFestivals, "כלול חגים ומועדים", "Include festivals and holidays"},
+            {ChkFestivals, "כלול חגים ומועדים", "Include festivals"},
             {ChkOutsideIsrael, "מחוץ לארץ ישראל", "Outside the Land of Israel"},
             {CmdOpen, "&טעינת הגדרות", "L&oad definitions"},
             {CmdSave, "&שמירת הגדרות", "Sa&ve definitions"},
@@ -205,9 +206,19 @@ void MainWindow::applyLanguageToolTips(bool english) {
 
 void MainWindow::applyLanguageFonts(bool english) {
     setPointSize(LstSfarim, english ? 10 : 12);
+    fitBookChooser();
     for (QCheckBox* box : {ChkWeekDay, ChkHDate, ChkLDate, ChkTime, ChkDuring, ChkSeferName,
                            ChkGrouping, ChkFestivals, ChkOutsideIsrael})
         setPointSize(box, english ? 8 : 10);
+}
+
+// The book chooser is as wide as its longest name and tall enough for all eight, so it needs no
+// scroll bar and leaves the rest of the row to the panels and the dates.
+void MainWindow::fitBookChooser() {
+    const int frame = 2 * LstSfarim->frameWidth();
+    LstSfarim->setFixedWidth(LstSfarim->sizeHintForColumn(0) + frame +
+                             LstSfarim->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    LstSfarim->setMinimumHeight(LstSfarim->sizeHintForRow(0) * LstSfarim->count() + frame);
 }
 
 // Frames, labels, option and command buttons (and with them the order of every group) read in

@@ -90,6 +90,7 @@ MainWindow::MainWindow(bool MeUse, QWidget* parent)
         TxtDate->setText(todayText);
         TxtEndDate->setText(todayText);
         fillPanels(load);
+        fitPanelArea(); // the filled lists are as wide as their items
         load.step(QStringLiteral("Set Lst"));
         LstSfarim->setCurrentRow(0);
         LstSfarim_Click();

@@ -301,6 +301,8 @@ class MainWindow : public QMainWindow {
     void applyLanguageTexts(bool english);
     void applyLanguageToolTips(bool english);
     void applyLanguageFonts(bool english);
+    void fitBookChooser();
+    void fitPanelArea();
     void applyLanguageDirections(bool english);
 
     bool m_meUse;
@@ -319,6 +321,7 @@ class MainWindow : public QMainWindow {
     LanguageMenu* m_languageMenu = nullptr;
     StudyList m_studyList;
     std::array<BookPanel*, 8> m_panels{}; // by Book, each a child of the panel area
+    QWidget* m_panelArea = nullptr;
     BavliPanel* m_bavli = nullptr;
     QWidget* m_headers = nullptr; // the row of column headers over the list
     // The list draws no focus mark of its own: this frame around it shows the keys go to it.

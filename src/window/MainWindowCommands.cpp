@@ -331,11 +331,14 @@ void MainWindowCommands::setRunning(bool running) {
         m_locked.clear();
         return;
     }
-    // Everything the run reads, and every command that would change it or start it again.
+    // Everything the run reads, and every command that would change it or start it again. A
+    // control keeps its own state, not the one its locked frame gives it.
     for (QObject* control : std::initializer_list<QObject*>{
              w.FramAdd, w.FramMain, w.CmdDo, w.CmdOpen, w.CmdSave, w.CmdExit, w.MnuDo, w.MnuOpen,
              w.MnuSave, w.MnuSaveAs, w.recentPlans().menuAction(), w.MnuExit, w.MnuAbout}) {
-        m_locked.emplace_back(control, control->property("enabled").toBool());
+        const auto* widget = qobject_cast<const QWidget*>(control);
+        m_locked.emplace_back(control, widget ? !widget->testAttribute(Qt::WA_ForceDisabled)
+                                              : control->property("enabled").toBool());
         control->setProperty("enabled", false);
     }
     for (QAction* command : w.editMenu()->actions()) {

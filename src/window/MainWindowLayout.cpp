@@ -43,7 +43,7 @@ constexpr int kTwipsPerInch = 1440;
 constexpr int kHeaderHeight = 255;
 // The list's smallest size: its width in twips and the rows it shows.
 constexpr int kListWidth = 10755;
-constexpr int kListRows = 7;
+constexpr int kListRows = 10;
 
 } // namespace
 
@@ -87,20 +87,24 @@ QMenu* MainWindow::editMenu() const {
     return m_editMenu;
 }
 
+// Everything the user composes a plan with, in reading order: the book, its panel, the date and
+// time, the end date; under them the study list and beside it the schedule's properties. The
+// four frames stand side by side and the properties beside the list, so that a laptop screen
+// holds the whole window with room for the list; a larger window gives its room to the list.
 QWidget* MainWindow::createUpperArea() {
     FramAdd = makeControl<QWidget>("FramAdd");
-    auto* layout = new QVBoxLayout(FramAdd);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* grid = new QGridLayout(FramAdd);
+    grid->setContentsMargins(0, 0, 0, 0);
     auto* top = new QHBoxLayout;
     top->addWidget(createBookChooser());
     top->addWidget(createPanelArea(), 1);
-    auto* timeColumn = new QVBoxLayout;
-    timeColumn->addWidget(createDateTimeFrame());
-    timeColumn->addWidget(createEndDateFrame());
-    timeColumn->addStretch();
-    top->addLayout(timeColumn);
-    layout->addLayout(top);
-    layout->addWidget(createStudyListArea(), 1);
+    top->addWidget(createDateTimeFrame());
+    top->addWidget(createEndDateFrame());
+    grid->addLayout(top, 0, 0, 1, 2);
+    grid->addWidget(createStudyListArea(), 1, 0);
+    grid->addWidget(createOutputFrame(), 1, 1);
+    grid->setRowStretch(1, 1);
+    grid->setColumnStretch(0, 1);
     return FramAdd;
 }
 
@@ -109,16 +113,16 @@ QGroupBox* MainWindow::createEndDateFrame() {
     auto* grid = new QGridLayout(FramEndDate);
     LblEndDate = makeControl<QLabel>("LblEndDate");
     TxtEndDate = makeControl<QLineEdit>("TxtEndDate");
-    CmdEndDate = makeControl<QPushButton>("CmdEndDate");
     CmdLuachEndDate = makeControl<QToolButton>("CmdLuachEndDate");
     CmdLuachEndDate->setText(QStringLiteral("..."));
     LblHebrewEndDate = makeControl<QLabel>("LblHebrewEndDate");
     m_endDate = new DateInput(TxtEndDate, CmdLuachEndDate, LblHebrewEndDate);
+    fitBoxTo(TxtEndDate, kDateSample);
     auto* dateRow = new QHBoxLayout;
     dateRow->addWidget(LblEndDate);
     dateRow->addWidget(TxtEndDate);
     dateRow->addWidget(CmdLuachEndDate);
-    dateRow->addWidget(CmdEndDate);
+    dateRow->addStretch();
     grid->addLayout(dateRow, 0, 0);
     grid->addWidget(LblHebrewEndDate, 1, 0, Qt::AlignCenter);
     makeOptionGroup(OptEndDate, "OptEndDate", this, [](int) {});
@@ -133,8 +137,12 @@ QGroupBox* MainWindow::createEndDateFrame() {
     grid->addWidget(OptEndDate[1], 3, 0);
     OptEndDate[0]->installEventFilter(this);
     OptEndDate[1]->installEventFilter(this);
+    // The button under what it reads, at the row's end as in a dialog.
+    CmdEndDate = makeControl<QPushButton>("CmdEndDate");
+    grid->addWidget(CmdEndDate, 4, 0, Qt::AlignTrailing);
     m_plannedEnd = new PlannedEndLabel;
-    grid->addWidget(m_plannedEnd, 4, 0);
+    grid->addWidget(m_plannedEnd, 5, 0);
+    grid->setRowStretch(6, 1); // the frames of the row share its height; the rows stay together
     forgetPlannedEndOnChanges();
     return FramEndDate;
 }
@@ -287,10 +295,7 @@ QWidget* MainWindow::createLowerArea() {
     auto* area = new QWidget;
     auto* layout = new QVBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* row = new QHBoxLayout;
-    row->addWidget(createOutputFrame());
-    row->addWidget(createCommandButtons(), 1);
-    layout->addLayout(row);
+    layout->addWidget(createCommandButtons());
     NLstNum = makeControl<NewListBox>("NLstNum");
     NLstNum->setColumns(StudyEntry::kFieldCount);
     NLstNum->setFixedHeight(NLstNum->heightForRows(4));
@@ -300,25 +305,12 @@ QWidget* MainWindow::createLowerArea() {
     return area;
 }
 
+// One row: the help, the run's progress and stop button, and the four commands at the row's end
+// as in a dialog, ordinary buttons with their icons.
 QWidget* MainWindow::createCommandButtons() {
     auto* area = new QWidget;
     auto* layout = new QHBoxLayout(area);
-    CmdDo = makeControl<QPushButton>("CmdDo");
-    CmdOpen = makeControl<QPushButton>("CmdOpen");
-    CmdSave = makeControl<QPushButton>("CmdSave");
-    CmdExit = makeControl<QPushButton>("CmdExit");
-    const std::array<std::pair<QPushButton*, QStyle::StandardPixmap>, 4> buttons = {{
-        {CmdDo, QStyle::SP_FileDialogDetailedView},
-        {CmdOpen, QStyle::SP_DialogOpenButton},
-        {CmdSave, QStyle::SP_DialogSaveButton},
-        {CmdExit, QStyle::SP_DialogCloseButton},
-    }};
-    for (const auto& [button, pixmap] : buttons) {
-        button->setIcon(style()->standardIcon(pixmap));
-        button->setMinimumSize(90, 70);
-        layout->addWidget(button);
-    }
-    auto* side = new QVBoxLayout;
+    layout->setContentsMargins(0, 0, 0, 0);
     LblHelp = makeControl<QLabel>("LblHelp");
     CmdStop = makeControl<QPushButton>("CmdStop");
     CmdStop->hide();
@@ -332,16 +324,27 @@ QWidget* MainWindow::createCommandButtons() {
     OptLanguage[0]->setText(QStringLiteral("עברית"));
     OptLanguage[1]->setText(QStringLiteral("English"));
     OptLanguage[0]->setChecked(true);
-    auto* languages = new QHBoxLayout;
-    languages->addWidget(OptLanguage[0]);
-    languages->addWidget(OptLanguage[1]);
-    side->addWidget(LblHelp);
-    side->addWidget(CmdStop);
-    side->addWidget(LblProg);
-    side->addWidget(PrgRun);
-    side->addLayout(languages);
-    side->addStretch();
-    layout->addLayout(side, 1);
+    layout->addWidget(LblHelp);
+    layout->addWidget(OptLanguage[0]);
+    layout->addWidget(OptLanguage[1]);
+    layout->addStretch(1);
+    layout->addWidget(LblProg);
+    layout->addWidget(PrgRun);
+    layout->addWidget(CmdStop);
+    CmdDo = makeControl<QPushButton>("CmdDo");
+    CmdOpen = makeControl<QPushButton>("CmdOpen");
+    CmdSave = makeControl<QPushButton>("CmdSave");
+    CmdExit = makeControl<QPushButton>("CmdExit");
+    const std::array<std::pair<QPushButton*, QStyle::StandardPixmap>, 4> buttons = {{
+        {CmdDo, QStyle::SP_FileDialogDetailedView},
+        {CmdOpen, QStyle::SP_DialogOpenButton},
+        {CmdSave, QStyle::SP_DialogSaveButton},
+        {CmdExit, QStyle::SP_DialogCloseButton},
+    }};
+    for (const auto& [button, pixmap] : buttons) {
+        button->setIcon(style()->standardIcon(pixmap));
+        layout->addWidget(button);
+    }
     return area;
 }
 

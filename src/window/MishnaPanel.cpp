@@ -72,7 +72,7 @@ void MishnaPanel::applyLanguage(bool english) {
     applyCaptions(
         {
             {OptMishna[1], "התחל ב:", "Start from:"},
-            {OptMishna[0], "הגבל למסכת:", "Limit to the tractate:"},
+            {OptMishna[0], "הגבל למסכת:", "Limit to tractate:"},
             {LblCptMishnaMas, "מסכת:", "Tractate:"},
             {LblCptMishnaPDay, "ליום", "Per day"},
             {LblCptMishnaPerek, "פרק:", "Chapter:"},

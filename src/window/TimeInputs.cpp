@@ -53,6 +53,7 @@ QGroupBox* MainWindow::createDateTimeFrame() {
     CmdLuach->setText(QStringLiteral("..."));
     LblHebrewDate = makeControl<QLabel>("LblHebrewDate");
     m_startDate = new DateInput(TxtDate, CmdLuach, LblHebrewDate);
+    fitBoxTo(TxtDate, kDateSample);
     grid->addWidget(LblStartDate, 0, 0);
     grid->addWidget(TxtDate, 0, 1);
     grid->addWidget(CmdLuach, 0, 2);
@@ -78,6 +79,8 @@ QGroupBox* MainWindow::createDateTimeFrame() {
     grid->addWidget(m_duringCheck, 3, 3);
     for (MinuteScrollBar* bar : {ScrlTime, ScrlDuring})
         bar->setFixedHeight(TxtTime->sizeHint().height());
+    for (QLineEdit* box : {TxtTime, TxtDuring})
+        fitBoxTo(box, QStringLiteral("00:000"));
     connect(ScrlTime, &MinuteScrollBar::minutesChanged, this,
             [this](int minutes) { TxtTime->setText(fromUtf8(Minutes2Time(minutes))); });
     connect(ScrlDuring, &MinuteScrollBar::minutesChanged, this,
@@ -107,15 +110,17 @@ QGroupBox* MainWindow::createDateTimeFrame() {
     }
     grid->addLayout(days, 5, 0, 1, 3);
 
+    // The label over its three days, which a row of their own keeps the frame narrow.
     LblNoStudy = makeControl<QLabel>("LblNoStudy");
+    grid->addWidget(LblNoStudy, 6, 0, 1, 3);
     auto* noStudy = new QHBoxLayout;
-    noStudy->addWidget(LblNoStudy);
     for (int i = 0; i < 3; ++i) {
         ChkNoStudy[i] = makeControl<QCheckBox>(arrayName("ChkNoStudy", i));
         noStudy->addWidget(ChkNoStudy[i]);
     }
     noStudy->addStretch();
-    grid->addLayout(noStudy, 6, 0, 1, 3);
+    grid->addLayout(noStudy, 7, 0, 1, 3);
+    grid->setRowStretch(8, 1); // the frames of the row share its height; the rows stay together
     for (QLineEdit* box : {TxtTime, TxtDuring})
         box->installEventFilter(this);
     return FramDateTime;

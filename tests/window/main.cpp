@@ -5,7 +5,7 @@
 
 int main(int argc, char* argv[]) {
     // The offscreen platform's own screen (800×800) is smaller than the window; the tests see a
-    // desktop screen, as most users do.
+    // desktop screen, as most users do, and two laptop screens beside it.
     if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
         qputenv("QT_QPA_PLATFORM",
                 "offscreen:configfile=" DARVONA_SOURCE_DIR "/tests/window/desktop-screen.json");

@@ -88,8 +88,10 @@ TEST_F(MainWindowCommandsTest, WholeRunFromTheWindowWritesTheScheduleAndUnlocksA
     EXPECT_TRUE(dialogs.boxes[0].text.contains(inDir("week.txt")));
     EXPECT_TRUE(dialogs.urls.empty());
     EXPECT_TRUE(window->CmdStop->isHidden());
-    EXPECT_TRUE(window->FramAdd->isEnabled() && window->FramMain->isEnabled() &&
-                window->CmdDo->isEnabled() && window->MnuDo->isEnabled());
+    EXPECT_TRUE(window->FramAdd->isEnabled());
+    EXPECT_TRUE(window->FramMain->isEnabled());
+    EXPECT_TRUE(window->CmdDo->isEnabled());
+    EXPECT_TRUE(window->MnuDo->isEnabled());
     EXPECT_EQ(window->NLst->ListIndex(), 2);
 }
 

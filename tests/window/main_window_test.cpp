@@ -16,6 +16,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QStyle>
 #include <QTest>
@@ -78,6 +81,39 @@ void ExpectHeadersOverColumns(const MainWindow& w) {
         EXPECT_EQ(header->width(), width);
         EXPECT_EQ(header->mapTo(&w, QPoint(0, header->height())).y(),
                   w.NLst->mapTo(&w, QPoint()).y());
+    }
+}
+
+// On the laptop screens most people have, 1366×768 and 1280×720, the whole window shows without
+// a scroll bar, whichever book is chosen and in either language, with ten rows of the list.
+TEST(LaptopScreenTest, EverythingShowsWithoutScrollingAndTenRows) {
+    FixedDay today;
+    for (const char* name : {"laptop", "small laptop"}) {
+        QScreen* laptop = nullptr;
+        for (QScreen* screen : QGuiApplication::screens())
+            if (screen->name() == QLatin1String(name))
+                laptop = screen;
+        ASSERT_NE(laptop, nullptr) << name;
+        for (const bool english : {false, true}) {
+            SCOPED_TRACE(testing::Message() << name << (english ? " in English" : " in Hebrew"));
+            MainWindow window(false);
+            window.setEnglish(english);
+            window.setScreen(laptop);
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            QApplication::processEvents();
+            const QRect room = laptop->availableGeometry();
+            EXPECT_LE(window.frameGeometry().width(), room.width());
+            EXPECT_LE(window.frameGeometry().height(), room.height());
+            const auto* area = window.findChild<QScrollArea*>();
+            for (int book = 0; book < 8; ++book) {
+                findControl<QListWidget>(window, "LstSfarim")->setCurrentRow(book);
+                QApplication::processEvents();
+                EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << "book " << book;
+                EXPECT_FALSE(area->verticalScrollBar()->isVisible()) << "book " << book;
+            }
+            EXPECT_GE(findControl<NewListBox>(window, "NLst")->visibleRows(), 10);
+        }
     }
 }
 
