@@ -17,6 +17,15 @@ namespace {
 // The columns of the file system model.
 enum Column { kName = 0, kSize = 1, kType = 2, kDate = 3 };
 
+// Room for a name, a size, a type and a date with its time side by side.
+constexpr QSize kOwnDialogSize(900, 520);
+
+// Qt's model names a folder's type in English whatever the language.
+QString folderType(const QLocale& language) {
+    return language.language() == QLocale::Hebrew ? QStringLiteral("תיקייה")
+                                                  : QStringLiteral("Folder");
+}
+
 } // namespace
 
 QString fileListText(const QFileSystemModel& model, const QModelIndex& index) {
@@ -26,6 +35,9 @@ QString fileListText(const QFileSystemModel& model, const QModelIndex& index) {
         // A folder has no size of its own.
         return model.isDir(index) ? QString()
                                   : isolated(interface.formattedDataSize(model.size(index)));
+    case kType:
+        return isolated(model.isDir(index) ? folderType(interface)
+                                           : model.data(index, Qt::DisplayRole).toString());
     case kDate:
         return isolated(interface.toString(model.lastModified(index), QLocale::ShortFormat));
     default:
@@ -52,6 +64,7 @@ void fitOwnFileDialog(QFileDialog& dialog) {
         details->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     if (auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
         types->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    dialog.resize(dialog.size().expandedTo(kOwnDialogSize));
 }
 
 } // namespace darvona

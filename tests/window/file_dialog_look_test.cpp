@@ -56,8 +56,10 @@ TEST_F(FileDialogLookTest, SizesAndDatesReadInTheInterfaceLanguageEachInAnIsolat
               Isolated(hebrew.formattedDataSize(2048)));
     EXPECT_EQ(fileListText(model, file.siblingAtColumn(3)),
               Isolated(hebrew.toString(model.lastModified(file), QLocale::ShortFormat)));
-    EXPECT_EQ(fileListText(model, model.index(inDir("plans")).siblingAtColumn(1)), "")
-        << "a folder has no size";
+    const QModelIndex folder = model.index(inDir("plans"));
+    EXPECT_EQ(fileListText(model, folder.siblingAtColumn(1)), "") << "a folder has no size";
+    EXPECT_EQ(fileListText(model, folder.siblingAtColumn(2)), Isolated("תיקייה"))
+        << "Qt names it in English";
 }
 
 // Where the desktop has no dialog of its own (as here), Qt's shows the list as above, with its
