@@ -30,7 +30,8 @@ string(STRIP "${long_description}" long_description)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${DARVONA_PACKAGE_SUMMARY}\n${long_description}")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${DARVONA_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt finds its display plugins at run time, so no linked library names them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# Qt finds its display plugins and its own translations (the Hebrew texts of its dialogs and
+# message boxes) at run time, so no linked library names them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n")
 set(CPACK_GENERATOR DEB)
 include(CPack)
