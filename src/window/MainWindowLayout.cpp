@@ -118,6 +118,7 @@ QGroupBox* MainWindow::createEndDateFrame() {
     LblHebrewEndDate = makeControl<QLabel>("LblHebrewEndDate");
     m_endDate = new DateInput(TxtEndDate, CmdLuachEndDate, LblHebrewEndDate);
     fitBoxTo(TxtEndDate, kDateSample);
+    LblEndDate->setBuddy(TxtEndDate);
     auto* dateRow = new QHBoxLayout;
     dateRow->addWidget(LblEndDate);
     dateRow->addWidget(TxtEndDate);

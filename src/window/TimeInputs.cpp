@@ -69,6 +69,12 @@ QGroupBox* MainWindow::createDateTimeFrame() {
     ScrlDuring->setObjectName(QStringLiteral("ScrlDuring"));
     m_timeCheck = makeCheckLabel("LblTimeCheck");
     m_duringCheck = makeCheckLabel("LblDuringCheck");
+    // Each box is named by its label, for screen readers too.
+    LblStartDate->setBuddy(TxtDate);
+    LblStartTime->setBuddy(TxtTime);
+    LblDuring->setBuddy(TxtDuring);
+    for (QLabel* check : {m_timeCheck, m_duringCheck})
+        check->hide();
     grid->addWidget(LblStartTime, 2, 0);
     grid->addWidget(TxtTime, 2, 1);
     grid->addWidget(ScrlTime, 2, 2);
@@ -157,6 +163,7 @@ void MainWindow::checkTimeBox(QLineEdit* box, MinuteScrollBar* bar, QLabel* chec
 }
 
 void MainWindow::showTimeCheck(QLabel* check, bool wrong) {
+    check->setVisible(wrong);
     check->setText(wrong ? QString::fromUtf8(m_english ? "Not a time" : "שעה שגויה") : QString());
     check->setToolTip(
         wrong ? QString::fromStdString(MessageText("TxtTime_LostFocus_Str", 1, m_english))
