@@ -27,6 +27,7 @@ bool overrunTooLong(std::int64_t units, std::int64_t studyDays, std::int64_t amo
 // The entry as it is saved with the planned amount.
 struct SetAmount {
     int amount;
+    void operator()(NoBookEntry&) const {}
     void operator()(MishnaBeruraEntry& e) const {
         (e.byPages() ? e.pagesPerDay : e.seifimPerDay) = amount;
     }

@@ -49,7 +49,8 @@ QGroupBox* MainWindow::createOutputFrame() {
     ChkOutsideIsrael = makeControl<QCheckBox>("ChkOutsideIsrael");
     grid->addWidget(ChkFestivals, firstRow + 4, 0);
     grid->addWidget(ChkOutsideIsrael, firstRow + 4, 1);
-    grid->setRowStretch(firstRow + 5, 1); // a taller window gives its room to the list, not to these rows
+    grid->setRowStretch(firstRow + 5,
+                        1); // a taller window gives its room to the list, not to these rows
     connect(ChkGrouping, &QCheckBox::clicked, this, [this] { ChkGrouping_Click(); });
     // The box shows a setting of the plan, not of its output: the study list keeps it.
     connect(ChkOutsideIsrael, &QCheckBox::toggled, this,

@@ -62,8 +62,9 @@ TEST(ErrorMessages, ANoteIsSaidAsAnErrorIsWithNoteAfterThePlace) {
     note.at("p.lst", 3).at("other.lst", 9);
     EXPECT_EQ(NoteMessage(note, true), "p.lst: line 3: note: entry 2 (תורה): field 11 (unit) is "
                                        "4, which this version does not know; it is read as 1");
-    EXPECT_EQ(NoteMessage(note, false), "p.lst: שורה 3: הערה: רשומה 2 (תורה): שדה 11 (יחידה) הוא "
-                                        "4, ערך שגרסה זו אינה מכירה; הוא נקרא כ-1.");
+    EXPECT_EQ(NoteMessage(note, false),
+              "\u2066p.lst\u2069\nשורה 3: הערה: רשומה 2 (\u2068תורה\u2069): שדה 11 (יחידה) הוא "
+              "\u20684\u2069, ערך שגרסה זו אינה מכירה; הוא נקרא כ-\u20681\u2069.");
     EXPECT_EQ(NoteMessage(Note(ErrorCode::WrittenInPlace), true).rfind("note: the folder", 0), 0u);
 }
 

@@ -177,8 +177,9 @@ TEST(DefinitionsCommands, LoadShowsTheNotesOfValuesReadAsTheDefault) {
     EXPECT_EQ(host.list.ListCount(), 1);
     ASSERT_EQ(host.shown.size(), 1u);
     EXPECT_EQ(host.shown[0].style, StyleInformation);
-    EXPECT_EQ(host.shown[0].text, "שורה 2: הערה: רשומה 1 (תורה): שדה 11 (יחידה) הוא 4, ערך "
-                                  "שגרסה זו אינה מכירה; הוא נקרא כ-1.");
+    EXPECT_EQ(host.shown[0].text,
+              "שורה 2: הערה: רשומה 1 (\u2068תורה\u2069): שדה 11 (יחידה) הוא \u20684\u2069, ערך "
+              "שגרסה זו אינה מכירה; הוא נקרא כ-\u20681\u2069.");
 }
 
 TEST(DefinitionsCommands, FailedSaveKeepsThePreviousFileAndSaysWhy) {

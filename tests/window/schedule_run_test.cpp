@@ -80,7 +80,8 @@ TEST(ScheduleRunNotes, TheConfirmationNamesAnEntryCutShort) {
     EXPECT_EQ(LineCount(dir.file("plan.txt")), 4); // 28 to 31 December, of five chapters
     ASSERT_EQ(host.shown.size(), 1u);
     EXPECT_EQ(host.shown[0].text,
-              "The Darvona has been saved in the file:\r\n" + InDir(dir, "plan.txt") +
+              "The schedule has been saved in the file:\r\n" +
+                  isolatedPath(InDir(dir, "plan.txt")) +
                   "\r\n\r\nnote: entry 1 (תורה) is cut short: a schedule ends on 31/12/9999, and "
                   "the entry's later study days are left out\r\n\r\nOpen it now?");
 }

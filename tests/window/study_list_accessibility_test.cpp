@@ -51,7 +51,7 @@ TEST_F(StudyListAccessibilityTest, TheListIsANamedTableWithTheHeadersShownInEith
                                          : QStringList{"ערוך", "מחק", "העבר למעלה", "העבר למטה"};
         EXPECT_EQ(cell(0, 0)->actionInterface()->actionNames().mid(0, 4), commands);
     }
-    EXPECT_EQ(table()->child(1)->text(QAccessible::Name), QStringLiteral("Dtae"));
+    EXPECT_EQ(table()->child(1)->text(QAccessible::Name), QStringLiteral("Date"));
 }
 
 TEST_F(StudyListAccessibilityTest, RowCommandsAndSelectionActOnTheWindowsPlan) {
@@ -73,7 +73,7 @@ TEST_F(StudyListAccessibilityTest, RowCommandsAndSelectionActOnTheWindowsPlan) {
 
     command(1, QStringLiteral("ערוך"));
     EXPECT_EQ(window->editedRow(), 1);
-    EXPECT_EQ(window->CmdAdd->text(), QStringLiteral("עדכן"));
+    EXPECT_EQ(window->CmdAdd->text(), QStringLiteral("ע&דכן"));
 }
 
 } // namespace

@@ -124,7 +124,7 @@ TEST_F(TimeInputsTest, AWrongTimeDoesNotHoldTheFocusAndAddRefusesIt) {
     time->setText(QStringLiteral("0745")); // Add pressed without leaving the box
     control<QPushButton>("CmdAdd")->click();
     ASSERT_EQ(window->studyList().ListCount(), 1);
-    EXPECT_EQ(window->studyList().List(0, 2), "07:45");
+    EXPECT_EQ(window->studyList().entry(0).schedule.startMinutes, 7 * 60 + 45);
     EXPECT_EQ(control<QLabel>("LblTimeCheck")->text(), "");
 }
 
