@@ -31,7 +31,8 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${DARVONA_PACKAGE_SUMMARY}\n${long_descrip
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${DARVONA_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt finds its display plugins and its own translations (the Hebrew texts of its dialogs and
-# message boxes) at run time, so no linked library names them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n")
+# message boxes) at run time, so no linked library names them; the printed schedule is set in
+# DejaVu Sans, which the PDF printer loads from its files.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-dejavu-core")
 set(CPACK_GENERATOR DEB)
 include(CPack)

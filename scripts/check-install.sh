@@ -28,7 +28,8 @@ metainfo=$usr/share/metainfo/org.darvona.darvona.metainfo.xml
 for file in bin/darvona bin/darvona-cli share/darvona/Darvona.Hlp \
     share/applications/darvona.desktop share/mime/packages/darvona.xml "${metainfo#"$usr"/}" \
     share/icons/hicolor/scalable/apps/darvona.svg share/man/man1/darvona.1.gz \
-    share/man/man1/darvona-cli.1.gz share/doc/darvona/copyright share/doc/darvona/changelog.gz; do
+    share/man/man1/darvona-cli.1.gz share/doc/darvona/copyright share/doc/darvona/changelog.gz \
+    libexec/darvona/darvona-pdf; do
     [ -f "$usr/$file" ] || fail "$file is not installed"
 done
 for size in 48 128 256; do
@@ -75,6 +76,14 @@ for program in darvona darvona-cli; do
 done
 "$usr/bin/darvona-cli" generate "$usr/share/doc/darvona/examples/daf-yomi.lst" -o "$scratch/daf.txt"
 [[ "$(sed -n 1p "$scratch/daf.txt")" == *,1/1/2027,* ]] || fail "unexpected schedule from darvona-cli"
+
+echo "check-install: a PDF from the installed darvona-cli"
+# The daily folio from 1 January 2027: a calendar page for each month up to March, drawn by
+# darvona-pdf, which darvona-cli finds beside it.
+"$usr/bin/darvona-cli" generate "$usr/share/doc/darvona/examples/daf-yomi.lst" \
+    -o "$scratch/daf.pdf" --format pdf --to 31/3/2027
+pages=$(pdfinfo "$scratch/daf.pdf" | sed -n 's/^Pages: *//p')
+[ "$pages" = 3 ] || fail "the PDF of darvona-cli has $pages pages, not 3"
 
 echo "check-install: the installed darvona, started as the menu entry starts it"
 # The window reports the help file it found and the plan it loaded when its "darvona.files"

@@ -16,7 +16,9 @@ packages=(g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
           qt6-translations-l10n
           # the study list read by a screen reader's library in a test: a private X server, a
           # private session bus, the accessibility bus and its Python client
-          xvfb dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0)
+          xvfb dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+          # the printed schedule's tests read the PDF back as viewers and printers do
+          poppler-utils qpdf)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

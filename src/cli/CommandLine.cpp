@@ -1,7 +1,9 @@
 #include "cli/CommandLine.h"
 
+#include "calendar/GregorianCalendar.h"
 #include "format/ScheduleFormats.h"
 #include "planner/AmountPerDay.h"
+#include "print/PdfFormat.h"
 #include "text/NumberText.h"
 
 namespace darvona::cli {
@@ -56,6 +58,59 @@ std::optional<PlanCommand> ParsePlan(std::span<const std::string_view> args) {
     return command;
 }
 
+std::optional<std::int32_t> DayOf(std::string_view text) {
+    const std::optional<MyDate> date = ParseDateText(text);
+    return date ? std::optional(DateToDayNumber(*date)) : std::nullopt;
+}
+
+// Reads an option's value once: false when the option was given before, has no value, or its
+// value does not read.
+template <typename Value, typename Read>
+bool ReadValue(std::optional<Value>& target, std::span<const std::string_view> args, std::size_t& i,
+               const Read& read) {
+    if (target || i + 1 == args.size())
+        return false;
+    target = read(args[++i]);
+    return target.has_value();
+}
+
+std::optional<GenerateCommand> ParseGenerate(std::span<const std::string_view> args) {
+    GenerateCommand command;
+    std::optional<std::string> plan, output;
+    const auto text = [](std::string_view value) {
+        return value.empty() ? std::nullopt : std::optional<std::string>(value);
+    };
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        bool read = true;
+        if (arg == "-o")
+            read = ReadValue(output, args, i, text);
+        else if (arg == "--format")
+            read = ReadValue(command.format, args, i, FormatNamed);
+        else if (arg == "--layout")
+            read = ReadValue(command.layout, args, i, print::PrintLayoutNamed);
+        else if (arg == "--paper")
+            read = ReadValue(command.paper, args, i, print::PaperNamed);
+        else if (arg == "--from")
+            read = ReadValue(command.from, args, i, DayOf);
+        else if (arg == "--to")
+            read = ReadValue(command.to, args, i, DayOf);
+        else if (!plan && !arg.empty() && (arg == "-" || arg[0] != '-'))
+            plan = std::string(arg);
+        else
+            read = false;
+        if (!read)
+            return std::nullopt;
+    }
+    if (!plan || !output || *plan == "-")
+        return std::nullopt;
+    if (command.from && command.to && *command.to < *command.from)
+        return std::nullopt;
+    command.plan = *plan;
+    command.output = *output;
+    return command;
+}
+
 } // namespace
 
 std::optional<CommandLine> ParseCommandLine(std::span<const std::string_view> args) {
@@ -74,33 +129,14 @@ std::optional<CommandLine> ParseCommandLine(std::span<const std::string_view> ar
     }
     if (args.empty() || args[0] != "generate")
         return std::nullopt;
-    std::optional<std::string> plan, output;
-    std::optional<ScheduleFormat> format;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        if (args[i] == "-o") {
-            if (output || i + 1 == args.size() || args[i + 1].empty())
-                return std::nullopt;
-            output = std::string(args[++i]);
-        } else if (args[i] == "--format") {
-            if (format || i + 1 == args.size())
-                return std::nullopt;
-            format = FormatNamed(args[++i]);
-            if (!format)
-                return std::nullopt;
-        } else if (!plan && !args[i].empty() && (args[i] == "-" || args[i][0] != '-')) {
-            plan = std::string(args[i]);
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (!plan || !output || *plan == "-")
-        return std::nullopt;
-    line.generate = GenerateCommand{*plan, *output, format};
-    return line;
+    line.generate = ParseGenerate(args);
+    return line.generate ? std::optional(line) : std::nullopt;
 }
 
 std::string_view UsageText() {
-    return "usage: darvona-cli generate PLAN.lst -o OUTPUT [--format personal|csv|ics]\n"
+    return "usage: darvona-cli generate PLAN.lst -o OUTPUT [--format personal|csv|ics|pdf]\n"
+           "           [--from D/M/YYYY] [--to D/M/YYYY]\n"
+           "           [--layout month|agenda] [--paper a4|letter]\n"
            "       darvona-cli plan PLAN.lst --entry N --until D/M/YYYY [--percent P | --days D]\n"
            "       darvona-cli --help\n"
            "       darvona-cli --version\n"
@@ -108,16 +144,23 @@ std::string_view UsageText() {
            "generate: reads the definitions file PLAN.lst (at most 32 MiB), generates its study\n"
            "schedule with the output options stored in the file's first line, and writes the\n"
            "schedule to OUTPUT. --format replaces the plan's format: personal (text columns), csv\n"
-           "(calendar-import CSV) or ics (iCalendar file, named after the plan). A path without\n"
-           "any \".\" gets \".txt\", \".csv\" or \".ics\" by the format; an existing file is\n"
-           "replaced, unless it is read-only or the plan itself (in a folder that takes no new\n"
-           "file, it is written in place, as noted on standard error); a device or pipe (such as\n"
-           "/dev/null) is written as named; \"-\", /dev/stdout, /dev/stderr, /dev/fd/N and\n"
-           "/proc/self/fd/N write to that stream of the process. Notes on standard error tell of\n"
-           "a plan that produces no lines, an entry cut short at 31/12/9999 and a value of a\n"
-           "later version read as the default. An iCalendar file's DTSTAMP is the time in\n"
-           "SOURCE_DATE_EPOCH when set (seconds since 1970, up to the end of 9999), so that two\n"
-           "runs give identical files.\n"
+           "(calendar-import CSV), ics (iCalendar file, named after the plan) or pdf (a document\n"
+           "to print). --from and --to keep only the lines of the days from and to those dates,\n"
+           "both included. A path without any \".\" gets \".txt\", \".csv\", \".ics\" or \".pdf\"\n"
+           "by the format; an existing file is replaced, unless it is read-only or the plan\n"
+           "itself (in a folder that takes no new file, it is written in place, as noted on\n"
+           "standard error); a device or pipe (such as /dev/null) is written as named; \"-\",\n"
+           "/dev/stdout, /dev/stderr, /dev/fd/N and /proc/self/fd/N write to that stream of the\n"
+           "process. Notes on standard error tell of a plan that produces no lines, an entry cut\n"
+           "short at 31/12/9999 and a value of a later version read as the default. An iCalendar\n"
+           "file's DTSTAMP is the time in SOURCE_DATE_EPOCH when set (seconds since 1970, up to\n"
+           "the end of 9999), so that two runs give identical files.\n"
+           "\n"
+           "A PDF holds a calendar page for every month of its days (--layout month, landscape)\n"
+           "or an agenda of every line (--layout agenda, portrait), on A4 or Letter paper\n"
+           "(--paper); the plan's own layout and paper unless given. Its days run from --from,\n"
+           "or else the first line, to --to, or else the last line. darvona-cli has darvona-pdf,\n"
+           "installed with it, draw the pages; --layout and --paper apply to a PDF only.\n"
            "\n"
            "plan: prints the amount per study day (1-99) that finishes entry N of PLAN.lst (from\n"
            "1) by the date D/M/YYYY, counted from the entry's start date on its weekdays. Units\n"

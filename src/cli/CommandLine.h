@@ -3,6 +3,7 @@
 #include "format/OutputOptions.h"
 #include "planner/PlannerInput.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -14,8 +15,13 @@ namespace darvona::cli {
 struct GenerateCommand {
     std::filesystem::path plan;
     std::string output; // "-" for standard output
-    // Replaces the plan's own format when given.
+    // Replace the plan's own format, print layout and paper when given.
     std::optional<ScheduleFormat> format;
+    std::optional<PrintLayout> layout;
+    std::optional<PaperSize> paper;
+    // Only the lines of these days (day numbers), when given.
+    std::optional<std::int32_t> from;
+    std::optional<std::int32_t> to;
 };
 
 // The amount per day that finishes entry `entry` (from 1) of the plan by `until`.
@@ -33,7 +39,8 @@ struct CommandLine {
     std::optional<PlanCommand> plan;
 };
 
-// No value when the arguments are not a valid use of the tool.
+// No value when the arguments are not a valid use of the tool. The formats registered by then
+// are the ones --format names.
 std::optional<CommandLine> ParseCommandLine(std::span<const std::string_view> args);
 
 std::string_view UsageText();

@@ -1,21 +1,19 @@
 #include "cli/CommandLine.h"
 #include "cli/OutputStreams.h"
+#include "cli/PdfPrinter.h"
 #include "cli/PlanEntry.h"
+#include "cli/ScheduleOutput.h"
 
 #include "errors/PlanError.h"
 #include "format/DefinitionsFile.h"
-#include "format/FileNames.h"
 #include "format/ICalendarWriter.h"
 #include "format/ProgramVersion.h"
-#include "format/ScheduleFile.h"
-#include "format/ScheduleWriter.h"
 #include "generation/Generation.h"
-#include "reporting/ErrorMessages.h"
+#include "print/PdfFormat.h"
 
 #include <exception>
 #include <iostream>
 #include <new>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -26,40 +24,34 @@ using namespace darvona;
 const std::string kStandardOutput = "standard output";
 
 void PrintNotes(const Notes& notes) {
-    for (const Note& note : notes)
-        std::cerr << "darvona-cli: " << NoteMessage(note, true) << '\n';
+    cli::PrintNotes("darvona-cli", notes);
 }
 
-// Whether descriptor fd is open on the plan file itself.
-bool IsThePlan(int fd, const std::filesystem::path& plan) {
-    struct stat stream {};
-    struct stat file {};
-    return fstat(fd, &stream) == 0 && stat(plan.c_str(), &file) == 0 &&
-           stream.st_dev == file.st_dev && stream.st_ino == file.st_ino;
+// Only the lines of the days asked for, or of every day.
+LineStore GenerateFor(const cli::GenerateCommand& command, const StudyList& list,
+                      const RunContext& run) {
+    // The run has no stop, so it always gives its store.
+    std::optional<LineStore> store =
+        command.from || command.to
+            ? GenerateDays(list,
+                           DayRange{command.from.value_or(1), command.to.value_or(kLastDayNumber)},
+                           run)
+            : GenerateLines(list, run);
+    return std::move(*store);
 }
 
-// Writes the schedule to the output; returns what the user should know about the writing.
-Notes WriteOutput(const std::string& output, const std::filesystem::path& plan, LineStore& store,
-                  const ScheduleRequest& request) {
-    if (const std::optional<int> fd = cli::NamedDescriptor(output)) {
-        const std::string name = output == "-" ? kStandardOutput : output;
-        if (IsThePlan(*fd, plan))
-            throw PlanError(ErrorCode::TargetIsInput, {plan.string()}).at(name);
-        cli::WriteToDescriptor(*fd, name, [&](std::ostream& out) {
-            FormatInfo(request.options.OptOutlook).write(out, store, request);
-        });
-        return {};
-    }
-    return WriteScheduleFile(CompleteFileName(output, ScheduleExtension(request.options)), plan,
-                             store, request);
-}
-
-void Generate(const cli::GenerateCommand& command) {
+void Generate(const cli::GenerateCommand& command, char* argv[]) {
     OutputOptions options;
     StudyList list;
-    PrintNotes(OpenDefinations(command.plan, options, list));
+    const Notes loaded = OpenDefinations(command.plan, options, list);
     if (command.format)
         options.OptOutlook = *command.format;
+    // darvona-pdf reads the plan again and says what there is to say about it.
+    if (options.OptOutlook == print::PdfFormat())
+        cli::RunPdfPrinter(argv);
+    PrintNotes(loaded);
+    if (command.layout || command.paper)
+        throw PlanError("--layout and --paper apply to the PDF format only");
     CalendarFileInfo calendar{CalendarName(command.plan), std::nullopt};
     // A bad SOURCE_DATE_EPOCH is refused before the work, not after it.
     if (options.OptOutlook == ScheduleFormat::ICalendar)
@@ -67,15 +59,14 @@ void Generate(const cli::GenerateCommand& command) {
     Notes notes;
     RunContext run;
     run.note = [&](Note note) { notes.push_back(std::move(note.at(command.plan.string()))); };
-    // The run has no stop, so it always gives its store.
-    std::optional<LineStore> store = GenerateLines(list, run);
+    LineStore store = GenerateFor(command, list, run);
     const Notes written =
-        WriteOutput(command.output, command.plan, *store,
-                    ScheduleRequest{options, list.settings(), RunContext{}, calendar});
+        cli::WriteScheduleOutput(command.output, command.plan, store,
+                                 ScheduleRequest{options, list.settings(), RunContext{}, calendar});
     notes.insert(notes.end(), written.begin(), written.end());
     PrintNotes(notes);
     // Not a failure (a plan may hold only entries that add nothing), but worth knowing.
-    if (store->empty())
+    if (store.empty())
         std::cerr << "darvona-cli: " << command.plan.string()
                   << ": note: the plan produced no schedule lines\n";
 }
@@ -89,6 +80,8 @@ void PrintAnswer(const std::string& text) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // The PDF format is known here by its entry alone: darvona-pdf draws it.
+    print::RegisterPdfFormat({});
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     const std::optional<cli::CommandLine> line = cli::ParseCommandLine(args);
     if (!line) {
@@ -107,7 +100,7 @@ int main(int argc, char* argv[]) {
                 std::cerr << "darvona-cli: " << *planned.note << '\n';
             PrintAnswer(std::to_string(planned.amount) + "\n" + planned.lastDay + "\n");
         } else {
-            Generate(*line->generate);
+            Generate(*line->generate, argv);
         }
         return 0;
     } catch (const PlanError& e) {

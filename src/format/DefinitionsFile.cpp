@@ -27,6 +27,8 @@ constexpr int kOptionFields = 9;
 constexpr int kReminderField = 10;
 constexpr int kOutsideIsraelField = 11;
 constexpr int kFestivalsField = 12;
+constexpr int kPrintLayoutField = 13;
+constexpr int kPaperField = 14;
 constexpr std::string_view kAllWeekdays = "1234567";
 
 // The fields a line has: one more than its separators, counted in a type that cannot overflow
@@ -96,16 +98,23 @@ std::string OptionsLine(const OutputOptions& o, const PlanSettings& plan) {
     // The later fields are written only as far as one of them holds something, so a plan
     // without them is saved as older versions saved it.
     const bool festivalFlags = plan.outsideIsrael || o.ChkFestivals;
-    if (o.reminderMinutes || festivalFlags) {
+    const bool printChoices = o.printLayout != PrintLayout::Month || o.paper != PaperSize::A4;
+    if (o.reminderMinutes || festivalFlags || printChoices) {
         line += '|';
         if (o.reminderMinutes)
             line += std::to_string(*o.reminderMinutes);
     }
-    if (festivalFlags) {
+    if (festivalFlags || printChoices) {
         line += '|';
         line += digit(plan.outsideIsrael);
         line += '|';
         line += digit(o.ChkFestivals);
+    }
+    if (printChoices) {
+        line += '|';
+        line += std::to_string(static_cast<int>(o.printLayout));
+        line += '|';
+        line += std::to_string(static_cast<int>(o.paper));
     }
     return line;
 }
@@ -231,7 +240,7 @@ class Reader {
         const std::size_t count = FieldCount(line);
         if (count < kOptionFields)
             fail(1, ErrorCode::OptionsFieldCount, {std::to_string(count)});
-        const std::vector<std::string> fields = SplitFields(line, kFestivalsField);
+        const std::vector<std::string> fields = SplitFields(line, kPaperField);
         const auto number = [&](std::size_t k) {
             const std::optional<int> value = ParseNumber(fields[k - 1]);
             if (!value)
@@ -263,6 +272,11 @@ class Reader {
         };
         plan.outsideIsrael = laterFlag(kOutsideIsraelField);
         o.ChkFestivals = laterFlag(kFestivalsField);
+        // A layout or paper this version does not know reads as the first one.
+        if (laterFlag(kPrintLayoutField) && number(kPrintLayoutField) == 1)
+            o.printLayout = PrintLayout::Agenda;
+        if (laterFlag(kPaperField) && number(kPaperField) == 1)
+            o.paper = PaperSize::Letter;
         return o;
     }
 

@@ -2,6 +2,7 @@
 
 #include "format/OutputOptions.h"
 #include "plan/PlanSettings.h"
+#include "schedule/DayRange.h"
 #include "schedule/LineStore.h"
 #include "schedule/RunContext.h"
 
@@ -29,6 +30,9 @@ struct ScheduleRequest {
     PlanSettings plan = {};
     const RunContext& run;
     const CalendarFileInfo& calendar;
+    // The days the user asked for (the lines are those days' only); none: the days of the
+    // lines. A format that draws whole months prints the months of these days.
+    std::optional<DayRange> days = std::nullopt;
 };
 
 // Writes the store in one format; throws PlanError for what the format cannot hold.

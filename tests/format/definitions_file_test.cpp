@@ -294,6 +294,46 @@ TEST(DefinitionsFileTest, AValueOfALaterVersionLoadsWithANote) {
     EXPECT_EQ(notes[0].code, ErrorCode::EntryValueUnknown);
 }
 
+// The printed schedule's layout and paper follow the festival fields; a plan that keeps the
+// first of each is saved as before.
+TEST(DefinitionsFileTest, PrintLayoutAndPaperFields) {
+    struct Case {
+        const char* line;
+        PrintLayout layout;
+        PaperSize paper;
+    };
+    const Case cases[] = {
+        {"1|1|0|1|0|0|0|0|,", PrintLayout::Month, PaperSize::A4},
+        {"1|1|0|1|0|0|0|0|,||0|0|1|1", PrintLayout::Agenda, PaperSize::Letter},
+        {"1|1|0|1|0|0|0|0|,||0|0|1", PrintLayout::Agenda, PaperSize::A4},
+        {"1|1|0|1|0|0|0|0|,||0|0||1", PrintLayout::Month, PaperSize::Letter},
+        {"1|1|0|1|0|0|0|0|,||0|0|7|7", PrintLayout::Month, PaperSize::A4},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        writeFile(dir.file("p.lst"), std::string(c.line) + "\r\n");
+        OutputOptions options;
+        StudyList list;
+        OpenDefinations(dir.file("p.lst"), options, list);
+        EXPECT_EQ(options.printLayout, c.layout) << c.line;
+        EXPECT_EQ(options.paper, c.paper) << c.line;
+    }
+
+    TempDir dir;
+    OutputOptions options;
+    options.printLayout = PrintLayout::Agenda;
+    SaveDefinations(dir.file("plan.lst"), options, StudyList{});
+    EXPECT_EQ(readFile(dir.file("plan.lst")), "1|1|0|1|0|0|0|0|,||0|0|1|0\r\n");
+    options.reminderMinutes = 10;
+    options.paper = PaperSize::Letter;
+    SaveDefinations(dir.file("plan.lst"), options, StudyList{});
+    EXPECT_EQ(readFile(dir.file("plan.lst")), "1|1|0|1|0|0|0|0|,|10|0|0|1|1\r\n");
+    OutputOptions read;
+    StudyList list;
+    OpenDefinations(dir.file("plan.lst"), read, list);
+    EXPECT_EQ(read, options);
+}
+
 TEST(DefinitionsFileTest, OptionsOnlyFileEmptiesTheList) {
     TempDir dir;
     writeFile(dir.file("p.lst"), "1|0|0|0|0|0|0|1|;\r\n");

@@ -1,0 +1,48 @@
+#include "cli/ScheduleOutput.h"
+
+#include "cli/OutputStreams.h"
+#include "errors/PlanError.h"
+#include "format/FileNames.h"
+#include "format/ScheduleFile.h"
+#include "format/ScheduleWriter.h"
+#include "reporting/ErrorMessages.h"
+
+#include <iostream>
+#include <sys/stat.h>
+
+namespace darvona::cli {
+namespace {
+
+const std::string kStandardOutput = "standard output";
+
+// Whether descriptor fd is open on the plan file itself.
+bool IsThePlan(int fd, const std::filesystem::path& plan) {
+    struct stat stream {};
+    struct stat file {};
+    return fstat(fd, &stream) == 0 && stat(plan.c_str(), &file) == 0 &&
+           stream.st_dev == file.st_dev && stream.st_ino == file.st_ino;
+}
+
+} // namespace
+
+Notes WriteScheduleOutput(const std::string& output, const std::filesystem::path& plan,
+                          LineStore& store, const ScheduleRequest& request) {
+    if (const std::optional<int> fd = NamedDescriptor(output)) {
+        const std::string name = output == "-" ? kStandardOutput : output;
+        if (IsThePlan(*fd, plan))
+            throw PlanError(ErrorCode::TargetIsInput, {plan.string()}).at(name);
+        WriteToDescriptor(*fd, name, [&](std::ostream& out) {
+            FormatInfo(request.options.OptOutlook).write(out, store, request);
+        });
+        return {};
+    }
+    return WriteScheduleFile(CompleteFileName(output, ScheduleExtension(request.options)), plan,
+                             store, request);
+}
+
+void PrintNotes(std::string_view program, const Notes& notes) {
+    for (const Note& note : notes)
+        std::cerr << program << ": " << NoteMessage(note, true) << '\n';
+}
+
+} // namespace darvona::cli

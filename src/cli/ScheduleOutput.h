@@ -1,0 +1,22 @@
+#pragma once
+
+#include "errors/Note.h"
+#include "format/ScheduleFormats.h"
+#include "schedule/LineStore.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace darvona::cli {
+
+// Writes the schedule where the command line names it: a stream of the process
+// (NamedDescriptor), or a file, completed with the format's extension and written safely; the
+// plan itself is refused either way. Returns what the user should know about the writing.
+Notes WriteScheduleOutput(const std::string& output, const std::filesystem::path& plan,
+                          LineStore& store, const ScheduleRequest& request);
+
+// The notes on standard error, one a line, each after the program's name.
+void PrintNotes(std::string_view program, const Notes& notes);
+
+} // namespace darvona::cli

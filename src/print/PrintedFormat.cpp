@@ -1,0 +1,12 @@
+#include "print/PrintedFormat.h"
+
+#include "print/PdfFormat.h"
+#include "print/PdfSchedule.h"
+
+namespace darvona::print {
+
+ScheduleFormat RegisterPrintedFormat() {
+    return RegisterPdfFormat(WritePdfSchedule);
+}
+
+} // namespace darvona::print
