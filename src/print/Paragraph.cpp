@@ -1,5 +1,6 @@
 #include "print/Paragraph.h"
 
+#include <QGlyphRun>
 #include <QPainter>
 #include <QTextOption>
 
@@ -22,8 +23,12 @@ Paragraph::Paragraph(const QString& text, const QFont& font, qreal width,
     m_layout->endLayout();
 }
 
+// Drawn as glyph runs, placed as laid out: a print preview records its pages and plays them
+// back, and a text item played back loses the place of a space between right-to-left words and
+// numbers.
 void Paragraph::draw(QPainter& painter, QPointF topLeft) const {
-    m_layout->draw(&painter, topLeft);
+    for (const QGlyphRun& run : m_layout->glyphRuns())
+        painter.drawGlyphRun(topLeft, run);
 }
 
 } // namespace darvona::print

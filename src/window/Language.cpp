@@ -93,6 +93,7 @@ void MainWindow::applyLanguageTexts(bool english) {
             {MnuSave, "&שמירת הגדרות", "&Save definitions"},
             {MnuSaveAs, "שמירת הגדרות &בשם...", "Save definitions &as..."},
             {MnuDo, "י&צירת לוח", "&Create schedule"},
+            {MnuPrint, "ה&דפסה…", "&Print…"},
             {CmdDo, "&יצירת לוח", "Create &schedule"},
             {MnuExit, "&יציאה", "E&xit"},
             {CmdExit, "י&ציאה", "E&xit"},

@@ -2,6 +2,7 @@
 
 #include "calendar/GregorianCalendar.h"
 #include "listcontrol/NewListBox.h"
+#include "print/PrintedFormat.h"
 #include "window/BookPanel.h"
 #include "window/Clock.h"
 #include "window/ControlHelpers.h"
@@ -45,6 +46,9 @@ const QSize kWindowDecoration(16, 48);
 MainWindow::MainWindow(bool MeUse, QWidget* parent)
     : QMainWindow(parent), m_meUse(MeUse), m_ownDialogs(std::make_unique<QtUserDialogs>(this)),
       m_dialogs(m_ownDialogs.get()) {
+    // The window offers every format of the table, the PDF among them, whose pages the print
+    // renderer draws; the table must hold it before any format is read.
+    print::RegisterPrintedFormat();
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(kProgramName);
     setLayoutDirection(Qt::RightToLeft);

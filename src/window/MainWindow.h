@@ -146,6 +146,7 @@ class MainWindow : public QMainWindow {
     QAction* MnuSave = nullptr;
     QAction* MnuSaveAs = nullptr;
     QAction* MnuDo = nullptr;
+    QAction* MnuPrint = nullptr;
     QAction* MnuExit = nullptr;
     QMenu* MnuHelp = nullptr;
     QAction* MnuOpenHelp = nullptr;
@@ -320,6 +321,10 @@ class MainWindow : public QMainWindow {
     RecentPlans* m_recentPlans = nullptr;
     LanguageMenu* m_languageMenu = nullptr;
     StudyList m_studyList;
+    // The printed layout and paper: chosen in the print preview, kept with the other output
+    // options.
+    PrintLayout m_printLayout = PrintLayout::Month;
+    PaperSize m_paper = PaperSize::A4;
     std::array<BookPanel*, 8> m_panels{}; // by Book, each a child of the panel area
     QWidget* m_panelArea = nullptr;
     BavliPanel* m_bavli = nullptr;

@@ -11,6 +11,7 @@
 #include "window/MainWindow.h"
 #include "window/PlanHistory.h"
 #include "window/Preferences.h"
+#include "window/PrintPreview.h"
 #include "window/RecentPlans.h"
 #include "window/UserDialogs.h"
 
@@ -26,6 +27,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSettings>
 #include <QShortcut>
 
@@ -37,6 +39,8 @@ namespace darvona {
 namespace {
 
 constexpr std::chrono::milliseconds kProgressInterval{50};
+// The print preview takes most of the screen, so a page reads.
+constexpr qreal kPrintShare = 0.85;
 
 } // namespace
 
@@ -58,6 +62,7 @@ void MainWindowCommands::connectCommands() {
     const auto run = [this] { m_run.CmdDo_Click(); };
     connect(w.CmdDo, &QPushButton::clicked, this, run);
     connect(w.MnuDo, &QAction::triggered, this, run);
+    connect(w.MnuPrint, &QAction::triggered, this, &MainWindowCommands::showPrint);
     connect(w.CmdStop, &QPushButton::clicked, this, [this] { m_run.requestStop(); });
     const auto save = [this] { CmdSave_Click(*this); };
     connect(w.CmdSave, &QPushButton::clicked, this, save);
@@ -138,6 +143,21 @@ void MainWindowCommands::openDefinitions(const QString& path) {
 void MainWindowCommands::showAbout() {
     AboutWindow about(&m_window);
     about.exec();
+}
+
+// Window-modal: the plan it shows cannot change under it, and the window waits for no answer.
+void MainWindowCommands::showPrint() {
+    if (m_print)
+        return;
+    m_print = new PrintPreview(*this, m_run, &m_window);
+    m_print->setAttribute(Qt::WA_DeleteOnClose);
+    const QRect screen = m_window.screen()->availableGeometry();
+    m_print->resize(screen.size() * kPrintShare);
+    m_print->open();
+}
+
+PrintPreview* MainWindowCommands::printPreview() const {
+    return m_print;
 }
 
 MainWindowCommands::~MainWindowCommands() = default;
@@ -334,8 +354,9 @@ void MainWindowCommands::setRunning(bool running) {
     // Everything the run reads, and every command that would change it or start it again. A
     // control keeps its own state, not the one its locked frame gives it.
     for (QObject* control : std::initializer_list<QObject*>{
-             w.FramAdd, w.FramMain, w.CmdDo, w.CmdOpen, w.CmdSave, w.CmdExit, w.MnuDo, w.MnuOpen,
-             w.MnuSave, w.MnuSaveAs, w.recentPlans().menuAction(), w.MnuExit, w.MnuAbout}) {
+             w.FramAdd, w.FramMain, w.CmdDo, w.CmdOpen, w.CmdSave, w.CmdExit, w.MnuDo, w.MnuPrint,
+             w.MnuOpen, w.MnuSave, w.MnuSaveAs, w.recentPlans().menuAction(), w.MnuExit,
+             w.MnuAbout}) {
         const auto* widget = qobject_cast<const QWidget*>(control);
         m_locked.emplace_back(control, widget ? !widget->testAttribute(Qt::WA_ForceDisabled)
                                               : control->property("enabled").toBool());

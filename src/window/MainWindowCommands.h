@@ -13,6 +13,7 @@
 namespace darvona {
 
 class HelpWindow;
+class PrintPreview;
 class EndDateInputs;
 class MainWindow;
 struct Preferences;
@@ -35,6 +36,9 @@ class MainWindowCommands : public QObject, public CommandHost {
 
     void showHelp();
     void showAbout();
+    // The print preview, over the window and beside it, one at a time.
+    void showPrint();
+    PrintPreview* printPreview() const;
     // Loads a plan as the load command does once its dialog is answered (the plan named on the
     // command line at start-up).
     void openDefinitions(const QString& path);
@@ -85,6 +89,7 @@ class MainWindowCommands : public QObject, public CommandHost {
     QString m_helpFile;
     QString m_planFile;
     QPointer<HelpWindow> m_help;
+    QPointer<PrintPreview> m_print;
     std::unique_ptr<EndDateInputs> m_toleranceGuard;
     bool m_busy = false;
     int m_progress = -1; // the progress last asked for, -1 when hidden

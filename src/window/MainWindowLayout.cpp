@@ -56,6 +56,7 @@ void MainWindow::createMenus() {
     m_recentPlans = new RecentPlans(this);
     MnuFile->addMenu(m_recentPlans);
     MnuDo = MnuFile->addAction(QString());
+    MnuPrint = MnuFile->addAction(QString());
     MnuFile->addSeparator();
     MnuExit = MnuFile->addAction(QString());
     m_editMenu = new EditMenu(m_history->stack(), this);
@@ -74,10 +75,12 @@ void MainWindow::createMenus() {
     MnuSave->setShortcut(QKeySequence::Save);
     MnuSaveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     MnuDo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    MnuPrint->setShortcut(QKeySequence::Print);
     MnuOpen->setObjectName(QStringLiteral("MnuOpen"));
     MnuSave->setObjectName(QStringLiteral("MnuSave"));
     MnuSaveAs->setObjectName(QStringLiteral("MnuSaveAs"));
     MnuDo->setObjectName(QStringLiteral("MnuDo"));
+    MnuPrint->setObjectName(QStringLiteral("MnuPrint"));
     MnuExit->setObjectName(QStringLiteral("MnuExit"));
     MnuOpenHelp->setObjectName(QStringLiteral("MnuOpenHelp"));
     MnuAbout->setObjectName(QStringLiteral("MnuAbout"));

@@ -149,6 +149,8 @@ OutputOptions MainWindow::outputOptions() const {
     const int minutes = TxtReminder->text().toInt(&isNumber);
     if (isNumber && minutes >= 0)
         options.reminderMinutes = std::min(minutes, kMaxReminderMinutes);
+    options.printLayout = m_printLayout;
+    options.paper = m_paper;
     return options;
 }
 
@@ -167,6 +169,8 @@ void MainWindow::setOutputOptions(const OutputOptions& options) {
     ChkFestivals->setChecked(options.ChkFestivals);
     TxtReminder->setText(options.reminderMinutes ? QString::number(*options.reminderMinutes)
                                                  : QString());
+    m_printLayout = options.printLayout;
+    m_paper = options.paper;
 }
 
 } // namespace darvona

@@ -74,6 +74,15 @@ void LoadReminder(const QSettings& store, std::optional<int>& target) {
         target = minutes;
 }
 
+// The printed layout and paper by their numbers; another number keeps the default.
+template <typename Choice>
+void LoadChoice(const QSettings& store, const QString& key, Choice& target, Choice other) {
+    QString text;
+    Load(store, key, text);
+    if (text.trimmed() == QString::number(static_cast<int>(other)))
+        target = other;
+}
+
 QString BoolText(bool value) {
     return value ? QStringLiteral("True") : QStringLiteral("False");
 }
@@ -106,6 +115,8 @@ Preferences LoadSetting(QSettings& store) {
     Load(store, "SeferName", out.ChkSeferName);
     Load(store, "Grouping", out.ChkGrouping);
     Load(store, "Festivals", out.ChkFestivals);
+    LoadChoice(store, "PrintLayout", out.printLayout, PrintLayout::Agenda);
+    LoadChoice(store, "Paper", out.paper, PaperSize::Letter);
     Load(store, "OutsideIsrael", result.OutsideIsrael);
     store.endGroup();
     return result;
@@ -132,6 +143,8 @@ void SaveCurrentSetting(QSettings& store, const Preferences& preferences) {
     store.setValue("SeferName", CheckText(out.ChkSeferName));
     store.setValue("Grouping", CheckText(out.ChkGrouping));
     store.setValue("Festivals", CheckText(out.ChkFestivals));
+    store.setValue("PrintLayout", QString::number(static_cast<int>(out.printLayout)));
+    store.setValue("Paper", QString::number(static_cast<int>(out.paper)));
     store.setValue("OutsideIsrael", CheckText(preferences.OutsideIsrael));
     store.setValue("LastFolder", preferences.LastFolder);
     store.endGroup();

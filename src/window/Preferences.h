@@ -18,7 +18,7 @@ struct Preferences {
     QString Days = "5";            // TxtEndDateDays, kept as typed
     bool OptEndDatePercent = true; // "OptEndDate": the percentage tolerance is chosen
     // "Format" (with "OptOutlook" and "ICalendar" for older versions), the seven column check
-    // boxes, "Reminder" and "Festivals".
+    // boxes, "Reminder", "Festivals", and the printed "PrintLayout" and "Paper" (0 or 1).
     OutputOptions output;
     // "OutsideIsrael": the festival setting new plans start with.
     bool OutsideIsrael = false;

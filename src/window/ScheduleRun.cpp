@@ -42,13 +42,9 @@ QString ScheduleFilters(const OutputOptions& options, bool english) {
 
 ScheduleRun::ScheduleRun(CommandHost& host) : m_host(host) {}
 
-void ScheduleRun::CmdDo_Click() {
-    if (m_running)
-        return;
-    m_running = true;
-    m_host.setRunning(true);
+template <typename Step> void ScheduleRun::reportingFailure(const Step& step) {
     try {
-        run();
+        step();
     } catch (const PlanError& failure) {
         const int error = failure.systemError();
         fail(FromStd(ErrorMessage(failure, m_host.english())), error == EACCES || error == EPERM);
@@ -57,6 +53,14 @@ void ScheduleRun::CmdDo_Click() {
     } catch (const std::exception&) {
         fail(QString(), false);
     }
+}
+
+void ScheduleRun::CmdDo_Click() {
+    if (m_running)
+        return;
+    m_running = true;
+    m_host.setRunning(true);
+    reportingFailure([this] { run(); });
     showRunEnded();
 }
 
@@ -71,16 +75,27 @@ void ScheduleRun::showRunEnded() {
     m_running = false;
 }
 
+void ScheduleRun::saveSchedule(LineStore& store, const OutputOptions& options,
+                               std::optional<DayRange> days) {
+    m_notes.clear();
+    reportingFailure([&] { save(store, options, days); });
+}
+
 void ScheduleRun::run() {
     m_StopRequested = false;
     m_notes.clear();
     std::optional<LineStore> store = generate();
     if (!store)
         return;
-    const QString path = chooseFile();
+    save(*store, m_host.outputOptions(), std::nullopt);
+}
+
+void ScheduleRun::save(LineStore& store, const OutputOptions& options,
+                       std::optional<DayRange> days) {
+    const QString path = chooseFile(options);
     if (path.isEmpty())
         return;
-    write(path, *store);
+    write(path, store, options, days);
     showRunEnded();
     confirm(path);
 }
@@ -112,8 +127,7 @@ std::optional<LineStore> ScheduleRun::generate() {
     return store;
 }
 
-QString ScheduleRun::chooseFile() {
-    const OutputOptions options = m_host.outputOptions();
+QString ScheduleRun::chooseFile(const OutputOptions& options) {
     const QString title = QStringLiteral("Darvona - הקש שם קובץ לשמירה");
     const std::string extension = ScheduleExtension(options);
     for (;;) {
@@ -141,7 +155,8 @@ QString ScheduleRun::chooseFile() {
 }
 
 // The plan file itself is refused as the schedule's name, as the command-line tool refuses it.
-void ScheduleRun::write(const QString& path, LineStore& store) {
+void ScheduleRun::write(const QString& path, LineStore& store, const OutputOptions& options,
+                        std::optional<DayRange> days) {
     RunContext context;
     context.progress = [this](int n) { m_host.setProgress(n); };
     // A calendar program shows the calendar under the plan's name.
@@ -152,10 +167,9 @@ void ScheduleRun::write(const QString& path, LineStore& store) {
         planPath = ToFsPath(plan);
         calendar.name = CalendarName(planPath);
     }
-    const OutputOptions options = m_host.outputOptions();
     const Notes written = WriteScheduleFile(
         ToFsPath(path), planPath, store,
-        ScheduleRequest{options, m_host.studyList().settings(), context, calendar});
+        ScheduleRequest{options, m_host.studyList().settings(), context, calendar, days});
     m_notes.insert(m_notes.end(), written.begin(), written.end());
 }
 

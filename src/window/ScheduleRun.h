@@ -1,6 +1,7 @@
 #pragma once
 
 #include "errors/Note.h"
+#include "schedule/DayRange.h"
 #include "schedule/LineStore.h"
 
 #include <QString>
@@ -27,15 +28,24 @@ class ScheduleRun {
     void requestStop() { m_StopRequested = true; }
     bool running() const { return m_running; }
 
+    // Lines made elsewhere (the print preview's), saved as a run saves its own: the file is
+    // asked for, written in the options' format and offered to open; a failure is shown. days:
+    // the days the lines were asked for (ScheduleRequest::days).
+    void saveSchedule(LineStore& store, const OutputOptions& options, std::optional<DayRange> days);
+
   private:
     // The run proper; returns normally for every ending but a failure, which throws.
     void run();
     // The run's lines; none when the user stopped the run.
     std::optional<LineStore> generate();
+    void save(LineStore& store, const OutputOptions& options, std::optional<DayRange> days);
     // The settled output path, or empty when the user gave up.
-    QString chooseFile();
-    void write(const QString& path, LineStore& store);
+    QString chooseFile(const OutputOptions& options);
+    void write(const QString& path, LineStore& store, const OutputOptions& options,
+               std::optional<DayRange> days);
     void showRunEnded();
+    // Runs the step, showing a failure as the run's failure.
+    template <typename Step> void reportingFailure(const Step& step);
     void confirm(const QString& path);
     void fail(const QString& detail, bool permissionDenied);
 

@@ -196,7 +196,7 @@ void MainWindow::applyListEnabling() {
     const bool any = m_studyList.ListCount() > 0;
     for (QWidget* command : std::initializer_list<QWidget*>{CmdClear, CmdSave, CmdDo})
         command->setEnabled(any);
-    for (QAction* command : {MnuDo, MnuSave, MnuSaveAs})
+    for (QAction* command : {MnuDo, MnuPrint, MnuSave, MnuSaveAs})
         command->setEnabled(any);
 }
 

@@ -62,6 +62,8 @@ TEST_F(PreferencesTest, SavedValuesAreStoredAsTextAndReadBack) {
     p.output.ChkWeekDay = false;
     p.output.ChkHDate = true;
     p.output.ChkGrouping = true;
+    p.output.printLayout = PrintLayout::Agenda;
+    p.output.paper = PaperSize::Letter;
     p.OutsideIsrael = true;
     SaveCurrentSetting(store, p);
 
@@ -73,6 +75,8 @@ TEST_F(PreferencesTest, SavedValuesAreStoredAsTextAndReadBack) {
     EXPECT_EQ(store.value("Properties/WeekDay").toString(), "0");
     EXPECT_EQ(store.value("Properties/OutsideIsrael").toString(), "1");
     EXPECT_EQ(store.value("Properties/Festivals").toString(), "0");
+    EXPECT_EQ(store.value("Properties/PrintLayout").toString(), "1");
+    EXPECT_EQ(store.value("Properties/Paper").toString(), "1");
     EXPECT_EQ(store.value("Properties/Percent").toString(), "x7");
     EXPECT_EQ(LoadSetting(store), p);
 }
