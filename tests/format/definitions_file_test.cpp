@@ -235,6 +235,16 @@ TEST(DefinitionsFileTest, LaterFieldsFollowWhatOlderVersionsRead) {
     EXPECT_EQ(savedLines(festivals, plain)[0], older[0] + "||0|1");
 }
 
+// The output options a file of that options line alone loads with.
+OutputOptions OptionsRead(const std::string& line) {
+    TempDir dir;
+    writeFile(dir.file("p.lst"), line + "\r\n");
+    OutputOptions options;
+    StudyList list;
+    OpenDefinations(dir.file("p.lst"), options, list);
+    return options;
+}
+
 // Older versions wrote "0" or "1" and nine fields; they read any non-zero code as the personal
 // format and ignore a tenth field, so the calendar file's code and reminder stay readable there.
 TEST(DefinitionsFileTest, FormatCodeAndReminderField) {
@@ -254,11 +264,7 @@ TEST(DefinitionsFileTest, FormatCodeAndReminderField) {
         {"2|1|0|1|0|0|0|0|,||1|0", ScheduleFormat::ICalendar, std::nullopt},
     };
     for (const Case& c : cases) {
-        TempDir dir;
-        writeFile(dir.file("p.lst"), std::string(c.line) + "\r\n");
-        OutputOptions options;
-        StudyList list;
-        OpenDefinations(dir.file("p.lst"), options, list);
+        const OutputOptions options = OptionsRead(c.line);
         EXPECT_EQ(options.OptOutlook, c.format) << c.line;
         EXPECT_EQ(options.reminderMinutes, c.reminder) << c.line;
     }
@@ -310,11 +316,7 @@ TEST(DefinitionsFileTest, PrintLayoutAndPaperFields) {
         {"1|1|0|1|0|0|0|0|,||0|0|7|7", PrintLayout::Month, PaperSize::A4},
     };
     for (const Case& c : cases) {
-        TempDir dir;
-        writeFile(dir.file("p.lst"), std::string(c.line) + "\r\n");
-        OutputOptions options;
-        StudyList list;
-        OpenDefinations(dir.file("p.lst"), options, list);
+        const OutputOptions options = OptionsRead(c.line);
         EXPECT_EQ(options.printLayout, c.layout) << c.line;
         EXPECT_EQ(options.paper, c.paper) << c.line;
     }
