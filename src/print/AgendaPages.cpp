@@ -28,6 +28,7 @@ constexpr qreal kDurationMm = 13;
 constexpr qreal kHeadRuleMm = 0.4;
 constexpr qreal kReviewGapMm = 1.5;
 constexpr qreal kRowPaddingMm = 0.35;
+constexpr int kMonthsInYear = 12;
 // The month's row is taller than a line, so that it stands apart from the day above it.
 constexpr qreal kMonthRowLines = 1.6;
 
@@ -113,7 +114,9 @@ class Agenda {
     }
 
   private:
-    static int monthOf(const PrintDay& day) { return day.date.Year * 12 + day.date.Month; }
+    static int monthOf(const PrintDay& day) {
+        return day.date.Year * kMonthsInYear + day.date.Month;
+    }
 
     void startPage(const PrintDay& day) {
         const QRectF body =

@@ -7,6 +7,7 @@
 #include "plan/TypedEntry.h"
 #include "print/PageSetup.h"
 #include "print/PrintDays.h"
+#include "print/PrintFonts.h"
 #include "print/PrintedFormat.h"
 #include "print/ScheduleLines.h"
 #include "print/ScheduleRenderer.h"
@@ -115,8 +116,10 @@ PrintPreview::PrintPreview(CommandHost& host, ScheduleRun& saver, QWidget* paren
     connect(m_paper, &QComboBox::currentIndexChanged, this, &PrintPreview::layoutChosen);
     for (QLineEdit* box : {m_from, m_to})
         connect(box, &QLineEdit::editingFinished, this, &PrintPreview::rebuild);
-    connect(m_preview, &QPrintPreviewWidget::paintRequested, this,
-            [this](QPrinter* printer) { printOn(*printer); });
+    connect(m_preview, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) {
+        if (fontsReady())
+            printOn(*printer);
+    });
     connect(m_print, &QPushButton::clicked, this, &PrintPreview::printOnPrinter);
     connect(m_save, &QPushButton::clicked, this, &PrintPreview::saveFile);
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
@@ -219,9 +222,24 @@ std::optional<DayRange> PrintPreview::rangeInBoxes() {
     return std::nullopt;
 }
 
+// The pages are set in a font read from its files; without them there is nothing to draw, and
+// the user is told which file is missing, once.
+bool PrintPreview::fontsReady() {
+    try {
+        print::PrintFontFamily();
+        return true;
+    } catch (const PlanError& failure) {
+        if (!m_fontsMissing)
+            m_host.messages(QString(), 0, StyleCritical,
+                            QString::fromStdString(ErrorMessage(failure, m_host.english())));
+        m_fontsMissing = true;
+        return false;
+    }
+}
+
 void PrintPreview::rebuild() {
     const std::optional<DayRange> range = rangeInBoxes();
-    if (!range)
+    if (!range || !fontsReady())
         return;
     const StudyList& list = m_host.studyList();
     try {
@@ -248,7 +266,7 @@ void PrintPreview::printOnPrinter() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(print::PrintPageLayout(m_options.printLayout, m_options.paper));
     QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted)
+    if (fontsReady() && dialog.exec() == QDialog::Accepted)
         printOn(printer);
 }
 

@@ -47,6 +47,7 @@ class PrintPreview : public QDialog {
     // not read is refused with a message, and the pages stay as they were.
     void rebuild();
     std::optional<DayRange> rangeInBoxes();
+    bool fontsReady();
     void printOnPrinter();
     void saveFile();
 
@@ -57,6 +58,7 @@ class PrintPreview : public QDialog {
     DayRange m_range;
     print::PrintSchedule m_schedule;
     std::unique_ptr<QPrinter> m_previewPrinter;
+    bool m_fontsMissing = false;
 
     QLabel* m_layoutLabel = nullptr;
     QComboBox* m_layout = nullptr;
