@@ -5,6 +5,7 @@
 #include "format/FileNames.h"
 #include "format/ScheduleFile.h"
 #include "format/ScheduleWriter.h"
+#include "generation/Generation.h"
 #include "reporting/ErrorMessages.h"
 
 #include <iostream>
@@ -24,6 +25,18 @@ bool IsThePlan(int fd, const std::filesystem::path& plan) {
 }
 
 } // namespace
+
+LineStore GenerateRequested(const GenerateCommand& command, const StudyList& list,
+                            const RunContext& run) {
+    // The run has no stop, so it always gives its store.
+    std::optional<LineStore> store =
+        command.from || command.to
+            ? GenerateDays(list,
+                           DayRange{command.from.value_or(1), command.to.value_or(kLastDayNumber)},
+                           run)
+            : GenerateLines(list, run);
+    return std::move(*store);
+}
 
 Notes WriteScheduleOutput(const std::string& output, const std::filesystem::path& plan,
                           LineStore& store, const ScheduleRequest& request) {

@@ -1,14 +1,21 @@
 #pragma once
 
+#include "cli/CommandLine.h"
 #include "errors/Note.h"
 #include "format/ScheduleFormats.h"
+#include "plan/StudyList.h"
 #include "schedule/LineStore.h"
+#include "schedule/RunContext.h"
 
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace darvona::cli {
+
+// The lines of the days the command asks for (--from, --to), or of every day.
+LineStore GenerateRequested(const GenerateCommand& command, const StudyList& list,
+                            const RunContext& run);
 
 // Writes the schedule where the command line names it: a stream of the process
 // (NamedDescriptor), or a file, completed with the format's extension and written safely; the

@@ -10,6 +10,7 @@
 #include "format/ProgramVersion.h"
 #include "generation/Generation.h"
 #include "print/PdfFormat.h"
+#include "reporting/ErrorMessages.h"
 
 #include <exception>
 #include <iostream>
@@ -25,19 +26,6 @@ const std::string kStandardOutput = "standard output";
 
 void PrintNotes(const Notes& notes) {
     cli::PrintNotes("darvona-cli", notes);
-}
-
-// Only the lines of the days asked for, or of every day.
-LineStore GenerateFor(const cli::GenerateCommand& command, const StudyList& list,
-                      const RunContext& run) {
-    // The run has no stop, so it always gives its store.
-    std::optional<LineStore> store =
-        command.from || command.to
-            ? GenerateDays(list,
-                           DayRange{command.from.value_or(1), command.to.value_or(kLastDayNumber)},
-                           run)
-            : GenerateLines(list, run);
-    return std::move(*store);
 }
 
 void Generate(const cli::GenerateCommand& command, char* argv[]) {
@@ -59,7 +47,7 @@ void Generate(const cli::GenerateCommand& command, char* argv[]) {
     Notes notes;
     RunContext run;
     run.note = [&](Note note) { notes.push_back(std::move(note.at(command.plan.string()))); };
-    LineStore store = GenerateFor(command, list, run);
+    LineStore store = cli::GenerateRequested(command, list, run);
     const Notes written =
         cli::WriteScheduleOutput(command.output, command.plan, store,
                                  ScheduleRequest{options, list.settings(), RunContext{}, calendar});

@@ -8,6 +8,7 @@
 #include "print/PrintDays.h"
 #include "print/PrintedFormat.h"
 #include "print/ScheduleLines.h"
+#include "reporting/ErrorMessages.h"
 
 #include <QGuiApplication>
 
@@ -29,22 +30,6 @@ constexpr int kKeptAllocation = 64 * 1024 * 1024;
 // The name the program's messages begin with: darvona-cli starts it under its own name.
 std::string g_program = "darvona-pdf";
 
-// The lines of the days asked for, or of every day.
-LineStore Generate(const cli::GenerateCommand& args, const StudyList& list, const RunContext& run) {
-    std::optional<LineStore> store;
-    try {
-        store =
-            args.from || args.to
-                ? GenerateDays(
-                      list, DayRange{args.from.value_or(1), args.to.value_or(kLastDayNumber)}, run)
-                : GenerateLines(list, run);
-    } catch (PlanError& e) {
-        e.at(args.plan.string());
-        throw;
-    }
-    return std::move(*store);
-}
-
 void Print(const cli::GenerateCommand& args) {
     OutputOptions options;
     StudyList list;
@@ -54,7 +39,7 @@ void Print(const cli::GenerateCommand& args) {
     options.paper = args.paper.value_or(options.paper);
     RunContext run;
     run.note = [&](Note note) { notes.push_back(std::move(note.at(args.plan.string()))); };
-    LineStore store = Generate(args, list, run);
+    LineStore store = cli::GenerateRequested(args, list, run);
     // The months of the days asked for are printed even where they hold no lines.
     std::optional<DayRange> days;
     if (args.from || args.to)
@@ -104,8 +89,11 @@ int main(int argc, char* argv[]) {
     try {
         Print(*line->generate);
         return 0;
+    } catch (const PlanError& e) {
+        std::cerr << g_program << ": " << ErrorMessage(e, true) << '\n';
     } catch (const std::bad_alloc&) {
-        std::cerr << g_program << ": " << PlanError(ErrorCode::OutOfMemory).what() << '\n';
+        std::cerr << g_program << ": " << ErrorMessage(PlanError(ErrorCode::OutOfMemory), true)
+                  << '\n';
     } catch (const std::exception& e) {
         std::cerr << g_program << ": " << e.what() << '\n';
     }
