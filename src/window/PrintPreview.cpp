@@ -50,18 +50,13 @@ std::int32_t DayOf(const QDate& date) {
     return DateToDayNumber(date.day(), date.month(), date.year());
 }
 
-// The earliest start of the plan's entries; none for a plan without one that reads.
+// The earliest start of the plan's entries that study something; none for a plan without one.
 std::optional<std::int32_t> FirstPlanDay(const StudyList& list) {
     std::optional<std::int32_t> first;
     for (int row = 0; row < list.ListCount(); ++row) {
-        try {
-            if (const std::optional<TypedEntry> entry =
-                    TypedEntry::fromFields(list.entry(row), row))
-                first =
-                    std::min(first.value_or(entry->schedule.startDay), entry->schedule.startDay);
-        } catch (const PlanError&) {
-            // A damaged entry is reported when the lines are made.
-        }
+        const TypedEntry& entry = list.entry(row);
+        if (entry.book())
+            first = std::min(first.value_or(entry.schedule.startDay), entry.schedule.startDay);
     }
     return first;
 }
@@ -242,14 +237,8 @@ void PrintPreview::rebuild() {
     if (!range || !fontsReady())
         return;
     const StudyList& list = m_host.studyList();
-    try {
-        std::optional<LineStore> store = GenerateDays(list, *range);
-        m_store = std::move(*store);
-    } catch (const PlanError& failure) {
-        m_host.messages(QString(), 0, StyleCritical,
-                        QString::fromStdString(ErrorMessage(failure, m_host.english())));
-        return;
-    }
+    // The run has no stop, so it always gives its store.
+    m_store = std::move(*GenerateDays(list, *range));
     m_range = *range;
     const QString plan = m_host.planFile();
     m_schedule = print::MakePrintDays(

@@ -3,6 +3,7 @@
 #include "format/ScheduleFormats.h"
 #include "format/StudyEntry.h"
 #include "listcontrol/NewListBox.h"
+#include "print/PrintedFormat.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -171,6 +172,9 @@ TEST_F(MainWindowTest, FormatChoiceEnablesThePersonalColumns) {
 // its own; registered once per process, since the table only grows.
 ScheduleFormat RegisteredPages() {
     static const ScheduleFormat pages = [] {
+        // The window enters the PDF format as it starts: entered first here too, so the test's
+        // format comes after it whichever test made the first window.
+        print::RegisterPrintedFormat();
         ScheduleFormatInfo info = FormatInfo(ScheduleFormat::ICalendar);
         info.storedCode = 91;
         info.name = "test-pages";
@@ -198,8 +202,8 @@ class RegisteredFormatTest : private PagesRegistered, public WindowTest {
     }
 };
 
-// Every format of the table has its button, two to a row, the reminder after the last: a fourth
-// format takes the reminder's place, and the reminder and the columns move down a row.
+// Every format of the table has its button, two to a row, the reminder after the last: a fifth
+// format starts a row, the reminder beside it, and the columns below them.
 TEST_F(RegisteredFormatTest, ARegisteredFormatHasItsOwnButton) {
     const auto place = static_cast<std::size_t>(RegisteredPages());
     ASSERT_EQ(window->OptOutlook.size(), ScheduleFormats().size());
@@ -207,7 +211,7 @@ TEST_F(RegisteredFormatTest, ARegisteredFormatHasItsOwnButton) {
     EXPECT_EQ(pages->objectName(), QStringLiteral("OptOutlook(%1)").arg(place));
     EXPECT_EQ(pages->text(), QStringLiteral("דפים"));
     EXPECT_EQ(placeOf(window->OptOutlook[2]), std::make_pair(1, 0));
-    EXPECT_EQ(placeOf(pages), std::make_pair(1, 1));
+    EXPECT_EQ(placeOf(pages), std::make_pair(2, 0));
     EXPECT_EQ(placeOf(window->ChkWeekDay).first, 3);
 
     pages->click();

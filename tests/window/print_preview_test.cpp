@@ -24,13 +24,13 @@ using test::FakeCommandHost;
 using test::HasHebrewInOrder;
 
 // The daily folio of the cycle from 1 January 2026, an hour from 07:00, as the sample plan has it.
-const StudyEntry kDafYomi = Entry({"1/1/2026", "07:00", "01:00", "תלמוד בבלי", "34", "11", "1", "0",
+const TypedEntry kDafYomi = Entry({"1/1/2026", "07:00", "01:00", "תלמוד בבלי", "34", "11", "1", "0",
                                    "3", "1", "", "", "", "", "1234567"});
 
 class PrintPreviewTest : public ::testing::Test {
   protected:
     void SetUp() override { open(kDafYomi); }
-    void open(const StudyEntry& entry) {
+    void open(const TypedEntry& entry) {
         host.list.Clear();
         host.list.append(entry);
         preview = std::make_unique<PrintPreview>(host, run, nullptr);
@@ -76,8 +76,8 @@ TEST_F(PrintPreviewTest, OpensOnTheComingMonthsAndRedrawsForWhatIsChosen) {
 }
 
 TEST_F(PrintPreviewTest, APlanThatStartsLaterOpensOnItsFirstMonths) {
-    StudyEntry later = kDafYomi;
-    later.setField(1, "20/1/2027");
+    TypedEntry later = kDafYomi;
+    later.schedule.startDay = DateToDayNumber(20, 1, 2027);
     open(later);
     EXPECT_EQ(control<QLineEdit>("TxtPrintFrom")->text(), "01/01/2027");
     EXPECT_EQ(control<QLineEdit>("TxtPrintTo")->text(), "31/03/2027");
