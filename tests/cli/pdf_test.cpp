@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace darvona {
 namespace {
@@ -117,6 +120,41 @@ TEST_F(CliPdfTest, TheDaysAskedForLimitEveryFormat) {
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(readFile(m_dir.file("days.txt")),
               "ז,21/1/2006,קיצוש\"ע: א',ב',\r\nא,22/1/2006,קיצוש\"ע: א',ג',\r\n");
+}
+
+// Three books over two months, with headings, review days and days off: the agenda holds every
+// line the personal schedule of the same plan holds, in the same order.
+TEST_F(CliPdfTest, TheAgendaHoldsEveryLineOfThePlanInOrder) {
+    const std::string entries[] = {kEntry,
+                                   "20/1/2006|21:00|00:30|משנה ברורה|1|1|1|1|1|1|2|3|1|1|1234560",
+                                   "20/1/2006|07:00|01:00|תלמוד בבלי|2|1|2|2|2|0|||||1234500"};
+    std::string plan = "1|1|0|1|0|0|1|0|,\r\n";
+    for (const std::string& entry : entries)
+        plan += entry + "\r\n";
+    test::writeFile(m_dir.file("plan.lst"), Utf8ToWindows1255(plan));
+    const std::string range = " --to 20/3/2006";
+    ASSERT_EQ(RunCli(m_dir, "generate plan.lst -o lines --format personal" + range).status, 0);
+    const Result printed =
+        RunCli(m_dir, "generate plan.lst -o agenda --format pdf --layout agenda" + range);
+    ASSERT_EQ(printed.status, 0) << printed.err;
+    EXPECT_GT(test::PdfPageCount(m_dir.file("agenda.pdf")), 2);
+
+    // Each personal line is "weekday,date,text,"; its text's words are looked for after the
+    // previous line's, so a line left out or out of place is found missing.
+    const std::vector<std::string> agenda =
+        test::HebrewWords(test::PdfText(m_dir.file("agenda.pdf")));
+    auto from = agenda.begin();
+    std::istringstream lines(readFile(m_dir.file("lines.txt")));
+    int count = 0;
+    for (std::string line; std::getline(lines, line); ++count) {
+        const std::size_t text = line.find(',', line.find(',') + 1) + 1;
+        const std::vector<std::string> words =
+            test::HebrewWords(std::string_view(line).substr(text));
+        from = std::search(from, agenda.end(), words.begin(), words.end());
+        ASSERT_NE(from, agenda.end()) << "line " << count + 1 << ": " << line;
+        from += static_cast<std::ptrdiff_t>(words.size());
+    }
+    EXPECT_GT(count, 100);
 }
 
 } // namespace
