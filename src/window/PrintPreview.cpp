@@ -38,9 +38,7 @@ namespace darvona {
 namespace {
 
 const QString kSubName = QStringLiteral("PrintPreview_Str");
-constexpr int kBadFromDate = 1;
-constexpr int kBadToDate = 2;
-constexpr int kToBeforeFrom = 3;
+constexpr int kToBeforeFrom = 1;
 constexpr int kMonthsShown = 3;
 constexpr int kMonthsInYear = 12;
 // The preview is drawn as the PDF file is.
@@ -77,12 +75,13 @@ QString DateText(std::int32_t day) {
     return QString::fromStdString(FormatDateText(DayNumberToDate(day)));
 }
 
-// A date box with its calendar button and the Hebrew date beside it.
-QHBoxLayout* DateRow(QLabel* label, QLineEdit* box, const QString& name) {
+// A date box with its calendar button and the Hebrew date, or the mark of a wrong date, beside
+// it.
+QHBoxLayout* DateRow(QLabel* label, QLineEdit* box, const QString& name, DateInput*& input) {
     auto* calendar = makeControl<QToolButton>(QStringLiteral("CmdPrint%1Calendar").arg(name));
     calendar->setText(QStringLiteral("..."));
     auto* hebrew = makeControl<QLabel>(QStringLiteral("LblPrint%1Hebrew").arg(name));
-    new DateInput(box, calendar, hebrew);
+    input = new DateInput(box, calendar, hebrew);
     label->setBuddy(box);
     auto* row = new QHBoxLayout;
     row->addWidget(label);
@@ -150,8 +149,8 @@ void PrintPreview::createControls() {
     choices->addWidget(m_layout);
     choices->addWidget(m_paperLabel);
     choices->addWidget(m_paper);
-    choices->addLayout(DateRow(m_fromLabel, m_from, QStringLiteral("From")));
-    choices->addLayout(DateRow(m_toLabel, m_to, QStringLiteral("To")));
+    choices->addLayout(DateRow(m_fromLabel, m_from, QStringLiteral("From"), m_fromInput));
+    choices->addLayout(DateRow(m_toLabel, m_to, QStringLiteral("To"), m_toInput));
     choices->addStretch();
     auto* commands = new QHBoxLayout;
     commands->addWidget(m_pages);
@@ -175,6 +174,8 @@ void PrintPreview::applyTexts(bool english) {
                    {m_save, "&שמירה כקובץ PDF…", "&Save as PDF…"},
                    {m_close, "&סגירה", "&Close"}},
                   english);
+    for (DateInput* input : {m_fromInput, m_toInput})
+        input->applyLanguage(english);
     // The calendar buttons show only "...": a screen reader says what they open.
     for (QToolButton* calendar : findChildren<QToolButton*>()) {
         const QString name = english ? QStringLiteral("Calendar") : QStringLiteral("לוח שנה");
@@ -209,11 +210,12 @@ void PrintPreview::layoutChosen() {
 std::optional<DayRange> PrintPreview::rangeInBoxes() {
     const std::optional<MyDate> from = ReadDateText(m_from->text().toStdString());
     const std::optional<MyDate> to = ReadDateText(m_to->text().toStdString());
-    const int refusal = !from ? kBadFromDate : !to ? kBadToDate : 0;
-    if (refusal == 0 && DateToDayNumber(*to) >= DateToDayNumber(*from))
+    // A date that does not read is marked beside its box; the pages wait for a date that does.
+    if (!from || !to)
+        return std::nullopt;
+    if (DateToDayNumber(*to) >= DateToDayNumber(*from))
         return DayRange{DateToDayNumber(*from), DateToDayNumber(*to)};
-    m_host.messages(kSubName, refusal == 0 ? kToBeforeFrom : refusal, StyleCritical);
-    (refusal == kBadToDate ? m_to : m_from)->setFocus();
+    m_host.messages(kSubName, kToBeforeFrom, StyleCritical);
     return std::nullopt;
 }
 

@@ -43,8 +43,8 @@ class PrintPreview : public QDialog {
     void createControls();
     void applyTexts(bool english);
     void layoutChosen();
-    // Generates the lines of the range in the boxes and shows their pages; a date that does
-    // not read is refused with a message, and the pages stay as they were.
+    // Generates the lines of the range in the boxes and shows their pages; while a date does
+    // not read, or the range runs backwards (which a message says), the pages stay as they were.
     void rebuild();
     std::optional<DayRange> rangeInBoxes();
     bool fontsReady();
@@ -68,6 +68,8 @@ class PrintPreview : public QDialog {
     QLineEdit* m_from = nullptr;
     QLabel* m_toLabel = nullptr;
     QLineEdit* m_to = nullptr;
+    DateInput* m_fromInput = nullptr;
+    DateInput* m_toInput = nullptr;
     QPrintPreviewWidget* m_preview = nullptr;
     QLabel* m_pages = nullptr;
     QPushButton* m_print = nullptr;

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -39,10 +40,10 @@ class PrintPreviewTest : public ::testing::Test {
     template <class Control> Control* control(const char* name) {
         return test::findControl<Control>(*preview, QString::fromLatin1(name));
     }
-    // Types a date into a box and leaves it, as a user does.
+    // Types a date into a box and presses Enter, as a user does.
     void typeDate(const char* box, const char* date) {
         control<QLineEdit>(box)->setText(QString::fromLatin1(date));
-        emit control<QLineEdit>(box)->editingFinished();
+        QTest::keyClick(control<QLineEdit>(box), Qt::Key_Return);
     }
     QString inDir(const char* name) const {
         return QString::fromStdString(dir.file(name).string());
@@ -70,7 +71,8 @@ TEST_F(PrintPreviewTest, OpensOnTheComingMonthsAndRedrawsForWhatIsChosen) {
     EXPECT_EQ(host.options.paper, PaperSize::Letter);
 
     control<QComboBox>("CmbPrintLayout")->setCurrentIndex(static_cast<int>(PrintLayout::Month));
-    typeDate("TxtPrintTo", "1/1/2027");
+    typeDate("TxtPrintTo", "2027-01-01");
+    EXPECT_EQ(control<QLineEdit>("TxtPrintTo")->text(), "01/01/2027");
     EXPECT_EQ(preview->pageCount(), 11) << "March 2026 to January 2027";
     EXPECT_TRUE(host.shown.empty());
 }
@@ -83,21 +85,28 @@ TEST_F(PrintPreviewTest, APlanThatStartsLaterOpensOnItsFirstMonths) {
     EXPECT_EQ(control<QLineEdit>("TxtPrintTo")->text(), "31/03/2027");
 }
 
+// A date that does not read is marked beside its box, without a message; a range that runs
+// backwards is refused with one. Either way the pages stay as they were.
 TEST_F(PrintPreviewTest, ADateThatDoesNotReadOrRunsBackwardsIsRefused) {
     struct Case {
         const char* box;
         const char* date;
-        const char* message;
+        const char* mark; // the label beside the box, or null for the message
     };
-    const Case cases[] = {{"TxtPrintFrom", "31/02/2026", "PrintPreview_Str1"},
-                          {"TxtPrintTo", "next week", "PrintPreview_Str2"},
-                          {"TxtPrintTo", "28/2/2026", "PrintPreview_Str3"}};
+    const Case cases[] = {{"TxtPrintFrom", "31/02/2026", "LblPrintFromHebrew"},
+                          {"TxtPrintTo", "next week", "LblPrintToHebrew"},
+                          {"TxtPrintTo", "28/2/2026", nullptr}};
     for (const Case& c : cases) {
         host.shown.clear();
         typeDate(c.box, c.date);
-        ASSERT_EQ(host.shown.size(), 1u) << c.date;
-        EXPECT_EQ(host.shown[0].key, c.message);
-        EXPECT_EQ(host.shown[0].style, StyleCritical);
+        if (c.mark) {
+            EXPECT_TRUE(host.shown.empty()) << c.date;
+            EXPECT_EQ(control<QLabel>(c.mark)->text(), "תאריך שגוי: יום/חודש/שנה") << c.date;
+        } else {
+            ASSERT_EQ(host.shown.size(), 1u) << c.date;
+            EXPECT_EQ(host.shown[0].key, "PrintPreview_Str1");
+            EXPECT_EQ(host.shown[0].style, StyleCritical);
+        }
         EXPECT_EQ(preview->pageCount(), 3) << "the pages stay as they were";
         typeDate(c.box, c.box == std::string("TxtPrintFrom") ? "01/03/2026" : "31/05/2026");
     }
