@@ -6,6 +6,7 @@
 #include "window/Captions.h"
 #include "window/ChinuchPanel.h"
 #include "window/ControlHelpers.h"
+#include "window/EndDateFrame.h"
 #include "window/KitzurPanel.h"
 #include "window/MishnaBeruraPanel.h"
 #include "window/MishnaPanel.h"
@@ -101,23 +102,11 @@ void MainWindow::LstSfarim_Click() {
     CmdAdd->setEnabled(chosen && chosen->addAllowed());
 }
 
-void MainWindow::setEndDateGroupEnabled(bool enabled) {
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{TxtEndDate, CmdEndDate, OptEndDate[0], OptEndDate[1],
-                                         TxtEndDatePercent, TxtEndDateDays, LblEndDate})
-        control->setEnabled(enabled);
-    applyToolTips({enabled ? Caption{FramEndDate, "חישוב כמות הלימוד לפי תאריך הסיום",
-                                     "The amount per day that finishes by the end date"}
-                           : Caption{FramEndDate, "בבחירת דף היומי - החישוב לא זמין",
-                                     "Not available for the daily folio"}},
-                  m_english);
-}
-
 // The daily folio is studied every day, so the weekdays are ticked and locked; its tractate and
 // folio follow from the start date, and the end date is the cycle's last day.
 void MainWindow::dailyCycleChosen(bool chosen) {
     const BookPanel* shown = chosenPanel();
-    setEndDateGroupEnabled(!shown || shown->plannerAvailable());
+    m_endDateFrame->setPlannerAvailable(!shown || shown->plannerAvailable());
     for (QCheckBox* day : ChkDays)
         day->setEnabled(!chosen);
     LblDays->setEnabled(!chosen);
@@ -134,7 +123,7 @@ void MainWindow::dailyCycleChosen(bool chosen) {
     if (N < 1)
         return;
     m_bavli->showDailyCycleDay(N);
-    TxtEndDate->setText(fromUtf8(FormatDateText(DayNumberToDate(DafYomiCycleEnd(N)))));
+    m_endDateFrame->setEndDate(fromUtf8(FormatDateText(DayNumberToDate(DafYomiCycleEnd(N)))));
 }
 
 } // namespace darvona

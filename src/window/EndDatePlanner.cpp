@@ -39,7 +39,7 @@ bool ToleranceReadable(CommandHost& host, const EndDateForm& form) {
     const bool percent = form.toleranceKind == ToleranceKind::Percent;
     if (IsNumber(percent ? form.percent : form.days))
         return true;
-    host.messages(percent ? kPercentCheck : kDaysCheck, 1, StyleCritical);
+    SayToleranceNotNumber(host, form.toleranceKind);
     host.focusTolerance(form.toleranceKind);
     return false;
 }
@@ -87,8 +87,11 @@ void CmdEndDate_Click(CommandHost& host) {
     host.showPlannedAmount(result.amount, result.lastDay);
 }
 
-EndDateInputs::EndDateInputs(QLineEdit* percent, QLineEdit* days, CommandHost& host)
-    : m_percent(percent), m_host(host) {
+void SayToleranceNotNumber(CommandHost& host, ToleranceKind kind) {
+    host.messages(kind == ToleranceKind::Percent ? kPercentCheck : kDaysCheck, 1, StyleCritical);
+}
+
+EndDateInputs::EndDateInputs(QLineEdit* percent, QLineEdit* days) : m_percent(percent) {
     for (QLineEdit* box : {percent, days}) {
         box->setMaxLength(2);
         box->installEventFilter(this);
@@ -119,7 +122,7 @@ void EndDateInputs::checkOnLeaving(QLineEdit* box) {
     if (m_checking || IsNumber(box->text()))
         return;
     m_checking = true;
-    m_host.messages(box == m_percent ? kPercentCheck : kDaysCheck, 1, StyleCritical);
+    emit refused(box == m_percent ? ToleranceKind::Percent : ToleranceKind::Days);
     box->setFocus();
     m_checking = false;
 }

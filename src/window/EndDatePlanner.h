@@ -27,12 +27,19 @@ EndDateReading ReadEndDateRequest(const EndDateForm& form);
 // panel's amount box; or shows why it cannot.
 void CmdEndDate_Click(CommandHost& host);
 
-// The two tolerance boxes of the end-date frame take only digits and cannot be left holding
-// anything but a number. Its owner destroys it before the boxes.
+// Tells the user that the tolerance chosen must be a number.
+void SayToleranceNotNumber(CommandHost& host, ToleranceKind kind);
+
+// The two tolerance boxes of the end-date frame take only digits, and a box left holding
+// anything but a number is refused and keeps the focus. Its owner destroys it before the boxes.
 class EndDateInputs : public QObject {
     Q_OBJECT
   public:
-    EndDateInputs(QLineEdit* percent, QLineEdit* days, CommandHost& host);
+    EndDateInputs(QLineEdit* percent, QLineEdit* days);
+
+  signals:
+    // A box is being left holding no number; once this returns, it takes the focus back.
+    void refused(ToleranceKind kind);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -41,7 +48,6 @@ class EndDateInputs : public QObject {
     void checkOnLeaving(QLineEdit* box);
 
     QLineEdit* m_percent;
-    CommandHost& m_host;
     bool m_checking = false; // the message box itself takes the focus from the box
 };
 

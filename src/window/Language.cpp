@@ -8,9 +8,9 @@
 #include "window/ControlHelpers.h"
 #include "window/DateInput.h"
 #include "window/EditMenu.h"
+#include "window/EndDateFrame.h"
 #include "window/InterfaceLanguage.h"
 #include "window/LanguageMenu.h"
-#include "window/PlannedEndLabel.h"
 #include "window/RecentPlans.h"
 
 #include <QAction>
@@ -68,16 +68,14 @@ void MainWindow::ChangeLanguage(const QString& code) {
     for (BookPanel* panel : m_panels)
         panel->applyLanguage(english);
     fitPanelArea();
-    m_plannedEnd->applyLanguage(english);
     for (QLabel* check : {m_timeCheck, m_duringCheck})
         showTimeCheck(check, !check->text().isEmpty());
     m_startDate->applyLanguage(english);
-    m_endDate->applyLanguage(english);
+    m_endDateFrame->applyLanguage(english);
     m_editMenu->applyLanguage(english);
     m_recentPlans->applyLanguage(english);
     m_languageMenu->applyLanguage(english);
     placeColumnHeaders();
-    placeEndDateBoxes();
     refitAfterTextChange();
     setUpdatesEnabled(true);
     QApplication::restoreOverrideCursor();
@@ -123,12 +121,6 @@ void MainWindow::applyLanguageTexts(bool english) {
             {LblLstOf, "של", "Of"},
             {CmdStop, "עצ&ור!", "S&top!"},
             {LblHelp, "לעזרה, הקש \u2068F1\u2069 או הקלק כאן", "For help, press F1 or click here."},
-            {FramEndDate, "חישוב תאריך סיום:", "Calculate finish date:"},
-            {CmdEndDate, "&חשב", "&Calculate"},
-            {LblEndDate, "תאריך סיום:", "Finish date:"},
-            {OptEndDate[0], "אפשר חריגה עד          אחוז מהתקופה קדימה",
-             "Overrun up to          % of the period"},
-            {OptEndDate[1], "אפשר חריגה עד          ימים קדימה", "Overrun up to          days"},
             {FramMain, "מאפייני הלוח:", "Schedule properties:"},
             {LblReminder, "תזכורת", "Reminder"},
             {LblReminderMinutes, "דקות לפני", "minutes before"},
@@ -202,7 +194,7 @@ void MainWindow::applyLanguageToolTips(bool english) {
     for (QCheckBox* day : ChkReviewDays)
         day->setToolTip(LblReviewDays->toolTip());
     const BookPanel* shown = chosenPanel();
-    setEndDateGroupEnabled(!shown || shown->plannerAvailable());
+    m_endDateFrame->setPlannerAvailable(!shown || shown->plannerAvailable());
 }
 
 void MainWindow::applyLanguageFonts(bool english) {
@@ -235,7 +227,7 @@ void MainWindow::applyLanguageDirections(bool english) {
         hebrewOnly << day;
     for (QWidget* widget : hebrewOnly)
         widget->setLayoutDirection(Qt::RightToLeft);
-    for (QWidget* frame : std::initializer_list<QWidget*>{FramDateTime, FramEndDate, FramMain})
+    for (QWidget* frame : std::initializer_list<QWidget*>{FramDateTime, FramMain})
         keepBoxesRightToLeft(frame);
 }
 

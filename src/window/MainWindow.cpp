@@ -6,6 +6,7 @@
 #include "window/BookPanel.h"
 #include "window/Clock.h"
 #include "window/ControlHelpers.h"
+#include "window/EndDateFrame.h"
 #include "window/FileLocations.h"
 #include "window/LoadSequence.h"
 #include "window/MainWindowCommands.h"
@@ -77,7 +78,7 @@ MainWindow::MainWindow(bool MeUse, QWidget* parent)
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setAutoDefault(true);
     auto* selectAll = new SelectAllOnFocus(this);
-    for (QLineEdit* box : {TxtDate, TxtTime, TxtDuring, TxtSplit, TxtEndDate})
+    for (QLineEdit* box : {TxtDate, TxtTime, TxtDuring, TxtSplit})
         selectAll->watch(box);
 
     ChangeLanguage(QStringLiteral("HEB"));
@@ -92,7 +93,7 @@ MainWindow::MainWindow(bool MeUse, QWidget* parent)
         const QString todayText =
             fromUtf8(FormatDateText(MakeMyDate(today.day(), today.month(), today.year())));
         TxtDate->setText(todayText);
-        TxtEndDate->setText(todayText);
+        m_endDateFrame->setEndDate(todayText);
         fillPanels(load);
         fitPanelArea(); // the filled lists are as wide as their items
         load.step(QStringLiteral("Set Lst"));
@@ -208,9 +209,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             showMishnaSummary();
             return true;
         }
-    } else if ((watched == OptEndDate[0] || watched == OptEndDate[1]) &&
-               event->type() == QEvent::Resize) {
-        placeEndDateBoxes();
     } else if (watched == NLst && event->type() == QEvent::Resize) {
         listResized();
     } else if (watched == NLst &&

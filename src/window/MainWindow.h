@@ -36,11 +36,11 @@ class BavliPanel;
 class BookPanel;
 class DateInput;
 class EditMenu;
+class EndDateFrame;
 class LanguageMenu;
 class MinuteScrollBar;
 class NewListBox;
 class LoadSequence;
-class PlannedEndLabel;
 class RecentPlans;
 class PlanHistory;
 struct PlanState;
@@ -136,9 +136,8 @@ class MainWindow : public QMainWindow {
     void normaliseDates();
     // Shows the Mishna summary in a series of boxes.
     void showMishnaSummary();
-    // Beside the end-date planner: the amount it planned and the entry's last study day (a day
-    // number) at that amount.
-    void showPlannedEnd(int amount, std::optional<std::int32_t> lastDay);
+    // The end-date planner's frame: the end date, the tolerance and what was planned.
+    EndDateFrame& endDateFrame() { return *m_endDateFrame; }
 
     // Menus.
     QMenu* MnuFile = nullptr;
@@ -177,17 +176,6 @@ class MainWindow : public QMainWindow {
     // Review days, never study days of the same entry.
     QLabel* LblReviewDays = nullptr;
     std::array<QCheckBox*, 7> ChkReviewDays{};
-
-    // End-date planner.
-    QGroupBox* FramEndDate = nullptr;
-    QLabel* LblEndDate = nullptr;
-    QLineEdit* TxtEndDate = nullptr;
-    QPushButton* CmdEndDate = nullptr;
-    QToolButton* CmdLuachEndDate = nullptr;
-    QLabel* LblHebrewEndDate = nullptr;
-    std::array<QRadioButton*, 2> OptEndDate{};
-    QLineEdit* TxtEndDatePercent = nullptr;
-    QLineEdit* TxtEndDateDays = nullptr;
 
     // The study list and its commands.
     std::array<QLabel*, 9> LblLst{}; // the nine column headers, column 1 first
@@ -251,7 +239,6 @@ class MainWindow : public QMainWindow {
     QWidget* createBookChooser();
     QWidget* createPanelArea();
     QGroupBox* createDateTimeFrame();
-    QGroupBox* createEndDateFrame();
     QWidget* createStudyListArea();
     QGroupBox* createOutputFrame();
     int addFormatButtons(QGridLayout* grid);
@@ -261,7 +248,6 @@ class MainWindow : public QMainWindow {
     // The list's column widths for its present width.
     QString listColumnWidths() const;
     void listResized();
-    void placeEndDateBoxes();
     // The planned end no longer holds once what it was planned from changes.
     void forgetPlannedEndOnChanges();
 
@@ -273,7 +259,6 @@ class MainWindow : public QMainWindow {
     void refitAfterTextChange();
     void normaliseTimeInputs();
 
-    void setEndDateGroupEnabled(bool enabled);
     // The weekdays, the end date and the planner follow the Talmud panel's daily folio.
     void dailyCycleChosen(bool chosen);
     void checkTimeBox(QLineEdit* box, MinuteScrollBar* bar, QLabel* check);
@@ -332,8 +317,7 @@ class MainWindow : public QMainWindow {
     // The list draws no focus mark of its own: this frame around it shows the keys go to it.
     QFocusFrame* m_listFocus = nullptr;
     DateInput* m_startDate = nullptr; // owned by the date boxes
-    DateInput* m_endDate = nullptr;
-    PlannedEndLabel* m_plannedEnd = nullptr;
+    EndDateFrame* m_endDateFrame = nullptr;
     QLabel* m_timeCheck = nullptr;   // beside TxtTime: what is wrong with it
     QLabel* m_duringCheck = nullptr; // beside TxtDuring
     std::unique_ptr<UserDialogs> m_ownDialogs;

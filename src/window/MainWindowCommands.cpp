@@ -4,6 +4,7 @@
 #include "window/AboutWindow.h"
 #include "window/BookPanel.h"
 #include "window/DefinitionsCommands.h"
+#include "window/EndDateFrame.h"
 #include "window/EndDatePlanner.h"
 #include "window/FileLocations.h"
 #include "window/Flash.h"
@@ -45,9 +46,7 @@ constexpr qreal kPrintShare = 0.85;
 } // namespace
 
 MainWindowCommands::MainWindowCommands(MainWindow& window)
-    : m_window(window), m_run(*this), m_helpFile(HelpFilePath()),
-      m_toleranceGuard(
-          std::make_unique<EndDateInputs>(window.TxtEndDatePercent, window.TxtEndDateDays, *this)) {
+    : m_window(window), m_endDate(window.endDateFrame()), m_run(*this), m_helpFile(HelpFilePath()) {
     setObjectName(QStringLiteral("MainWindowCommands"));
     qCInfo(lcFiles).noquote() << "help file" << m_helpFile
                               << (QFileInfo::exists(m_helpFile) ? "(found)" : "(missing)");
@@ -72,7 +71,9 @@ void MainWindowCommands::connectCommands() {
     const auto open = [this] { CmdOpen_Click(*this); };
     connect(w.CmdOpen, &QPushButton::clicked, this, open);
     connect(w.MnuOpen, &QAction::triggered, this, open);
-    connect(w.CmdEndDate, &QPushButton::clicked, this, [this] { CmdEndDate_Click(*this); });
+    connect(&m_endDate, &EndDateFrame::planRequested, this, [this] { CmdEndDate_Click(*this); });
+    connect(&m_endDate, &EndDateFrame::toleranceRefused, this,
+            [this](ToleranceKind kind) { SayToleranceNotNumber(*this, kind); });
     connect(w.MnuOpenHelp, &QAction::triggered, this, &MainWindowCommands::showHelp);
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), &w);
     connect(f1, &QShortcut::activated, this, &MainWindowCommands::showHelp);
@@ -165,9 +166,10 @@ MainWindowCommands::~MainWindowCommands() = default;
 Preferences MainWindowCommands::currentPreferences() const {
     Preferences p;
     p.OptLanguageHebrew = !m_window.english();
-    p.Percent = m_window.TxtEndDatePercent->text();
-    p.Days = m_window.TxtEndDateDays->text();
-    p.OptEndDatePercent = m_window.OptEndDate[0]->isChecked();
+    const EndDateFrame::ToleranceTexts tolerance = m_endDate.tolerance();
+    p.Percent = tolerance.percent;
+    p.Days = tolerance.days;
+    p.OptEndDatePercent = tolerance.kind == ToleranceKind::Percent;
     p.output = m_window.outputOptions();
     p.OutsideIsrael = m_window.studyList().settings().outsideIsrael;
     p.LastFolder = m_lastFolder;
@@ -177,9 +179,9 @@ Preferences MainWindowCommands::currentPreferences() const {
 void MainWindowCommands::applyPreferences(const Preferences& preferences) {
     if (preferences.OptLanguageHebrew == m_window.english())
         m_window.setEnglish(!preferences.OptLanguageHebrew);
-    m_window.OptEndDate[preferences.OptEndDatePercent ? 0 : 1]->setChecked(true);
-    m_window.TxtEndDatePercent->setText(preferences.Percent);
-    m_window.TxtEndDateDays->setText(preferences.Days);
+    m_endDate.setTolerance(
+        {preferences.OptEndDatePercent ? ToleranceKind::Percent : ToleranceKind::Days,
+         preferences.Percent, preferences.Days});
     m_lastFolder = preferences.LastFolder;
     OutputOptions output = preferences.output;
     output.TxtSplit = m_window.outputOptions().TxtSplit;
@@ -312,16 +314,16 @@ EndDateForm MainWindowCommands::readEndDateForm() {
     w.normaliseDates();
     EndDateForm form;
     form.startDate = w.TxtDate->text();
-    form.endDate = w.TxtEndDate->text();
+    form.endDate = m_endDate.endDate();
     if (const BookPanel* panel = w.chosenPanel())
         form.entry = panel->entry();
     form.weekdays = w.chosenWeekdays();
     form.noStudy = w.chosenNoStudyDays();
     form.outsideIsrael = w.ChkOutsideIsrael->isChecked();
-    form.toleranceKind =
-        w.OptEndDate[1]->isChecked() ? ToleranceKind::Days : ToleranceKind::Percent;
-    form.percent = w.TxtEndDatePercent->text();
-    form.days = w.TxtEndDateDays->text();
+    const EndDateFrame::ToleranceTexts tolerance = m_endDate.tolerance();
+    form.toleranceKind = tolerance.kind;
+    form.percent = tolerance.percent;
+    form.days = tolerance.days;
     return form;
 }
 
@@ -332,13 +334,12 @@ void MainWindowCommands::showPlannedAmount(int amount, std::optional<std::int32_
     QLineEdit* box = panel->amountBox();
     box->setText(QString::number(amount));
     Flash(box, {QPalette::Base});
-    m_window.showPlannedEnd(amount, lastDay);
+    m_endDate.showPlan(amount, lastDay);
     m_window.CmdAdd->setFocus();
 }
 
 void MainWindowCommands::focusTolerance(ToleranceKind kind) {
-    (kind == ToleranceKind::Days ? m_window.TxtEndDateDays : m_window.TxtEndDatePercent)
-        ->setFocus();
+    m_endDate.focusTolerance(kind);
 }
 
 void MainWindowCommands::setRunning(bool running) {

@@ -13,8 +13,8 @@
 namespace darvona {
 
 class HelpWindow;
+class EndDateFrame;
 class PrintPreview;
-class EndDateInputs;
 class MainWindow;
 struct Preferences;
 
@@ -85,12 +85,12 @@ class MainWindowCommands : public QObject, public CommandHost {
     void openRecentPlan(const QString& path);
 
     MainWindow& m_window;
+    EndDateFrame& m_endDate;
     ScheduleRun m_run;
     QString m_helpFile;
     QString m_planFile;
     QPointer<HelpWindow> m_help;
     QPointer<PrintPreview> m_print;
-    std::unique_ptr<EndDateInputs> m_toleranceGuard;
     bool m_busy = false;
     int m_progress = -1; // the progress last asked for, -1 when hidden
     std::chrono::steady_clock::time_point m_nextProgressShown;

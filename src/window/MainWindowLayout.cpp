@@ -7,9 +7,9 @@
 #include "window/ControlHelpers.h"
 #include "window/DateInput.h"
 #include "window/EditMenu.h"
+#include "window/EndDateFrame.h"
 #include "window/LanguageMenu.h"
 #include "window/PlanHistory.h"
-#include "window/PlannedEndLabel.h"
 #include "window/RecentPlans.h"
 
 #include <QCheckBox>
@@ -102,7 +102,9 @@ QWidget* MainWindow::createUpperArea() {
     top->addWidget(createBookChooser());
     top->addWidget(createPanelArea(), 1);
     top->addWidget(createDateTimeFrame());
-    top->addWidget(createEndDateFrame());
+    m_endDateFrame = new EndDateFrame;
+    top->addWidget(m_endDateFrame);
+    forgetPlannedEndOnChanges();
     grid->addLayout(top, 0, 0, 1, 2);
     grid->addWidget(createStudyListArea(), 1, 0);
     grid->addWidget(createOutputFrame(), 1, 1);
@@ -111,81 +113,17 @@ QWidget* MainWindow::createUpperArea() {
     return FramAdd;
 }
 
-QGroupBox* MainWindow::createEndDateFrame() {
-    FramEndDate = makeControl<QGroupBox>("FramEndDate");
-    auto* grid = new QGridLayout(FramEndDate);
-    LblEndDate = makeControl<QLabel>("LblEndDate");
-    TxtEndDate = makeControl<QLineEdit>("TxtEndDate");
-    CmdLuachEndDate = makeControl<QToolButton>("CmdLuachEndDate");
-    CmdLuachEndDate->setText(QStringLiteral("..."));
-    LblHebrewEndDate = makeControl<QLabel>("LblHebrewEndDate");
-    m_endDate = new DateInput(TxtEndDate, CmdLuachEndDate, LblHebrewEndDate);
-    fitBoxTo(TxtEndDate, kDateSample);
-    LblEndDate->setBuddy(TxtEndDate);
-    auto* dateRow = new QHBoxLayout;
-    dateRow->addWidget(LblEndDate);
-    dateRow->addWidget(TxtEndDate);
-    dateRow->addWidget(CmdLuachEndDate);
-    dateRow->addStretch();
-    grid->addLayout(dateRow, 0, 0);
-    grid->addWidget(LblHebrewEndDate, 1, 0, Qt::AlignCenter);
-    makeOptionGroup(OptEndDate, "OptEndDate", this, [](int) {});
-    OptEndDate[0]->setChecked(true);
-    TxtEndDatePercent = makeControl<QLineEdit>("TxtEndDatePercent", OptEndDate[0]);
-    TxtEndDateDays = makeControl<QLineEdit>("TxtEndDateDays", OptEndDate[1]);
-    for (QLineEdit* box : {TxtEndDatePercent, TxtEndDateDays}) {
-        box->setMaxLength(3);
-        box->setAlignment(Qt::AlignCenter);
-    }
-    grid->addWidget(OptEndDate[0], 2, 0);
-    grid->addWidget(OptEndDate[1], 3, 0);
-    OptEndDate[0]->installEventFilter(this);
-    OptEndDate[1]->installEventFilter(this);
-    // The button under what it reads, at the row's end as in a dialog.
-    CmdEndDate = makeControl<QPushButton>("CmdEndDate");
-    grid->addWidget(CmdEndDate, 4, 0, Qt::AlignTrailing);
-    m_plannedEnd = new PlannedEndLabel;
-    grid->addWidget(m_plannedEnd, 5, 0);
-    grid->setRowStretch(6, 1); // the frames of the row share its height; the rows stay together
-    forgetPlannedEndOnChanges();
-    return FramEndDate;
-}
-
 void MainWindow::forgetPlannedEndOnChanges() {
-    const auto forget = [this] { m_plannedEnd->forget(); };
-    for (QLineEdit* box : {TxtDate, TxtEndDate})
-        connect(box, &QLineEdit::textChanged, m_plannedEnd, forget);
+    EndDateFrame* frame = m_endDateFrame;
+    const auto forget = [frame] { frame->forgetPlan(); };
+    connect(TxtDate, &QLineEdit::textChanged, frame, forget);
     for (BookPanel* panel : m_panels)
-        connect(panel->amountBox(), &QLineEdit::textEdited, m_plannedEnd, forget);
-    connect(LstSfarim, &QListWidget::currentRowChanged, m_plannedEnd, forget);
+        connect(panel->amountBox(), &QLineEdit::textEdited, frame, forget);
+    connect(LstSfarim, &QListWidget::currentRowChanged, frame, forget);
     for (QCheckBox* day : ChkDays)
-        connect(day, &QCheckBox::toggled, m_plannedEnd, forget);
+        connect(day, &QCheckBox::toggled, frame, forget);
     for (QCheckBox* day : ChkNoStudy)
-        connect(day, &QCheckBox::toggled, m_plannedEnd, forget);
-}
-
-void MainWindow::showPlannedEnd(int amount, std::optional<std::int32_t> lastDay) {
-    m_plannedEnd->showPlan(amount, lastDay);
-}
-
-// The percentage and days boxes stand in the gap of spaces inside their option's caption.
-void MainWindow::placeEndDateBoxes() {
-    for (int i = 0; i < 2; ++i) {
-        QRadioButton* option = OptEndDate[i];
-        QLineEdit* box = i == 0 ? TxtEndDatePercent : TxtEndDateDays;
-        const QString caption = option->text();
-        const int gap = caption.indexOf(QStringLiteral("  "));
-        const QFontMetrics metrics(option->font());
-        const int indicator = option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
-                              option->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
-        const int before = indicator + metrics.horizontalAdvance(caption.left(gap + 1));
-        const int width = metrics.horizontalAdvance(caption.mid(gap + 1, 8));
-        const int height = option->sizeHint().height();
-        const int left = option->layoutDirection() == Qt::RightToLeft
-                             ? option->width() - before - width
-                             : before;
-        box->setGeometry(left, 0, width, height);
-    }
+        connect(day, &QCheckBox::toggled, frame, forget);
 }
 
 QWidget* MainWindow::createStudyListArea() {

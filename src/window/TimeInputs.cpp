@@ -5,6 +5,7 @@
 #include "text/TimeText.h"
 #include "window/ControlHelpers.h"
 #include "window/DateInput.h"
+#include "window/EndDateFrame.h"
 #include "window/MessageCatalogue.h"
 #include "window/MinuteScrollBar.h"
 #include "window/UserDialogs.h"
@@ -134,7 +135,7 @@ QGroupBox* MainWindow::createDateTimeFrame() {
 
 void MainWindow::normaliseDates() {
     m_startDate->normalise();
-    m_endDate->normalise();
+    m_endDateFrame->normaliseDate();
 }
 
 void MainWindow::normaliseTimeInputs() {

@@ -53,7 +53,7 @@ TEST_F(BookPanelsTest, DailyFolioFollowsTheStartDate) {
             << c.date;
         EXPECT_EQ(control<QComboBox>("CmbBavliDaf")->currentText(), QString::fromUtf8(c.folio))
             << c.date;
-        EXPECT_EQ(window->TxtEndDate->text(), QString::fromUtf8(c.end)) << c.date;
+        EXPECT_EQ(control<QLineEdit>("TxtEndDate")->text(), QString::fromUtf8(c.end)) << c.date;
     }
     EXPECT_TRUE(control<QRadioButton>("OptBavliDaf(0)")->isChecked());
     EXPECT_EQ(control<QLineEdit>("TxtBavliDapim")->text(), QStringLiteral("1"));
@@ -62,9 +62,10 @@ TEST_F(BookPanelsTest, DailyFolioFollowsTheStartDate) {
         EXPECT_FALSE(day->isEnabled());
     }
     EXPECT_FALSE(control<QComboBox>("CmbBavliMas")->isEnabled());
-    EXPECT_FALSE(window->TxtEndDate->isEnabled());
-    EXPECT_FALSE(window->CmdEndDate->isEnabled());
-    EXPECT_EQ(window->FramEndDate->toolTip(), QStringLiteral("בבחירת דף היומי - החישוב לא זמין"));
+    EXPECT_FALSE(control<QLineEdit>("TxtEndDate")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>("CmdEndDate")->isEnabled());
+    EXPECT_EQ(control<QGroupBox>("FramEndDate")->toolTip(),
+              QStringLiteral("בבחירת דף היומי - החישוב לא זמין"));
     EXPECT_TRUE(window->CmdAdd->isEnabled());
 }
 
@@ -80,7 +81,8 @@ TEST_F(BookPanelsTest, LeavingTheDailyFolioKeepsItsFolio) {
     window->TxtDate->setText(QStringLiteral("04/05/2005"));
     control<QRadioButton>("OptBavli(2)")->click();
     chooseBook(3);
-    EXPECT_TRUE(window->CmdEndDate->isEnabled()) << "another book can use the planner";
+    EXPECT_TRUE(control<QPushButton>("CmdEndDate")->isEnabled())
+        << "another book can use the planner";
     EXPECT_TRUE(window->ChkDays[0]->isEnabled()) << "another book has its own weekdays";
     window->ChkDays[0]->click();
     chooseBook(0);
@@ -91,7 +93,8 @@ TEST_F(BookPanelsTest, LeavingTheDailyFolioKeepsItsFolio) {
     EXPECT_EQ(control<QComboBox>("CmbBavliDaf")->currentText(), QStringLiteral("ב'"));
     EXPECT_TRUE(control<QComboBox>("CmbBavliMas")->isEnabled());
     EXPECT_TRUE(window->ChkDays[0]->isEnabled());
-    EXPECT_EQ(window->FramEndDate->toolTip(), QStringLiteral("חישוב כמות הלימוד לפי תאריך הסיום"));
+    EXPECT_EQ(control<QGroupBox>("FramEndDate")->toolTip(),
+              QStringLiteral("חישוב כמות הלימוד לפי תאריך הסיום"));
 }
 
 TEST_F(BookPanelsTest, TalmudPageSidesListBothSidesOfEveryFolio) {
@@ -271,7 +274,7 @@ TEST_F(BookPanelsTest, AmountBoxesTakeDigitsOnlyAndDriveTheAddButton) {
 TEST_F(BookPanelsTest, SeferHaChinuchIsUsable) {
     chooseBook(7);
     EXPECT_FALSE(panel(7).isHidden());
-    EXPECT_TRUE(window->CmdEndDate->isEnabled());
+    EXPECT_TRUE(control<QPushButton>("CmdEndDate")->isEnabled());
     EXPECT_EQ(control<QComboBox>("CmbChinuchParasha")->count(), ChinuchPortionCount());
     EXPECT_TRUE(control<QRadioButton>("OptChinuch(0)")->isChecked());
     EXPECT_FALSE(window->CmdAdd->isEnabled()) << "no mitzvot per day yet";

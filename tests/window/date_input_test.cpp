@@ -34,8 +34,9 @@ TEST_F(DateInputTest, DatesTypedInCommonFormsAreWrittenInTheStandardOne) {
         {"", "", ""},
     };
     showWindow();
-    for (QLineEdit* box : {window->TxtDate, window->TxtEndDate}) {
-        QLabel* hebrew = box == window->TxtDate ? window->LblHebrewDate : window->LblHebrewEndDate;
+    for (QLineEdit* box : {window->TxtDate, control<QLineEdit>("TxtEndDate")}) {
+        QLabel* hebrew =
+            box == window->TxtDate ? window->LblHebrewDate : control<QLabel>("LblHebrewEndDate");
         for (const Case& c : cases) {
             SCOPED_TRACE(c.typed);
             box->setFocus();

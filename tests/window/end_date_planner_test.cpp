@@ -35,11 +35,11 @@ class EndDatePlannerTest : public ::testing::Test {
         control<QRadioButton>("OptTora(1)")->click();
         window.TxtDate->setText("01/01/2026");
         control<QLineEdit>("TxtTora")->setText("5");
-        window.TxtEndDatePercent->setText("10");
-        window.TxtEndDateDays->setText("5");
+        control<QLineEdit>("TxtEndDatePercent")->setText("10");
+        control<QLineEdit>("TxtEndDateDays")->setText("5");
     }
     void planUntil(const char* endDate) {
-        window.TxtEndDate->setText(endDate);
+        control<QLineEdit>("TxtEndDate")->setText(endDate);
         CmdEndDate_Click(window.commands());
     }
     template <class Control> Control* control(const char* name) {
@@ -65,9 +65,9 @@ TEST_F(EndDatePlannerTest, WritesTheAmountFlashesItAndMovesOnToAdd) {
 
 TEST_F(EndDatePlannerTest, ReadsTheChosenPanelDatesWeekdaysAndTolerance) {
     window.ChkDays[6]->setChecked(false);
-    window.OptEndDate[1]->click();
-    window.TxtEndDateDays->setText("7");
-    window.TxtEndDate->setText("31/01/2026");
+    control<QRadioButton>("OptEndDate(1)")->click();
+    control<QLineEdit>("TxtEndDateDays")->setText("7");
+    control<QLineEdit>("TxtEndDate")->setText("31/01/2026");
     const EndDateReading reading = ReadEndDateRequest(window.commands().readEndDateForm());
     ASSERT_TRUE(reading.request);
     const EndDateRequest& r = *reading.request;
@@ -156,12 +156,13 @@ TEST_F(EndDatePlannerTest, AnAmountOfAHundredIsRefused) {
 }
 
 TEST_F(EndDatePlannerTest, EndDateSelectsItsTextToleranceBoxesTakeOnlyNumbers) {
-    QLineEdit* percent = window.TxtEndDatePercent;
+    QLineEdit* percent = control<QLineEdit>("TxtEndDatePercent");
     window.show();
     QApplication::setActiveWindow(&window);
-    window.TxtEndDate->setFocus();
+    control<QLineEdit>("TxtEndDate")->setFocus();
     QApplication::processEvents();
-    EXPECT_EQ(window.TxtEndDate->selectedText(), window.TxtEndDate->text());
+    EXPECT_EQ(control<QLineEdit>("TxtEndDate")->selectedText(),
+              control<QLineEdit>("TxtEndDate")->text());
 
     percent->setFocus();
     ASSERT_TRUE(percent->hasFocus());
@@ -177,13 +178,14 @@ TEST_F(EndDatePlannerTest, EndDateSelectsItsTextToleranceBoxesTakeOnlyNumbers) {
     EXPECT_EQ(percent->text(), "42"); // two characters at most
 
     percent->clear();
-    window.TxtEndDateDays->setFocus(); // the user moves on
+    control<QLineEdit>("TxtEndDateDays")->setFocus(); // the user moves on
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].text, "הערך שהוקש שגוי.\nיש להקיש מספרים בלבד.");
     EXPECT_EQ(window.focusWidget(), percent);
 
     // Tab and Shift+Tab leave a box that holds a number, as in every other box.
-    for (QLineEdit* box : {window.TxtEndDatePercent, window.TxtEndDateDays}) {
+    for (QLineEdit* box :
+         {control<QLineEdit>("TxtEndDatePercent"), control<QLineEdit>("TxtEndDateDays")}) {
         for (const auto key : {Qt::Key_Tab, Qt::Key_Backtab}) {
             box->setText("7");
             box->setFocus();
@@ -194,7 +196,7 @@ TEST_F(EndDatePlannerTest, EndDateSelectsItsTextToleranceBoxesTakeOnlyNumbers) {
 }
 
 TEST_F(EndDatePlannerTest, ANonNumericStoredToleranceIsRefusedAtTheClick) {
-    window.TxtEndDatePercent->setText("x7");
+    control<QLineEdit>("TxtEndDatePercent")->setText("x7");
     planUntil("04/01/2026");
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(control<QLineEdit>("TxtTora")->text(), "5");
@@ -203,10 +205,10 @@ TEST_F(EndDatePlannerTest, ANonNumericStoredToleranceIsRefusedAtTheClick) {
 TEST_F(EndDatePlannerTest, UnavailableForTheDailyFolio) {
     window.LstSfarim->setCurrentRow(0);
     control<QRadioButton>("OptBavli(2)")->click();
-    EXPECT_FALSE(window.CmdEndDate->isEnabled());
-    EXPECT_FALSE(window.TxtEndDatePercent->isEnabled());
+    EXPECT_FALSE(control<QPushButton>("CmdEndDate")->isEnabled());
+    EXPECT_FALSE(control<QLineEdit>("TxtEndDatePercent")->isEnabled());
     control<QRadioButton>("OptBavli(0)")->click();
-    EXPECT_TRUE(window.CmdEndDate->isEnabled());
+    EXPECT_TRUE(control<QPushButton>("CmdEndDate")->isEnabled());
 }
 
 // The 20 mitzvot of בא from Friday 15 April 2022 to Sunday the 24th: ten days, two a day; kept
@@ -216,8 +218,8 @@ TEST_F(EndDatePlannerTest, SeferHaChinuchCountsMitzvotOverTheDaysNotKeptFree) {
     control<QComboBox>("CmbChinuchParasha")->setCurrentIndex(3);
     control<QRadioButton>("OptChinuch(1)")->click();
     window.TxtDate->setText("15/04/2022");
-    window.OptEndDate[1]->click();
-    window.TxtEndDateDays->setText("0");
+    control<QRadioButton>("OptEndDate(1)")->click();
+    control<QLineEdit>("TxtEndDateDays")->setText("0");
     planUntil("24/04/2022");
     EXPECT_EQ(control<QLineEdit>("TxtChinuchMitsvotPDay")->text(), "2");
     window.ChkNoStudy[0]->setChecked(true);

@@ -278,16 +278,16 @@ TEST(MainWindowPreferences, FirstStartShowsTheDefaultsAndClosingKeepsTheChoices)
         EXPECT_TRUE(window.OptOutlook[0]->isChecked());
         EXPECT_TRUE(window.ChkWeekDay->isChecked() && window.ChkLDate->isChecked());
         EXPECT_FALSE(window.ChkHDate->isChecked() || window.ChkGrouping->isChecked());
-        EXPECT_TRUE(window.OptEndDate[0]->isChecked());
-        EXPECT_EQ(window.TxtEndDatePercent->text(), "10");
-        EXPECT_EQ(window.TxtEndDateDays->text(), "5");
+        EXPECT_TRUE(test::findControl<QRadioButton>(window, "OptEndDate(0)")->isChecked());
+        EXPECT_EQ(test::findControl<QLineEdit>(window, "TxtEndDatePercent")->text(), "10");
+        EXPECT_EQ(test::findControl<QLineEdit>(window, "TxtEndDateDays")->text(), "5");
         EXPECT_FALSE(window.CmdDo->isEnabled() || window.CmdSave->isEnabled());
 
         window.show();
         window.ChkHDate->click(); // before the calendar-import format disables it
         window.OptOutlook[1]->click();
-        window.OptEndDate[1]->click();
-        window.TxtEndDateDays->setText("3");
+        test::findControl<QRadioButton>(window, "OptEndDate(1)")->click();
+        test::findControl<QLineEdit>(window, "TxtEndDateDays")->setText("3");
         window.CmdExit->click();
         EXPECT_FALSE(window.isVisible());
     }
@@ -296,8 +296,8 @@ TEST(MainWindowPreferences, FirstStartShowsTheDefaultsAndClosingKeepsTheChoices)
     MainWindow next(false);
     EXPECT_TRUE(next.OptOutlook[1]->isChecked());
     EXPECT_TRUE(next.ChkHDate->isChecked());
-    EXPECT_TRUE(next.OptEndDate[1]->isChecked());
-    EXPECT_EQ(next.TxtEndDateDays->text(), "3");
+    EXPECT_TRUE(test::findControl<QRadioButton>(next, "OptEndDate(1)")->isChecked());
+    EXPECT_EQ(test::findControl<QLineEdit>(next, "TxtEndDateDays")->text(), "3");
     OpenPreferenceStore()->clear();
 }
 

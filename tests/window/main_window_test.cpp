@@ -35,7 +35,7 @@ TEST_F(MainWindowTest, OpensInHebrewReadyForAFirstEntry) {
     EXPECT_FALSE(window->english());
     const QString today = QStringLiteral("15/03/2026");
     EXPECT_EQ(window->TxtDate->text(), today);
-    EXPECT_EQ(window->TxtEndDate->text(), today);
+    EXPECT_EQ(control<QLineEdit>("TxtEndDate")->text(), today);
     EXPECT_EQ(window->LstSfarim->currentRow(), 0);
     for (QCheckBox* day : window->ChkDays)
         EXPECT_TRUE(day->isChecked());
@@ -56,8 +56,8 @@ TEST_F(MainWindowTest, OpensInHebrewReadyForAFirstEntry) {
 TEST_F(MainWindowTest, ControlsAreFoundByTheirNames) {
     EXPECT_EQ(window->findChild<QCheckBox*>(QStringLiteral("ChkDays(6)")), window->ChkDays[6]);
     EXPECT_EQ(window->findChild<NewListBox*>(QStringLiteral("NLst")), window->NLst);
-    EXPECT_EQ(window->findChild<QLineEdit*>(QStringLiteral("TxtEndDateDays")),
-              window->TxtEndDateDays);
+    // A frame keeps its controls: they are found inside it.
+    EXPECT_NE(control<QGroupBox>("FramEndDate")->findChild<QLineEdit*>("TxtEndDateDays"), nullptr);
     // A book's controls keep their names inside its own panel, the panel its place in the
     // chooser; Nevi'im and Ketuvim share a layout but not their names.
     EXPECT_EQ(window->findChild<QGroupBox*>(QStringLiteral("Fram(7)")), &panel(7));
@@ -325,8 +325,8 @@ TEST_F(MainWindowTest, TabFollowsTheReadingOrder) {
                                          window->TxtTime,
                                          window->TxtDuring,
                                          window->ChkDays[0],
-                                         window->TxtEndDate,
-                                         window->CmdEndDate,
+                                         control<QLineEdit>("TxtEndDate"),
+                                         control<QPushButton>("CmdEndDate"),
                                          window->CmdAdd,
                                          window->NLst,
                                          window->CmdClear,
