@@ -1,7 +1,5 @@
 #include "window/MainWindow.h"
 
-#include "format/ScheduleFormats.h"
-
 #include "listcontrol/NewListBox.h"
 #include "window/BookPanel.h"
 #include "window/Captions.h"
@@ -11,6 +9,7 @@
 #include "window/EndDateFrame.h"
 #include "window/InterfaceLanguage.h"
 #include "window/LanguageMenu.h"
+#include "window/OutputOptionsFrame.h"
 #include "window/RecentPlans.h"
 
 #include <QAction>
@@ -72,6 +71,7 @@ void MainWindow::ChangeLanguage(const QString& code) {
         showTimeCheck(check, !check->text().isEmpty());
     m_startDate->applyLanguage(english);
     m_endDateFrame->applyLanguage(english);
+    m_outputFrame->applyLanguage(english);
     m_editMenu->applyLanguage(english);
     m_recentPlans->applyLanguage(english);
     m_languageMenu->applyLanguage(english);
@@ -121,19 +121,6 @@ void MainWindow::applyLanguageTexts(bool english) {
             {LblLstOf, "של", "Of"},
             {CmdStop, "עצ&ור!", "S&top!"},
             {LblHelp, "לעזרה, הקש \u2068F1\u2069 או הקלק כאן", "For help, press F1 or click here."},
-            {FramMain, "מאפייני הלוח:", "Schedule properties:"},
-            {LblReminder, "תזכורת", "Reminder"},
-            {LblReminderMinutes, "דקות לפני", "minutes before"},
-            {ChkWeekDay, "כלול יום בשבוע", "Include weekday"},
-            {ChkHDate, "כלול תאריך עברי", "Include Hebrew date"},
-            {ChkLDate, "כלול תאריך לועזי", "Include Gregorian date"},
-            {ChkTime, "כלול שעת התחלה", "Include start time"},
-            {ChkDuring, "כלול משך זמן", "Include duration"},
-            {ChkSeferName, "כלול שם הספר", "Include book name"},
-            {ChkGrouping, "קבץ תאריכים ושעות", "Group dates and times"},
-            {LblSplit, "תו מפריד:", "Separator:"},
-            {ChkFestivals, "כלול חגים ומועדים", "Include festivals"},
-            {ChkOutsideIsrael, "מחוץ לארץ ישראל", "Outside the Land of Israel"},
             {CmdOpen, "&טעינת הגדרות", "L&oad definitions"},
             {CmdSave, "&שמירת הגדרות", "Sa&ve definitions"},
             {CmdDel, "&מחק", "&Delete"},
@@ -141,15 +128,6 @@ void MainWindow::applyLanguageTexts(bool english) {
             {CmdStartAfter, "התחל &אחרי סיום הרשומה", "Start after this entry e&nds"},
         },
         english);
-    // The format buttons' captions come from the table of formats.
-    for (std::size_t i = 0; i < OptOutlook.size(); ++i) {
-        const ScheduleFormatInfo& format = FormatInfo(static_cast<ScheduleFormat>(i));
-        setCaption(
-            OptOutlook[i],
-            QString::fromUtf8(english ? format.captionEnglish.data() : format.captionHebrew.data(),
-                              static_cast<qsizetype>(english ? format.captionEnglish.size()
-                                                             : format.captionHebrew.size())));
-    }
     for (int i = 0; i < static_cast<int>(kBookCaptions.size()); ++i) {
         const auto& [hebrew, englishText] = kBookCaptions[i];
         LstSfarim->item(i)->setText(QString::fromUtf8(english ? englishText : hebrew));
@@ -163,10 +141,6 @@ void MainWindow::applyLanguageToolTips(bool english) {
                                "אינו יום לימוד.";
     const char* reviewEnglish = "Review days: on such a day the study since the previous review "
                                 "is gone over again. A review day is not a study day.";
-    const char* reminderHebrew =
-        "תזכורת לפני כל לימוד בקובץ היומן, 0 עד 1440 דקות; ריק – ללא תזכורת";
-    const char* reminderEnglish =
-        "A reminder before each study in the calendar file, 0 to 1440 minutes; empty for none";
     applyToolTips(
         {
             {FramDateTime, "הגדרת התחלה ומשך זמן הלימוד", "The start and the length of the study"},
@@ -179,14 +153,6 @@ void MainWindow::applyLanguageToolTips(bool english) {
             {ChkNoStudy[1], "אין לימוד בחול המועד סוכות ופסח",
              "No study on the intermediate days of Sukkot and Pesach"},
             {ChkNoStudy[2], "אין לימוד בתשעה באב", "No study on the fast of 9 Av"},
-            {ChkFestivals, "שם החג או המועד אחרי התאריך העברי; בקובץ יומן, בתיאור האירוע",
-             "The festival's name after the Hebrew date; in a calendar file, in the event's "
-             "description"},
-            {ChkOutsideIsrael, "לוח חוץ לארץ: יום טוב שני של גלויות נחשב יום טוב",
-             "Outside the Land of Israel: the second festival day counts as a festival day"},
-            {LblReminder, reminderHebrew, reminderEnglish},
-            {TxtReminder, reminderHebrew, reminderEnglish},
-            {LblReminderMinutes, reminderHebrew, reminderEnglish},
         },
         english);
     for (QCheckBox* day : ChkDays)
@@ -200,9 +166,6 @@ void MainWindow::applyLanguageToolTips(bool english) {
 void MainWindow::applyLanguageFonts(bool english) {
     setPointSize(LstSfarim, english ? 10 : 12);
     fitBookChooser();
-    for (QCheckBox* box : {ChkWeekDay, ChkHDate, ChkLDate, ChkTime, ChkDuring, ChkSeferName,
-                           ChkGrouping, ChkFestivals, ChkOutsideIsrael})
-        setPointSize(box, english ? 8 : 10);
 }
 
 // The book chooser is as wide as its longest name and tall enough for all eight, so it needs no
@@ -227,8 +190,7 @@ void MainWindow::applyLanguageDirections(bool english) {
         hebrewOnly << day;
     for (QWidget* widget : hebrewOnly)
         widget->setLayoutDirection(Qt::RightToLeft);
-    for (QWidget* frame : std::initializer_list<QWidget*>{FramDateTime, FramMain})
-        keepBoxesRightToLeft(frame);
+    keepBoxesRightToLeft(FramDateTime);
 }
 
 } // namespace darvona

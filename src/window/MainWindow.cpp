@@ -12,6 +12,7 @@
 #include "window/MainWindowCommands.h"
 #include "window/Messages.h"
 #include "window/MinuteScrollBar.h"
+#include "window/OutputOptionsFrame.h"
 #include "window/PlanHistory.h"
 #include "window/SelectAllOnFocus.h"
 #include "window/UserDialogs.h"
@@ -78,7 +79,7 @@ MainWindow::MainWindow(bool MeUse, QWidget* parent)
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setAutoDefault(true);
     auto* selectAll = new SelectAllOnFocus(this);
-    for (QLineEdit* box : {TxtDate, TxtTime, TxtDuring, TxtSplit})
+    for (QLineEdit* box : {TxtDate, TxtTime, TxtDuring})
         selectAll->watch(box);
 
     ChangeLanguage(QStringLiteral("HEB"));
@@ -157,6 +158,14 @@ void MainWindow::fitToContent(const QSize& keep) {
     resize(size.expandedTo(keep));
     if (screen && keep.isEmpty())
         move(screen->availableGeometry().center() - rect().center());
+}
+
+OutputOptions MainWindow::outputOptions() const {
+    return m_outputFrame->options();
+}
+
+void MainWindow::setOutputOptions(const OutputOptions& options) {
+    m_outputFrame->setOptions(options);
 }
 
 void MainWindow::setDialogs(UserDialogs* dialogs) {

@@ -40,6 +40,7 @@ class EndDateFrame;
 class LanguageMenu;
 class MinuteScrollBar;
 class NewListBox;
+class OutputOptionsFrame;
 class LoadSequence;
 class RecentPlans;
 class PlanHistory;
@@ -94,8 +95,6 @@ class MainWindow : public QMainWindow {
 
     // Event handlers, callable directly as the events would call them.
     void LstSfarim_Click();
-    void OptOutlook_Click(int Index);
-    void ChkGrouping_Click();
     void ChkDays_Click(int Index);
     void ChkReviewDays_Click(int Index);
     void TxtTime_LostFocus();
@@ -138,6 +137,8 @@ class MainWindow : public QMainWindow {
     void showMishnaSummary();
     // The end-date planner's frame: the end date, the tolerance and what was planned.
     EndDateFrame& endDateFrame() { return *m_endDateFrame; }
+    // The schedule's properties, and whether the plan is kept outside the Land of Israel.
+    OutputOptionsFrame& outputFrame() { return *m_outputFrame; }
 
     // Menus.
     QMenu* MnuFile = nullptr;
@@ -200,24 +201,6 @@ class MainWindow : public QMainWindow {
     QPushButton* CmdDown = nullptr;
 
     // Schedule properties and the commands of the lower area.
-    QGroupBox* FramMain = nullptr;
-    // One button per format of the table of formats, by format number.
-    std::vector<QRadioButton*> OptOutlook;
-    QCheckBox* ChkWeekDay = nullptr;
-    QCheckBox* ChkHDate = nullptr;
-    QCheckBox* ChkLDate = nullptr;
-    QCheckBox* ChkTime = nullptr;
-    QCheckBox* ChkDuring = nullptr;
-    QCheckBox* ChkSeferName = nullptr;
-    QCheckBox* ChkGrouping = nullptr;
-    QCheckBox* ChkFestivals = nullptr;
-    QCheckBox* ChkOutsideIsrael = nullptr;
-    QLabel* LblSplit = nullptr;
-    QLineEdit* TxtSplit = nullptr;
-    // The calendar file's reminder: "תזכורת [minutes] דקות לפני", empty for none.
-    QLabel* LblReminder = nullptr;
-    QLineEdit* TxtReminder = nullptr;
-    QLabel* LblReminderMinutes = nullptr;
     QPushButton* CmdDo = nullptr;
     QPushButton* CmdOpen = nullptr;
     QPushButton* CmdSave = nullptr;
@@ -240,9 +223,6 @@ class MainWindow : public QMainWindow {
     QWidget* createPanelArea();
     QGroupBox* createDateTimeFrame();
     QWidget* createStudyListArea();
-    QGroupBox* createOutputFrame();
-    int addFormatButtons(QGridLayout* grid);
-    QHBoxLayout* createReminderRow();
     QWidget* createCommandButtons();
     void placeColumnHeaders();
     // The list's column widths for its present width.
@@ -282,7 +262,6 @@ class MainWindow : public QMainWindow {
     // A plan from the history, on screen as it was recorded.
     void showPlan(const PlanState& state);
     void recordPlanChange();
-    void recordOptionChanges();
 
     void applyLanguageTexts(bool english);
     void applyLanguageToolTips(bool english);
@@ -306,10 +285,6 @@ class MainWindow : public QMainWindow {
     RecentPlans* m_recentPlans = nullptr;
     LanguageMenu* m_languageMenu = nullptr;
     StudyList m_studyList;
-    // The printed layout and paper: chosen in the print preview, kept with the other output
-    // options.
-    PrintLayout m_printLayout = PrintLayout::Month;
-    PaperSize m_paper = PaperSize::A4;
     std::array<BookPanel*, 8> m_panels{}; // by Book, each a child of the panel area
     QWidget* m_panelArea = nullptr;
     BavliPanel* m_bavli = nullptr;
@@ -318,6 +293,7 @@ class MainWindow : public QMainWindow {
     QFocusFrame* m_listFocus = nullptr;
     DateInput* m_startDate = nullptr; // owned by the date boxes
     EndDateFrame* m_endDateFrame = nullptr;
+    OutputOptionsFrame* m_outputFrame = nullptr;
     QLabel* m_timeCheck = nullptr;   // beside TxtTime: what is wrong with it
     QLabel* m_duringCheck = nullptr; // beside TxtDuring
     std::unique_ptr<UserDialogs> m_ownDialogs;

@@ -10,6 +10,7 @@
 #include "window/Flash.h"
 #include "window/HelpWindow.h"
 #include "window/MainWindow.h"
+#include "window/OutputOptionsFrame.h"
 #include "window/PlanHistory.h"
 #include "window/Preferences.h"
 #include "window/PrintPreview.h"
@@ -186,7 +187,7 @@ void MainWindowCommands::applyPreferences(const Preferences& preferences) {
     OutputOptions output = preferences.output;
     output.TxtSplit = m_window.outputOptions().TxtSplit;
     m_window.setOutputOptions(output);
-    m_window.ChkOutsideIsrael->setChecked(preferences.OutsideIsrael);
+    m_window.outputFrame().setOutsideIsrael(preferences.OutsideIsrael);
 }
 
 void MainWindowCommands::LoadSetting() {
@@ -214,7 +215,7 @@ void MainWindowCommands::setOutputOptions(const OutputOptions& options) {
 // Only a loaded plan replaces the list from outside the window: it starts a history of its own.
 void MainWindowCommands::studyListChanged() {
     // A loaded plan brings its own settings.
-    m_window.ChkOutsideIsrael->setChecked(m_window.studyList().settings().outsideIsrael);
+    m_window.outputFrame().setOutsideIsrael(m_window.studyList().settings().outsideIsrael);
     m_window.endEditing();
     m_window.UpdHebrewList();
     m_window.history().restart();
@@ -319,7 +320,7 @@ EndDateForm MainWindowCommands::readEndDateForm() {
         form.entry = panel->entry();
     form.weekdays = w.chosenWeekdays();
     form.noStudy = w.chosenNoStudyDays();
-    form.outsideIsrael = w.ChkOutsideIsrael->isChecked();
+    form.outsideIsrael = w.outputFrame().outsideIsrael();
     const EndDateFrame::ToleranceTexts tolerance = m_endDate.tolerance();
     form.toleranceKind = tolerance.kind;
     form.percent = tolerance.percent;
@@ -355,8 +356,8 @@ void MainWindowCommands::setRunning(bool running) {
     // Everything the run reads, and every command that would change it or start it again. A
     // control keeps its own state, not the one its locked frame gives it.
     for (QObject* control : std::initializer_list<QObject*>{
-             w.FramAdd, w.FramMain, w.CmdDo, w.CmdOpen, w.CmdSave, w.CmdExit, w.MnuDo, w.MnuPrint,
-             w.MnuOpen, w.MnuSave, w.MnuSaveAs, w.recentPlans().menuAction(), w.MnuExit,
+             w.FramAdd, &w.outputFrame(), w.CmdDo, w.CmdOpen, w.CmdSave, w.CmdExit, w.MnuDo,
+             w.MnuPrint, w.MnuOpen, w.MnuSave, w.MnuSaveAs, w.recentPlans().menuAction(), w.MnuExit,
              w.MnuAbout}) {
         const auto* widget = qobject_cast<const QWidget*>(control);
         m_locked.emplace_back(control, widget ? !widget->testAttribute(Qt::WA_ForceDisabled)

@@ -9,6 +9,7 @@
 #include "window/EditMenu.h"
 #include "window/EndDateFrame.h"
 #include "window/LanguageMenu.h"
+#include "window/OutputOptionsFrame.h"
 #include "window/PlanHistory.h"
 #include "window/RecentPlans.h"
 
@@ -107,7 +108,12 @@ QWidget* MainWindow::createUpperArea() {
     forgetPlannedEndOnChanges();
     grid->addLayout(top, 0, 0, 1, 2);
     grid->addWidget(createStudyListArea(), 1, 0);
-    grid->addWidget(createOutputFrame(), 1, 1);
+    m_outputFrame = new OutputOptionsFrame;
+    grid->addWidget(m_outputFrame, 1, 1);
+    connect(m_outputFrame, &OutputOptionsFrame::changedByUser, this, &MainWindow::recordPlanChange);
+    // The box shows a setting of the plan, not of its output: the study list keeps it.
+    connect(m_outputFrame, &OutputOptionsFrame::outsideIsraelChanged, this,
+            [this](bool outside) { m_studyList.setSettings(PlanSettings{outside}); });
     grid->setRowStretch(1, 1);
     grid->setColumnStretch(0, 1);
     return FramAdd;

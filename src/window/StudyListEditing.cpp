@@ -144,7 +144,7 @@ void MainWindow::CmdStartAfter_Click() {
         return;
     }
     const std::optional<std::int32_t> last =
-        LastStudyDay(m_studyList.entry(row), ChkOutsideIsrael->isChecked());
+        LastStudyDay(m_studyList.entry(row), m_studyList.settings().outsideIsrael);
     if (!last) {
         Messages("CmdStartAfter_Click_Str", 2, StyleCritical);
         return;

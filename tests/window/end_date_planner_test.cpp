@@ -225,7 +225,7 @@ TEST_F(EndDatePlannerTest, SeferHaChinuchCountsMitzvotOverTheDaysNotKeptFree) {
     window.ChkNoStudy[0]->setChecked(true);
     planUntil("24/04/2022");
     EXPECT_EQ(control<QLineEdit>("TxtChinuchMitsvotPDay")->text(), "3");
-    window.ChkOutsideIsrael->setChecked(true);
+    control<QCheckBox>("ChkOutsideIsrael")->setChecked(true);
     planUntil("24/04/2022");
     EXPECT_EQ(control<QLineEdit>("TxtChinuchMitsvotPDay")->text(), "4");
 }

@@ -66,7 +66,7 @@ TEST_F(MainWindowCommandsTest, WholeRunFromTheWindowWritesTheScheduleAndUnlocksA
     } during{};
     dialogs.onFileDialog = [&] {
         during = {!window->CmdStop->isHidden(), !window->FramAdd->isEnabled(),
-                  !window->FramMain->isEnabled(), !window->CmdDo->isEnabled(),
+                  !control<QGroupBox>("FramMain")->isEnabled(), !window->CmdDo->isEnabled(),
                   !window->MnuDo->isEnabled()};
     };
     dialogs.files = {inDir("week")};
@@ -89,7 +89,7 @@ TEST_F(MainWindowCommandsTest, WholeRunFromTheWindowWritesTheScheduleAndUnlocksA
     EXPECT_TRUE(dialogs.urls.empty());
     EXPECT_TRUE(window->CmdStop->isHidden());
     EXPECT_TRUE(window->FramAdd->isEnabled());
-    EXPECT_TRUE(window->FramMain->isEnabled());
+    EXPECT_TRUE(control<QGroupBox>("FramMain")->isEnabled());
     EXPECT_TRUE(window->CmdDo->isEnabled());
     EXPECT_TRUE(window->MnuDo->isEnabled());
     EXPECT_EQ(window->NLst->ListIndex(), 2);
@@ -111,17 +111,17 @@ TEST_F(MainWindowCommandsTest, StopButtonEndsTheRunBeforeTheFileIsChosen) {
 
 TEST_F(MainWindowCommandsTest, SaveAndLoadThroughTheWindow) {
     composeThreeBooks();
-    window->OptOutlook[1]->click();
+    control<QRadioButton>("OptOutlook(1)")->click();
     dialogs.files = {inDir("plan"), inDir("plan.lst")};
     window->CmdSave->click();
     const StudyList saved = window->studyList();
     window->CmdClear->click();
-    window->OptOutlook[0]->click();
+    control<QRadioButton>("OptOutlook(0)")->click();
 
     window->CmdOpen->click();
     EXPECT_EQ(window->studyList(), saved);
     EXPECT_EQ(window->NLst->ListCount(), 3);
-    EXPECT_TRUE(window->OptOutlook[1]->isChecked());
+    EXPECT_TRUE(control<QRadioButton>("OptOutlook(1)")->isChecked());
     EXPECT_TRUE(window->CmdDo->isEnabled());
 }
 
@@ -142,9 +142,10 @@ TEST_F(MainWindowCommandsTest, PlanNamedAtStartLoadsAsTheLoadCommandDoes) {
     window->commands().openDefinitions(DARVONA_SOURCE_DIR "/examples/tanach-by-chapters.lst");
     EXPECT_TRUE(dialogs.boxes.empty()); // an empty list is replaced without a question
     EXPECT_EQ(window->NLst->ListCount(), 3);
-    EXPECT_TRUE(window->OptOutlook[0]->isChecked());
-    EXPECT_TRUE(window->ChkHDate->isChecked() && window->ChkTime->isChecked());
-    EXPECT_FALSE(window->ChkLDate->isChecked());
+    EXPECT_TRUE(control<QRadioButton>("OptOutlook(0)")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>("ChkHDate")->isChecked() &&
+                control<QCheckBox>("ChkTime")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>("ChkLDate")->isChecked());
     EXPECT_TRUE(window->CmdDo->isEnabled() && window->CmdSave->isEnabled());
 }
 
@@ -275,17 +276,20 @@ TEST(MainWindowPreferences, FirstStartShowsTheDefaultsAndClosingKeepsTheChoices)
     OpenPreferenceStore()->clear();
     {
         MainWindow window(false);
-        EXPECT_TRUE(window.OptOutlook[0]->isChecked());
-        EXPECT_TRUE(window.ChkWeekDay->isChecked() && window.ChkLDate->isChecked());
-        EXPECT_FALSE(window.ChkHDate->isChecked() || window.ChkGrouping->isChecked());
+        EXPECT_TRUE(test::findControl<QRadioButton>(window, "OptOutlook(0)")->isChecked());
+        EXPECT_TRUE(test::findControl<QCheckBox>(window, "ChkWeekDay")->isChecked() &&
+                    test::findControl<QCheckBox>(window, "ChkLDate")->isChecked());
+        EXPECT_FALSE(test::findControl<QCheckBox>(window, "ChkHDate")->isChecked() ||
+                     test::findControl<QCheckBox>(window, "ChkGrouping")->isChecked());
         EXPECT_TRUE(test::findControl<QRadioButton>(window, "OptEndDate(0)")->isChecked());
         EXPECT_EQ(test::findControl<QLineEdit>(window, "TxtEndDatePercent")->text(), "10");
         EXPECT_EQ(test::findControl<QLineEdit>(window, "TxtEndDateDays")->text(), "5");
         EXPECT_FALSE(window.CmdDo->isEnabled() || window.CmdSave->isEnabled());
 
         window.show();
-        window.ChkHDate->click(); // before the calendar-import format disables it
-        window.OptOutlook[1]->click();
+        test::findControl<QCheckBox>(window, "ChkHDate")
+            ->click(); // before the calendar-import format disables it
+        test::findControl<QRadioButton>(window, "OptOutlook(1)")->click();
         test::findControl<QRadioButton>(window, "OptEndDate(1)")->click();
         test::findControl<QLineEdit>(window, "TxtEndDateDays")->setText("3");
         window.CmdExit->click();
@@ -294,8 +298,8 @@ TEST(MainWindowPreferences, FirstStartShowsTheDefaultsAndClosingKeepsTheChoices)
     EXPECT_EQ(OpenPreferenceStore()->value("Properties/OptOutlook").toString(), "False");
 
     MainWindow next(false);
-    EXPECT_TRUE(next.OptOutlook[1]->isChecked());
-    EXPECT_TRUE(next.ChkHDate->isChecked());
+    EXPECT_TRUE(test::findControl<QRadioButton>(next, "OptOutlook(1)")->isChecked());
+    EXPECT_TRUE(test::findControl<QCheckBox>(next, "ChkHDate")->isChecked());
     EXPECT_TRUE(test::findControl<QRadioButton>(next, "OptEndDate(1)")->isChecked());
     EXPECT_EQ(test::findControl<QLineEdit>(next, "TxtEndDateDays")->text(), "3");
     OpenPreferenceStore()->clear();

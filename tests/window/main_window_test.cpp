@@ -144,14 +144,17 @@ TEST_F(MainWindowTest, GrowsWithTheListTakingTheRoomAndHeadersOverTheColumns) {
 TEST_F(MainWindowTest, FormatChoiceEnablesThePersonalColumns) {
     const OutputOptions defaults;
     EXPECT_EQ(window->outputOptions(), defaults);
-    window->OptOutlook[1]->click();
+    control<QRadioButton>("OptOutlook(1)")->click();
     for (QWidget* control : std::initializer_list<QWidget*>{
-             window->ChkWeekDay, window->ChkHDate, window->ChkLDate, window->ChkTime,
-             window->ChkDuring, window->ChkFestivals, window->LblSplit, window->TxtSplit})
+             control<QCheckBox>("ChkWeekDay"), control<QCheckBox>("ChkHDate"),
+             control<QCheckBox>("ChkLDate"), control<QCheckBox>("ChkTime"),
+             control<QCheckBox>("ChkDuring"), control<QCheckBox>("ChkFestivals"),
+             control<QLabel>("LblSplit"), control<QLineEdit>("TxtSplit")})
         EXPECT_FALSE(control->isEnabled());
-    EXPECT_TRUE(window->ChkSeferName->isEnabled());
-    EXPECT_TRUE(window->ChkOutsideIsrael->isEnabled()) << "festival days are kept in both";
-    EXPECT_TRUE(window->ChkGrouping->isEnabled());
+    EXPECT_TRUE(control<QCheckBox>("ChkSeferName")->isEnabled());
+    EXPECT_TRUE(control<QCheckBox>("ChkOutsideIsrael")->isEnabled())
+        << "festival days are kept in both";
+    EXPECT_TRUE(control<QCheckBox>("ChkGrouping")->isEnabled());
     EXPECT_EQ(window->outputOptions().OptOutlook, ScheduleFormat::CalendarImport);
 
     OutputOptions options;
@@ -163,9 +166,9 @@ TEST_F(MainWindowTest, FormatChoiceEnablesThePersonalColumns) {
     window->setOutputOptions(options);
     EXPECT_EQ(window->outputOptions(), options);
     // The festival setting belongs to the plan: the box sets it in the study list.
-    window->ChkOutsideIsrael->setChecked(true);
+    control<QCheckBox>("ChkOutsideIsrael")->setChecked(true);
     EXPECT_TRUE(window->studyList().settings().outsideIsrael);
-    EXPECT_TRUE(window->TxtSplit->isEnabled());
+    EXPECT_TRUE(control<QLineEdit>("TxtSplit")->isEnabled());
 }
 
 // A format whose writer lives above the core, registered at start as a page renderer registers
@@ -195,7 +198,8 @@ class RegisteredFormatTest : private PagesRegistered, public WindowTest {
   protected:
     // Row and column of a control in the output options frame.
     std::pair<int, int> placeOf(QWidget* control) const {
-        auto* grid = static_cast<QGridLayout*>(window->FramMain->layout());
+        auto* grid =
+            static_cast<QGridLayout*>(findControl<QGroupBox>(*window, "FramMain")->layout());
         int row = 0, column = 0, rows = 0, columns = 0;
         grid->getItemPosition(grid->indexOf(control), &row, &column, &rows, &columns);
         return {row, column};
@@ -206,38 +210,41 @@ class RegisteredFormatTest : private PagesRegistered, public WindowTest {
 // format starts a row, the reminder beside it, and the columns below them.
 TEST_F(RegisteredFormatTest, ARegisteredFormatHasItsOwnButton) {
     const auto place = static_cast<std::size_t>(RegisteredPages());
-    ASSERT_EQ(window->OptOutlook.size(), ScheduleFormats().size());
-    QRadioButton* pages = window->OptOutlook[place];
-    EXPECT_EQ(pages->objectName(), QStringLiteral("OptOutlook(%1)").arg(place));
+    ASSERT_EQ(static_cast<std::size_t>(
+                  control<QGroupBox>("FramMain")->findChildren<QRadioButton*>().size()),
+              ScheduleFormats().size());
+    auto* pages = control<QRadioButton>(QStringLiteral("OptOutlook(%1)").arg(place));
     EXPECT_EQ(pages->text(), QStringLiteral("דפים"));
-    EXPECT_EQ(placeOf(window->OptOutlook[2]), std::make_pair(1, 0));
+    EXPECT_EQ(placeOf(control<QRadioButton>("OptOutlook(2)")), std::make_pair(1, 0));
     EXPECT_EQ(placeOf(pages), std::make_pair(2, 0));
-    EXPECT_EQ(placeOf(window->ChkWeekDay).first, 3);
+    EXPECT_EQ(placeOf(control<QCheckBox>("ChkWeekDay")).first, 3);
 
     pages->click();
     EXPECT_EQ(window->outputOptions().OptOutlook, RegisteredPages());
-    EXPECT_FALSE(window->ChkWeekDay->isEnabled());
-    EXPECT_FALSE(window->TxtReminder->isEnabled());
+    EXPECT_FALSE(control<QCheckBox>("ChkWeekDay")->isEnabled());
+    EXPECT_FALSE(control<QLineEdit>("TxtReminder")->isEnabled());
     OutputOptions options;
     window->setOutputOptions(options);
-    EXPECT_TRUE(window->OptOutlook[0]->isChecked());
+    EXPECT_TRUE(control<QRadioButton>("OptOutlook(0)")->isChecked());
     EXPECT_FALSE(pages->isChecked());
 }
 
 // The calendar file shares the calendar-import file's columns (none of the personal ones) and
 // alone takes a reminder, which is kept whether or not it applies.
 TEST_F(MainWindowTest, CalendarFileChoiceEnablesTheReminder) {
-    const std::initializer_list<QWidget*> reminder = {window->LblReminder, window->TxtReminder,
-                                                      window->LblReminderMinutes};
+    const std::initializer_list<QWidget*> reminder = {control<QLabel>("LblReminder"),
+                                                      control<QLineEdit>("TxtReminder"),
+                                                      control<QLabel>("LblReminderMinutes")};
     for (QWidget* control : reminder)
         EXPECT_FALSE(control->isEnabled());
-    window->OptOutlook[2]->click();
+    control<QRadioButton>("OptOutlook(2)")->click();
     for (QWidget* control : reminder)
         EXPECT_TRUE(control->isEnabled());
-    EXPECT_FALSE(window->ChkHDate->isEnabled());
-    EXPECT_FALSE(window->TxtSplit->isEnabled());
-    EXPECT_TRUE(window->ChkSeferName->isEnabled());
-    EXPECT_TRUE(window->ChkFestivals->isEnabled()) << "the events' descriptions name festivals";
+    EXPECT_FALSE(control<QCheckBox>("ChkHDate")->isEnabled());
+    EXPECT_FALSE(control<QLineEdit>("TxtSplit")->isEnabled());
+    EXPECT_TRUE(control<QCheckBox>("ChkSeferName")->isEnabled());
+    EXPECT_TRUE(control<QCheckBox>("ChkFestivals")->isEnabled())
+        << "the events' descriptions name festivals";
     EXPECT_EQ(window->outputOptions().OptOutlook, ScheduleFormat::ICalendar);
     EXPECT_EQ(window->outputOptions().reminderMinutes, std::nullopt);
 
@@ -248,16 +255,16 @@ TEST_F(MainWindowTest, CalendarFileChoiceEnablesTheReminder) {
     };
     const Case cases[] = {{"15", "15", 15}, {"0", "0", 0}, {"1500", "1440", 1440}, {"", "", {}}};
     for (const Case& c : cases) {
-        window->TxtReminder->clear();
-        QTest::keyClicks(window->TxtReminder, c.typed);
-        emit window->TxtReminder->editingFinished();
-        EXPECT_EQ(window->TxtReminder->text(), c.shown) << c.typed;
+        control<QLineEdit>("TxtReminder")->clear();
+        QTest::keyClicks(control<QLineEdit>("TxtReminder"), c.typed);
+        emit control<QLineEdit>("TxtReminder")->editingFinished();
+        EXPECT_EQ(control<QLineEdit>("TxtReminder")->text(), c.shown) << c.typed;
         EXPECT_EQ(window->outputOptions().reminderMinutes, c.minutes) << c.typed;
     }
-    QTest::keyClicks(window->TxtReminder, "-5x");
-    EXPECT_EQ(window->TxtReminder->text(), "5");
+    QTest::keyClicks(control<QLineEdit>("TxtReminder"), "-5x");
+    EXPECT_EQ(control<QLineEdit>("TxtReminder")->text(), "5");
 
-    window->OptOutlook[0]->click();
+    control<QRadioButton>("OptOutlook(0)")->click();
     for (QWidget* control : reminder)
         EXPECT_FALSE(control->isEnabled());
     EXPECT_EQ(window->outputOptions().reminderMinutes, 5);
@@ -265,22 +272,24 @@ TEST_F(MainWindowTest, CalendarFileChoiceEnablesTheReminder) {
     options.OptOutlook = ScheduleFormat::ICalendar;
     options.reminderMinutes = 30;
     window->setOutputOptions(options);
-    EXPECT_TRUE(window->OptOutlook[2]->isChecked());
+    EXPECT_TRUE(control<QRadioButton>("OptOutlook(2)")->isChecked());
     EXPECT_EQ(window->outputOptions(), options);
 }
 
 TEST_F(MainWindowTest, GroupingWithoutTheBookNameFlashesTheBookNameBox) {
-    const QColor normal = window->ChkSeferName->palette().color(QPalette::WindowText);
-    window->ChkGrouping->click();
-    EXPECT_EQ(window->ChkSeferName->palette().color(QPalette::WindowText), QColor(Qt::green));
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return window->ChkSeferName->palette().color(QPalette::WindowText) == normal; }));
+    const QColor normal = control<QCheckBox>("ChkSeferName")->palette().color(QPalette::WindowText);
+    control<QCheckBox>("ChkGrouping")->click();
+    EXPECT_EQ(control<QCheckBox>("ChkSeferName")->palette().color(QPalette::WindowText),
+              QColor(Qt::green));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return control<QCheckBox>("ChkSeferName")->palette().color(QPalette::WindowText) == normal;
+    }));
     QTest::qWait(700);
-    EXPECT_EQ(window->ChkSeferName->palette().color(QPalette::WindowText), normal);
-    window->ChkSeferName->setChecked(true);
-    window->ChkGrouping->click();
-    window->ChkGrouping->click();
-    EXPECT_EQ(window->ChkSeferName->palette().color(QPalette::WindowText), normal);
+    EXPECT_EQ(control<QCheckBox>("ChkSeferName")->palette().color(QPalette::WindowText), normal);
+    control<QCheckBox>("ChkSeferName")->setChecked(true);
+    control<QCheckBox>("ChkGrouping")->click();
+    control<QCheckBox>("ChkGrouping")->click();
+    EXPECT_EQ(control<QCheckBox>("ChkSeferName")->palette().color(QPalette::WindowText), normal);
 }
 
 TEST_F(MainWindowTest, MenusHaveMnemonicsAndTheCommandsTheirKeys) {
@@ -330,8 +339,8 @@ TEST_F(MainWindowTest, TabFollowsTheReadingOrder) {
                                          window->CmdAdd,
                                          window->NLst,
                                          window->CmdClear,
-                                         window->OptOutlook[0],
-                                         window->ChkWeekDay,
+                                         control<QRadioButton>("OptOutlook(0)"),
+                                         control<QCheckBox>("ChkWeekDay"),
                                          window->CmdDo,
                                          window->CmdOpen,
                                          window->CmdExit};

@@ -165,8 +165,8 @@ TEST_F(PrintCommandTest, ThePdfFormatHasAButtonAndKeepsItsLayoutAndPaper) {
     options.printLayout = PrintLayout::Agenda;
     options.paper = PaperSize::Letter;
     window->setOutputOptions(options);
-    EXPECT_TRUE(window->OptOutlook[3]->isChecked());
-    EXPECT_EQ(window->OptOutlook[3]->text(), "קובץ PDF להדפסה");
+    EXPECT_TRUE(control<QRadioButton>("OptOutlook(3)")->isChecked());
+    EXPECT_EQ(control<QRadioButton>("OptOutlook(3)")->text(), "קובץ PDF להדפסה");
     EXPECT_EQ(window->outputOptions(), options);
 }
 
