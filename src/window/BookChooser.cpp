@@ -1,129 +1,80 @@
-#include "window/MainWindow.h"
+#include "window/BookChooser.h"
 
-#include "calendar/GregorianCalendar.h"
-#include "tables/BavliTables.h"
-#include "window/BavliPanel.h"
 #include "window/Captions.h"
-#include "window/ChinuchPanel.h"
 #include "window/ControlHelpers.h"
-#include "window/EndDateFrame.h"
-#include "window/KitzurPanel.h"
-#include "window/MishnaBeruraPanel.h"
-#include "window/MishnaPanel.h"
-#include "window/ProphetsPanel.h"
-#include "window/TorahPanel.h"
 
-#include <QCheckBox>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
-#include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <array>
+#include <utility>
 
 namespace darvona {
 
-QWidget* MainWindow::createBookChooser() {
-    FramBooks = makeControl<QGroupBox>("FramBooks");
-    auto* layout = new QVBoxLayout(FramBooks);
-    LstSfarim = makeControl<QListWidget>("LstSfarim");
-    for (int i = 0; i < 8; ++i)
-        LstSfarim->addItem(QString());
-    layout->addWidget(LstSfarim);
-    connect(LstSfarim, &QListWidget::currentRowChanged, this, [this](int row) {
+namespace {
+
+const std::array<std::pair<const char*, const char*>, 8> kBookCaptions = {{
+    {"תלמוד בבלי", "Talmud Bavli"},
+    {"משניות", "Mishnayot"},
+    {"משנה ברורה", "Mishna Berura"},
+    {"תורה", "Torah"},
+    {"נביאים", "Nevi'im"},
+    {"כתובים", "Ketuvim"},
+    {"קיצור שו\"ע (הר' גנצפריד)", "Kitzur Shulchan Aruch"},
+    {"ספר החינוך", "Sefer HaChinuch"},
+}};
+
+constexpr int kEnglishPoints = 10;
+constexpr int kHebrewPoints = 12;
+
+} // namespace
+
+BookChooser::BookChooser(QWidget* parent)
+    : QGroupBox(parent), m_books(makeControl<QListWidget>("LstSfarim")) {
+    setObjectName(QStringLiteral("FramBooks"));
+    auto* layout = new QVBoxLayout(this);
+    for (std::size_t i = 0; i < kBookCaptions.size(); ++i)
+        m_books->addItem(QString());
+    layout->addWidget(m_books);
+    setFocusProxy(m_books);
+    connect(m_books, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0)
-            LstSfarim_Click();
+            emit bookChosen(row);
     });
-    return FramBooks;
 }
 
-// The eight panels share one place; only the chosen book's panel is shown.
-QWidget* MainWindow::createPanelArea() {
-    auto* area = new QWidget;
-    m_panelArea = area;
-    auto* grid = new QGridLayout(area);
-    grid->setContentsMargins(0, 0, 0, 0);
-    m_bavli = new BavliPanel;
-    m_panels = {m_bavli,
-                new MishnaPanel,
-                new MishnaBeruraPanel,
-                new TorahPanel,
-                new ProphetsPanel(Book::Neviim),
-                new ProphetsPanel(Book::Ketuvim),
-                new KitzurPanel,
-                new ChinuchPanel};
-    for (BookPanel* panel : m_panels) {
-        grid->addWidget(panel, 0, 0);
-        panel->hide();
-        connect(panel, &BookPanel::addAllowedChanged, this, [this, panel](bool allowed) {
-            if (panel == chosenPanel())
-                CmdAdd->setEnabled(allowed);
-        });
+int BookChooser::chosenBook() const {
+    return m_books->currentRow();
+}
+
+void BookChooser::chooseBook(int book) {
+    m_books->setCurrentRow(book);
+}
+
+QString BookChooser::bookName(int book) const {
+    return m_books->item(book)->text();
+}
+
+void BookChooser::applyLanguage(bool english) {
+    applyCaptions({{this, "בחר ספר:", "Choose a book:"}}, english);
+    for (int i = 0; i < static_cast<int>(kBookCaptions.size()); ++i) {
+        const auto& [hebrew, englishText] = kBookCaptions[i];
+        m_books->item(i)->setText(QString::fromUtf8(english ? englishText : hebrew));
     }
-    connect(m_bavli, &BavliPanel::dailyCycleChosen, this, &MainWindow::dailyCycleChosen);
-    return area;
+    // The names are Hebrew in both languages' order of places.
+    m_books->setLayoutDirection(Qt::RightToLeft);
+    setPointSize(m_books, english ? kEnglishPoints : kHebrewPoints);
+    fitToNames();
 }
 
-// The area is as large as the largest panel, so choosing another book never changes the window's
-// size or lets a scroll bar appear.
-void MainWindow::fitPanelArea() {
-    QSize largest;
-    for (const BookPanel* panel : m_panels)
-        largest = largest.expandedTo(panel->sizeHint());
-    m_panelArea->setMinimumSize(largest);
-}
-
-BookPanel& MainWindow::bookPanel(Book book) {
-    return *m_panels[static_cast<std::size_t>(book)];
-}
-
-const BookPanel& MainWindow::bookPanel(Book book) const {
-    return *m_panels[static_cast<std::size_t>(book)];
-}
-
-BookPanel* MainWindow::chosenPanel() const {
-    const int book = chosenBook();
-    if (book < 0 || book >= static_cast<int>(m_panels.size()))
-        return nullptr;
-    return m_panels[static_cast<std::size_t>(book)];
-}
-
-// Books are told apart by their position in the chooser, never by its texts, which change with
-// the interface language.
-void MainWindow::LstSfarim_Click() {
-    BookPanel* chosen = chosenPanel();
-    for (BookPanel* panel : m_panels)
-        panel->setVisible(panel == chosen);
-    // The weekdays are locked only while the daily folio is on screen; another book keeps the
-    // days the user chooses for it.
-    dailyCycleChosen(chosen == m_bavli && m_bavli->dailyCycle());
-    CmdAdd->setEnabled(chosen && chosen->addAllowed());
-}
-
-// The daily folio is studied every day, so the weekdays are ticked and locked; its tractate and
-// folio follow from the start date, and the end date is the cycle's last day.
-void MainWindow::dailyCycleChosen(bool chosen) {
-    const BookPanel* shown = chosenPanel();
-    m_endDateFrame->setPlannerAvailable(!shown || shown->plannerAvailable());
-    for (QCheckBox* day : ChkDays)
-        day->setEnabled(!chosen);
-    LblDays->setEnabled(!chosen);
-    if (!chosen)
-        return;
-    for (QCheckBox* day : ChkDays)
-        day->setChecked(true);
-    // A start date that is not a date leaves the tractate, folio and end date as they were;
-    // the add command refuses the date later.
-    const auto date = ParseDateText(TxtDate->text().toStdString());
-    if (!date)
-        return;
-    const std::int32_t N = DateToDayNumber(*date);
-    if (N < 1)
-        return;
-    m_bavli->showDailyCycleDay(N);
-    m_endDateFrame->setEndDate(fromUtf8(FormatDateText(DayNumberToDate(DafYomiCycleEnd(N)))));
+// As wide as the longest name and tall enough for all eight, so the list needs no scroll bar
+// and leaves the rest of the row to the panels and the dates.
+void BookChooser::fitToNames() {
+    const int frame = 2 * m_books->frameWidth();
+    m_books->setFixedWidth(m_books->sizeHintForColumn(0) + frame +
+                           m_books->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    m_books->setMinimumHeight(m_books->sizeHintForRow(0) * m_books->count() + frame);
 }
 
 } // namespace darvona

@@ -3,6 +3,7 @@
 #include "calendar/GregorianCalendar.h"
 #include "listcontrol/NewListBox.h"
 #include "text/NewFunction.h"
+#include "window/BookChooser.h"
 #include "window/BookPanel.h"
 #include "window/Captions.h"
 #include "window/ControlHelpers.h"
@@ -35,7 +36,7 @@ void MainWindow::editEntry(int row) {
     // The start date first: the daily folio places itself by it. The weekdays last: the daily
     // folio ticks every day when its option is chosen.
     showSchedule(entry.schedule);
-    LstSfarim->setCurrentRow(static_cast<int>(*book));
+    m_bookChooser->chooseBook(static_cast<int>(*book));
     bookPanel(*book).showEntry(entry.values);
     showWeekdays(entry.schedule);
     m_editRow = row;

@@ -1,6 +1,7 @@
 #include "window/MainWindow.h"
 
 #include "listcontrol/NewListBox.h"
+#include "window/BookChooser.h"
 #include "window/BookPanel.h"
 #include "window/Captions.h"
 #include "window/ControlHelpers.h"
@@ -15,32 +16,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QStyle>
 
 namespace darvona {
-
-namespace {
-
-const std::array<std::pair<const char*, const char*>, 8> kBookCaptions = {{
-    {"תלמוד בבלי", "Talmud Bavli"},
-    {"משניות", "Mishnayot"},
-    {"משנה ברורה", "Mishna Berura"},
-    {"תורה", "Torah"},
-    {"נביאים", "Nevi'im"},
-    {"כתובים", "Ketuvim"},
-    {"קיצור שו\"ע (הר' גנצפריד)", "Kitzur Shulchan Aruch"},
-    {"ספר החינוך", "Sefer HaChinuch"},
-}};
-
-} // namespace
 
 void MainWindow::OptLanguage_Click(int Index) {
     setEnglish(Index == 1);
@@ -63,7 +46,6 @@ void MainWindow::ChangeLanguage(const QString& code) {
     applyLanguageToolTips(english);
     showEditState(english);
     describeStudyList(english);
-    applyLanguageFonts(english);
     for (BookPanel* panel : m_panels)
         panel->applyLanguage(english);
     fitPanelArea();
@@ -98,7 +80,6 @@ void MainWindow::applyLanguageTexts(bool english) {
             {MnuHelp, "&עזרה", "&Help"},
             {MnuOpenHelp, "&הצג עזרה", "&Show help"},
             {MnuAbout, "&אודות", "&About"},
-            {FramBooks, "בחר ספר:", "Choose a book:"},
             {FramDateTime, "התאמת זמן", "Date and time"},
             {LblStartDate, "תאריך התחלה:", "Start date:"},
             {LblStartTime, "שעת התחלה:", "Start time:"},
@@ -128,11 +109,9 @@ void MainWindow::applyLanguageTexts(bool english) {
             {CmdStartAfter, "התחל &אחרי סיום הרשומה", "Start after this entry e&nds"},
         },
         english);
-    for (int i = 0; i < static_cast<int>(kBookCaptions.size()); ++i) {
-        const auto& [hebrew, englishText] = kBookCaptions[i];
-        LstSfarim->item(i)->setText(QString::fromUtf8(english ? englishText : hebrew));
-        m_panels[i]->setTitle(LstSfarim->item(i)->text());
-    }
+    m_bookChooser->applyLanguage(english);
+    for (int i = 0; i < static_cast<int>(m_panels.size()); ++i)
+        m_panels[i]->setTitle(m_bookChooser->bookName(i));
 }
 
 // A control without a tip of its own shows its frame's, which tells nothing about it.
@@ -163,27 +142,13 @@ void MainWindow::applyLanguageToolTips(bool english) {
     m_endDateFrame->setPlannerAvailable(!shown || shown->plannerAvailable());
 }
 
-void MainWindow::applyLanguageFonts(bool english) {
-    setPointSize(LstSfarim, english ? 10 : 12);
-    fitBookChooser();
-}
-
-// The book chooser is as wide as its longest name and tall enough for all eight, so it needs no
-// scroll bar and leaves the rest of the row to the panels and the dates.
-void MainWindow::fitBookChooser() {
-    const int frame = 2 * LstSfarim->frameWidth();
-    LstSfarim->setFixedWidth(LstSfarim->sizeHintForColumn(0) + frame +
-                             LstSfarim->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-    LstSfarim->setMinimumHeight(LstSfarim->sizeHintForRow(0) * LstSfarim->count() + frame);
-}
-
 // Frames, labels, option and command buttons (and with them the order of every group) read in
 // the language's direction; text boxes, lists and the remaining check boxes stay right to left
 // in both, since what they hold is Hebrew. Each book's panel sees to its own controls.
 void MainWindow::applyLanguageDirections(bool english) {
     setLayoutDirection(english ? Qt::LeftToRight : Qt::RightToLeft);
     menuBar()->setLayoutDirection(layoutDirection());
-    QList<QWidget*> hebrewOnly = {LstSfarim, NLst, NLstNum};
+    QList<QWidget*> hebrewOnly = {NLst, NLstNum};
     for (QCheckBox* day : ChkDays)
         hebrewOnly << day;
     for (QCheckBox* day : ChkReviewDays)

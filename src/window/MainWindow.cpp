@@ -3,25 +3,37 @@
 #include "calendar/GregorianCalendar.h"
 #include "listcontrol/NewListBox.h"
 #include "print/PrintedFormat.h"
+#include "tables/BavliTables.h"
+#include "window/BavliPanel.h"
+#include "window/BookChooser.h"
 #include "window/BookPanel.h"
+#include "window/ChinuchPanel.h"
 #include "window/Clock.h"
 #include "window/ControlHelpers.h"
 #include "window/EndDateFrame.h"
 #include "window/FileLocations.h"
+#include "window/KitzurPanel.h"
 #include "window/LoadSequence.h"
 #include "window/MainWindowCommands.h"
 #include "window/Messages.h"
 #include "window/MinuteScrollBar.h"
+#include "window/MishnaBeruraPanel.h"
+#include "window/MishnaPanel.h"
 #include "window/OutputOptionsFrame.h"
 #include "window/PlanHistory.h"
+#include "window/ProphetsPanel.h"
 #include "window/SelectAllOnFocus.h"
+#include "window/TorahPanel.h"
 #include "window/UserDialogs.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QFocusEvent>
 #include <QFocusFrame>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -98,7 +110,7 @@ MainWindow::MainWindow(bool MeUse, QWidget* parent)
         fillPanels(load);
         fitPanelArea(); // the filled lists are as wide as their items
         load.step(QStringLiteral("Set Lst"));
-        LstSfarim->setCurrentRow(0);
+        m_bookChooser->chooseBook(0);
         LstSfarim_Click();
         NLst->setColumns(9);
         placeColumnHeaders();
@@ -112,7 +124,7 @@ MainWindow::MainWindow(bool MeUse, QWidget* parent)
     m_history->restart();
     m_commands->planSaved();
 
-    LstSfarim->setFocus();
+    m_bookChooser->setFocus();
 }
 
 MainWindow::~MainWindow() = default;
@@ -178,7 +190,7 @@ int MainWindow::Messages(std::string_view SubName, int NumT, int MessageType, co
 }
 
 int MainWindow::chosenBook() const {
-    return LstSfarim->currentRow();
+    return m_bookChooser->chosenBook();
 }
 
 // The panels are filled in the order the tables were always loaded in; a failed step is logged
@@ -228,6 +240,93 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         placeColumnHeaders();
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+// The eight panels share one place; only the chosen book's panel is shown.
+QWidget* MainWindow::createPanelArea() {
+    auto* area = new QWidget;
+    m_panelArea = area;
+    auto* grid = new QGridLayout(area);
+    grid->setContentsMargins(0, 0, 0, 0);
+    m_bavli = new BavliPanel;
+    m_panels = {m_bavli,
+                new MishnaPanel,
+                new MishnaBeruraPanel,
+                new TorahPanel,
+                new ProphetsPanel(Book::Neviim),
+                new ProphetsPanel(Book::Ketuvim),
+                new KitzurPanel,
+                new ChinuchPanel};
+    for (BookPanel* panel : m_panels) {
+        grid->addWidget(panel, 0, 0);
+        panel->hide();
+        connect(panel, &BookPanel::addAllowedChanged, this, [this, panel](bool allowed) {
+            if (panel == chosenPanel())
+                CmdAdd->setEnabled(allowed);
+        });
+    }
+    connect(m_bavli, &BavliPanel::dailyCycleChosen, this, &MainWindow::dailyCycleChosen);
+    return area;
+}
+
+// The area is as large as the largest panel, so choosing another book never changes the window's
+// size or lets a scroll bar appear.
+void MainWindow::fitPanelArea() {
+    QSize largest;
+    for (const BookPanel* panel : m_panels)
+        largest = largest.expandedTo(panel->sizeHint());
+    m_panelArea->setMinimumSize(largest);
+}
+
+BookPanel& MainWindow::bookPanel(Book book) {
+    return *m_panels[static_cast<std::size_t>(book)];
+}
+
+const BookPanel& MainWindow::bookPanel(Book book) const {
+    return *m_panels[static_cast<std::size_t>(book)];
+}
+
+BookPanel* MainWindow::chosenPanel() const {
+    const int book = chosenBook();
+    if (book < 0 || book >= static_cast<int>(m_panels.size()))
+        return nullptr;
+    return m_panels[static_cast<std::size_t>(book)];
+}
+
+// Books are told apart by their position in the chooser, never by its texts, which change with
+// the interface language.
+void MainWindow::LstSfarim_Click() {
+    BookPanel* chosen = chosenPanel();
+    for (BookPanel* panel : m_panels)
+        panel->setVisible(panel == chosen);
+    // The weekdays are locked only while the daily folio is on screen; another book keeps the
+    // days the user chooses for it.
+    dailyCycleChosen(chosen == m_bavli && m_bavli->dailyCycle());
+    CmdAdd->setEnabled(chosen && chosen->addAllowed());
+}
+
+// The daily folio is studied every day, so the weekdays are ticked and locked; its tractate and
+// folio follow from the start date, and the end date is the cycle's last day.
+void MainWindow::dailyCycleChosen(bool chosen) {
+    const BookPanel* shown = chosenPanel();
+    m_endDateFrame->setPlannerAvailable(!shown || shown->plannerAvailable());
+    for (QCheckBox* day : ChkDays)
+        day->setEnabled(!chosen);
+    LblDays->setEnabled(!chosen);
+    if (!chosen)
+        return;
+    for (QCheckBox* day : ChkDays)
+        day->setChecked(true);
+    // A start date that is not a date leaves the tractate, folio and end date as they were;
+    // the add command refuses the date later.
+    const auto date = ParseDateText(TxtDate->text().toStdString());
+    if (!date)
+        return;
+    const std::int32_t N = DateToDayNumber(*date);
+    if (N < 1)
+        return;
+    m_bavli->showDailyCycleDay(N);
+    m_endDateFrame->setEndDate(fromUtf8(FormatDateText(DayNumberToDate(DafYomiCycleEnd(N)))));
 }
 
 } // namespace darvona

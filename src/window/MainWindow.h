@@ -33,6 +33,7 @@ class QToolButton;
 namespace darvona {
 
 class BavliPanel;
+class BookChooser;
 class BookPanel;
 class DateInput;
 class EditMenu;
@@ -154,8 +155,6 @@ class MainWindow : public QMainWindow {
 
     // Book chooser; the panels are reached through bookPanel().
     QWidget* FramAdd = nullptr;
-    QGroupBox* FramBooks = nullptr;
-    QListWidget* LstSfarim = nullptr;
 
     // Start date, time, duration and weekdays.
     QGroupBox* FramDateTime = nullptr;
@@ -219,7 +218,6 @@ class MainWindow : public QMainWindow {
     void createMenus();
     QWidget* createUpperArea();
     QWidget* createLowerArea();
-    QWidget* createBookChooser();
     QWidget* createPanelArea();
     QGroupBox* createDateTimeFrame();
     QWidget* createStudyListArea();
@@ -265,8 +263,6 @@ class MainWindow : public QMainWindow {
 
     void applyLanguageTexts(bool english);
     void applyLanguageToolTips(bool english);
-    void applyLanguageFonts(bool english);
-    void fitBookChooser();
     void fitPanelArea();
     void applyLanguageDirections(bool english);
 
@@ -285,6 +281,7 @@ class MainWindow : public QMainWindow {
     RecentPlans* m_recentPlans = nullptr;
     LanguageMenu* m_languageMenu = nullptr;
     StudyList m_studyList;
+    BookChooser* m_bookChooser = nullptr;
     std::array<BookPanel*, 8> m_panels{}; // by Book, each a child of the panel area
     QWidget* m_panelArea = nullptr;
     BavliPanel* m_bavli = nullptr;

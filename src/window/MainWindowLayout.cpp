@@ -3,6 +3,7 @@
 #include "format/StudyEntry.h"
 #include "listcontrol/NewListBox.h"
 #include "schedule/RunContext.h"
+#include "window/BookChooser.h"
 #include "window/BookPanel.h"
 #include "window/ControlHelpers.h"
 #include "window/DateInput.h"
@@ -100,7 +101,9 @@ QWidget* MainWindow::createUpperArea() {
     auto* grid = new QGridLayout(FramAdd);
     grid->setContentsMargins(0, 0, 0, 0);
     auto* top = new QHBoxLayout;
-    top->addWidget(createBookChooser());
+    m_bookChooser = new BookChooser;
+    connect(m_bookChooser, &BookChooser::bookChosen, this, &MainWindow::LstSfarim_Click);
+    top->addWidget(m_bookChooser);
     top->addWidget(createPanelArea(), 1);
     top->addWidget(createDateTimeFrame());
     m_endDateFrame = new EndDateFrame;
@@ -125,7 +128,7 @@ void MainWindow::forgetPlannedEndOnChanges() {
     connect(TxtDate, &QLineEdit::textChanged, frame, forget);
     for (BookPanel* panel : m_panels)
         connect(panel->amountBox(), &QLineEdit::textEdited, frame, forget);
-    connect(LstSfarim, &QListWidget::currentRowChanged, frame, forget);
+    connect(m_bookChooser, &BookChooser::bookChosen, frame, forget);
     for (QCheckBox* day : ChkDays)
         connect(day, &QCheckBox::toggled, frame, forget);
     for (QCheckBox* day : ChkNoStudy)

@@ -46,7 +46,7 @@ class WindowTest : public ::testing::Test {
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
 
-    void chooseBook(int book) { window->LstSfarim->setCurrentRow(book); }
+    void chooseBook(int book) { control<QListWidget>("LstSfarim")->setCurrentRow(book); }
     // The start date of a row of the study list, as the date box shows it.
     QString startDateOf(int row) const {
         const std::int32_t day = window->studyList().entry(row).schedule.startDay;

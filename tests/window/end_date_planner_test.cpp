@@ -28,7 +28,7 @@ class EndDatePlannerTest : public ::testing::Test {
     void SetUp() override {
         window.setDialogs(&dialogs);
         // Deuteronomy 34, limited to the book: 12 verses to learn.
-        window.LstSfarim->setCurrentRow(3);
+        control<QListWidget>("LstSfarim")->setCurrentRow(3);
         control<QComboBox>("CmbSeferTora")->setCurrentIndex(4);
         control<QComboBox>("CmbPerekTora")->setCurrentIndex(33);
         control<QComboBox>("CmbPasukTora")->setCurrentIndex(0);
@@ -203,7 +203,7 @@ TEST_F(EndDatePlannerTest, ANonNumericStoredToleranceIsRefusedAtTheClick) {
 }
 
 TEST_F(EndDatePlannerTest, UnavailableForTheDailyFolio) {
-    window.LstSfarim->setCurrentRow(0);
+    control<QListWidget>("LstSfarim")->setCurrentRow(0);
     control<QRadioButton>("OptBavli(2)")->click();
     EXPECT_FALSE(control<QPushButton>("CmdEndDate")->isEnabled());
     EXPECT_FALSE(control<QLineEdit>("TxtEndDatePercent")->isEnabled());
@@ -214,7 +214,7 @@ TEST_F(EndDatePlannerTest, UnavailableForTheDailyFolio) {
 // The 20 mitzvot of בא from Friday 15 April 2022 to Sunday the 24th: ten days, two a day; kept
 // free, the festival days of Pesach leave eight (six outside the Land of Israel).
 TEST_F(EndDatePlannerTest, SeferHaChinuchCountsMitzvotOverTheDaysNotKeptFree) {
-    window.LstSfarim->setCurrentRow(7);
+    control<QListWidget>("LstSfarim")->setCurrentRow(7);
     control<QComboBox>("CmbChinuchParasha")->setCurrentIndex(3);
     control<QRadioButton>("OptChinuch(1)")->click();
     window.TxtDate->setText("15/04/2022");

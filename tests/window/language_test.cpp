@@ -44,7 +44,7 @@ TEST_F(LanguageTest, SwitchesTheWholeWindowToEnglishAndBack) {
     EXPECT_EQ(control<QRadioButton>("OptBavli(2)")->text(), QStringLiteral("Daf Yomi"));
     EXPECT_EQ(window->LblLstDate->text(), QStringLiteral("Date"));
     EXPECT_EQ(window->CmdClear->text(), QStringLiteral("Clea&r"));
-    EXPECT_EQ(window->LstSfarim->font().pointSize(), 10);
+    EXPECT_EQ(control<QListWidget>("LstSfarim")->font().pointSize(), 10);
     EXPECT_EQ(window->NLst->layoutDirection(), Qt::RightToLeft);
     EXPECT_EQ(window->TxtDate->layoutDirection(), Qt::RightToLeft);
     EXPECT_EQ(window->CmdAdd->layoutDirection(), Qt::LeftToRight);
@@ -61,9 +61,9 @@ TEST_F(LanguageTest, SwitchesTheWholeWindowToEnglishAndBack) {
     EXPECT_FALSE(window->english());
     EXPECT_EQ(window->layoutDirection(), Qt::RightToLeft);
     EXPECT_EQ(panel(6).title(), kKitzurHebrew);
-    EXPECT_EQ(window->LstSfarim->item(6)->text(), kKitzurHebrew);
+    EXPECT_EQ(control<QListWidget>("LstSfarim")->item(6)->text(), kKitzurHebrew);
     EXPECT_EQ(window->LblLstDate->text(), QStringLiteral("תאריך"));
-    EXPECT_EQ(window->LstSfarim->font().pointSize(), 12);
+    EXPECT_EQ(control<QListWidget>("LstSfarim")->font().pointSize(), 12);
 }
 
 TEST_F(LanguageTest, BooksAreToldApartByPositionInEitherLanguage) {
@@ -229,7 +229,7 @@ TEST_F(LanguageTest, DeveloperSwitchShowsTheLanguageButtonsAndHiddenList) {
     EXPECT_TRUE(window->NLstNum->isHidden());
     EXPECT_TRUE(window->OptLanguage[0]->isChecked());
     EXPECT_FALSE(window->english());
-    EXPECT_EQ(window->FramBooks->title(), QStringLiteral("בחר ספר:"));
+    EXPECT_EQ(control<QGroupBox>("FramBooks")->title(), QStringLiteral("בחר ספר:"));
 }
 
 } // namespace

@@ -36,7 +36,7 @@ TEST_F(MainWindowTest, OpensInHebrewReadyForAFirstEntry) {
     const QString today = QStringLiteral("15/03/2026");
     EXPECT_EQ(window->TxtDate->text(), today);
     EXPECT_EQ(control<QLineEdit>("TxtEndDate")->text(), today);
-    EXPECT_EQ(window->LstSfarim->currentRow(), 0);
+    EXPECT_EQ(control<QListWidget>("LstSfarim")->currentRow(), 0);
     for (QCheckBox* day : window->ChkDays)
         EXPECT_TRUE(day->isChecked());
     for (QWidget* command : std::initializer_list<QWidget*>{window->CmdDo, window->CmdSave,
@@ -326,7 +326,7 @@ TEST_F(MainWindowTest, TabFollowsTheReadingOrder) {
     window->CmdAdd_Click();
     // Right to left, then down: the chooser, the panel, the date and time, the end date, the
     // add button, the list and its commands, the schedule properties and the big buttons.
-    const std::vector<QWidget*> order = {window->LstSfarim,
+    const std::vector<QWidget*> order = {control<QListWidget>("LstSfarim"),
                                          control<QRadioButton>("OptBavli(0)"),
                                          control<QComboBox>("CmbBavliMas"),
                                          control<QLineEdit>("TxtBavliDapim"),
@@ -344,7 +344,7 @@ TEST_F(MainWindowTest, TabFollowsTheReadingOrder) {
                                          window->CmdDo,
                                          window->CmdOpen,
                                          window->CmdExit};
-    window->LstSfarim->setFocus();
+    control<QListWidget>("LstSfarim")->setFocus();
     std::vector<QWidget*> reached;
     for (int step = 0; step < 80 && reached.size() < order.size(); ++step) {
         QWidget* focus = QApplication::focusWidget();
