@@ -7,6 +7,7 @@
 #include "window/BookPanel.h"
 #include "window/Captions.h"
 #include "window/ControlHelpers.h"
+#include "window/DateTimeFrame.h"
 #include "window/MinuteScrollBar.h"
 #include "window/PlanHistory.h"
 #include "window/UserDialogs.h"
@@ -35,10 +36,10 @@ void MainWindow::editEntry(int row) {
     }
     // The start date first: the daily folio places itself by it. The weekdays last: the daily
     // folio ticks every day when its option is chosen.
-    showSchedule(entry.schedule);
+    m_dateTimeFrame->showSchedule(entry.schedule);
     m_bookChooser->chooseBook(static_cast<int>(*book));
     bookPanel(*book).showEntry(entry.values);
-    showWeekdays(entry.schedule);
+    m_dateTimeFrame->showWeekdays(entry.schedule);
     m_editRow = row;
     selectEntry(row);
     showEditState(m_english);
@@ -72,25 +73,6 @@ void MainWindow::connectListKeys() {
     m_cancelEdit = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     m_cancelEdit->setEnabled(false);
     connect(m_cancelEdit, &QShortcut::activated, this, [this] { endEditing(); });
-}
-
-void MainWindow::showSchedule(const StudySchedule& schedule) {
-    TxtDate->setText(fromUtf8(FormatDateText(DayNumberToDate(schedule.startDay))));
-    ScrlTime->setMinutes(schedule.startMinutes);
-    TxtTime->setText(fromUtf8(Minutes2Time(schedule.startMinutes)));
-    ScrlDuring->setMinutes(schedule.durationMinutes);
-    TxtDuring->setText(fromUtf8(Minutes2Time(schedule.durationMinutes)));
-    const NoStudyDays& free = schedule.noStudy;
-    ChkNoStudy[0]->setChecked(free.yomTov);
-    ChkNoStudy[1]->setChecked(free.cholHamoed);
-    ChkNoStudy[2]->setChecked(free.tishaBeAv);
-}
-
-void MainWindow::showWeekdays(const StudySchedule& schedule) {
-    for (int day = 1; day <= 7; ++day) {
-        ChkDays[day - 1]->setChecked(schedule.studiesOn(day));
-        ChkReviewDays[day - 1]->setChecked(schedule.reviewsOn(day));
-    }
 }
 
 void MainWindow::endEditing() {

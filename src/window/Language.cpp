@@ -5,7 +5,7 @@
 #include "window/BookPanel.h"
 #include "window/Captions.h"
 #include "window/ControlHelpers.h"
-#include "window/DateInput.h"
+#include "window/DateTimeFrame.h"
 #include "window/EditMenu.h"
 #include "window/EndDateFrame.h"
 #include "window/InterfaceLanguage.h"
@@ -43,15 +43,12 @@ void MainWindow::ChangeLanguage(const QString& code) {
     ApplyApplicationLanguage(english);
     applyLanguageDirections(english);
     applyLanguageTexts(english);
-    applyLanguageToolTips(english);
     showEditState(english);
     describeStudyList(english);
     for (BookPanel* panel : m_panels)
         panel->applyLanguage(english);
     fitPanelArea();
-    for (QLabel* check : {m_timeCheck, m_duringCheck})
-        showTimeCheck(check, !check->text().isEmpty());
-    m_startDate->applyLanguage(english);
+    m_dateTimeFrame->applyLanguage(english);
     m_endDateFrame->applyLanguage(english);
     m_outputFrame->applyLanguage(english);
     m_editMenu->applyLanguage(english);
@@ -80,17 +77,6 @@ void MainWindow::applyLanguageTexts(bool english) {
             {MnuHelp, "&עזרה", "&Help"},
             {MnuOpenHelp, "&הצג עזרה", "&Show help"},
             {MnuAbout, "&אודות", "&About"},
-            {FramDateTime, "התאמת זמן", "Date and time"},
-            {LblStartDate, "תאריך התחלה:", "Start date:"},
-            {LblStartTime, "שעת התחלה:", "Start time:"},
-            {LblDuring, "משך זמן:", "Duration:"},
-            {LblDays, " ___________ הגבלה לימים בשבוע: ___________",
-             " ____________ Limit to weekdays: ____________"},
-            {LblReviewDays, "ימי חזרה", "Review days"},
-            {LblNoStudy, "אין לימוד ב:", "No study on:"},
-            {ChkNoStudy[0], "ימים טובים", "Festival days"},
-            {ChkNoStudy[1], "חול המועד", "Chol HaMoed"},
-            {ChkNoStudy[2], "תשעה באב", "Tisha B'Av"},
             {LblLstDays, "ימי השבוע", "Weekdays"},
             {LblLstDate, "תאריך", "Date"},
             {LblLstTime, "שעה", "Time"},
@@ -114,48 +100,14 @@ void MainWindow::applyLanguageTexts(bool english) {
         m_panels[i]->setTitle(m_bookChooser->bookName(i));
 }
 
-// A control without a tip of its own shows its frame's, which tells nothing about it.
-void MainWindow::applyLanguageToolTips(bool english) {
-    const char* reviewHebrew = "ימי חזרה: ביום כזה חוזרים על מה שנלמד מאז החזרה הקודמת. יום חזרה "
-                               "אינו יום לימוד.";
-    const char* reviewEnglish = "Review days: on such a day the study since the previous review "
-                                "is gone over again. A review day is not a study day.";
-    applyToolTips(
-        {
-            {FramDateTime, "הגדרת התחלה ומשך זמן הלימוד", "The start and the length of the study"},
-            {LblDays, "ימי הלימוד בשבוע", "The weekdays of study"},
-            {LblReviewDays, reviewHebrew, reviewEnglish},
-            {LblNoStudy, "ימים שאין בהם לימוד: הלימוד עובר ליום הלימוד הבא",
-             "Days without study: the study moves on to the next study day"},
-            {ChkNoStudy[0], "אין לימוד בימים טובים, שבהם אסורה מלאכה",
-             "No study on the festival days on which work is forbidden"},
-            {ChkNoStudy[1], "אין לימוד בחול המועד סוכות ופסח",
-             "No study on the intermediate days of Sukkot and Pesach"},
-            {ChkNoStudy[2], "אין לימוד בתשעה באב", "No study on the fast of 9 Av"},
-        },
-        english);
-    for (QCheckBox* day : ChkDays)
-        day->setToolTip(LblDays->toolTip());
-    for (QCheckBox* day : ChkReviewDays)
-        day->setToolTip(LblReviewDays->toolTip());
-    const BookPanel* shown = chosenPanel();
-    m_endDateFrame->setPlannerAvailable(!shown || shown->plannerAvailable());
-}
-
 // Frames, labels, option and command buttons (and with them the order of every group) read in
 // the language's direction; text boxes, lists and the remaining check boxes stay right to left
 // in both, since what they hold is Hebrew. Each book's panel sees to its own controls.
 void MainWindow::applyLanguageDirections(bool english) {
     setLayoutDirection(english ? Qt::LeftToRight : Qt::RightToLeft);
     menuBar()->setLayoutDirection(layoutDirection());
-    QList<QWidget*> hebrewOnly = {NLst, NLstNum};
-    for (QCheckBox* day : ChkDays)
-        hebrewOnly << day;
-    for (QCheckBox* day : ChkReviewDays)
-        hebrewOnly << day;
-    for (QWidget* widget : hebrewOnly)
+    for (QWidget* widget : std::initializer_list<QWidget*>{NLst, NLstNum})
         widget->setLayoutDirection(Qt::RightToLeft);
-    keepBoxesRightToLeft(FramDateTime);
 }
 
 } // namespace darvona

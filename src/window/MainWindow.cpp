@@ -10,6 +10,7 @@
 #include "window/ChinuchPanel.h"
 #include "window/Clock.h"
 #include "window/ControlHelpers.h"
+#include "window/DateTimeFrame.h"
 #include "window/EndDateFrame.h"
 #include "window/FileLocations.h"
 #include "window/KitzurPanel.h"
@@ -90,9 +91,6 @@ MainWindow::MainWindow(bool MeUse, QWidget* parent)
     // Enter presses the button that has the focus, as Space does.
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setAutoDefault(true);
-    auto* selectAll = new SelectAllOnFocus(this);
-    for (QLineEdit* box : {TxtDate, TxtTime, TxtDuring})
-        selectAll->watch(box);
 
     ChangeLanguage(QStringLiteral("HEB"));
     m_commands = std::make_unique<MainWindowCommands>(*this);
@@ -105,7 +103,7 @@ MainWindow::MainWindow(bool MeUse, QWidget* parent)
         const QDate today = TodayDate();
         const QString todayText =
             fromUtf8(FormatDateText(MakeMyDate(today.day(), today.month(), today.year())));
-        TxtDate->setText(todayText);
+        m_dateTimeFrame->setStartDateText(todayText);
         m_endDateFrame->setEndDate(todayText);
         fillPanels(load);
         fitPanelArea(); // the filled lists are as wide as their items
@@ -115,7 +113,7 @@ MainWindow::MainWindow(bool MeUse, QWidget* parent)
         NLst->setColumns(9);
         placeColumnHeaders();
         load.step(QStringLiteral("Focus"));
-        normaliseTimeInputs();
+        m_dateTimeFrame->checkTimes();
         applyListEnabling();
         CmdDel->setEnabled(false);
         enableMoves();
@@ -172,6 +170,11 @@ void MainWindow::fitToContent(const QSize& keep) {
         move(screen->availableGeometry().center() - rect().center());
 }
 
+void MainWindow::normaliseDates() {
+    m_dateTimeFrame->normaliseDate();
+    m_endDateFrame->normaliseDate();
+}
+
 OutputOptions MainWindow::outputOptions() const {
     return m_outputFrame->options();
 }
@@ -218,12 +221,7 @@ void MainWindow::applyDeveloperSwitch() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if ((watched == TxtTime || watched == TxtDuring) && event->type() == QEvent::FocusOut) {
-        // Switching to another program or opening a list is not leaving the box.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            watched == TxtTime ? TxtTime_LostFocus() : TxtDuring_LostFocus();
-    } else if (watched == CmdAdd && event->type() == QEvent::MouseButtonPress) {
+    if (watched == CmdAdd && event->type() == QEvent::MouseButtonPress) {
         const auto* press = static_cast<QMouseEvent*>(event);
         if (press->button() == Qt::RightButton && press->modifiers() == Qt::ShiftModifier &&
             chosenBook() == 1) {
@@ -310,19 +308,12 @@ void MainWindow::LstSfarim_Click() {
 void MainWindow::dailyCycleChosen(bool chosen) {
     const BookPanel* shown = chosenPanel();
     m_endDateFrame->setPlannerAvailable(!shown || shown->plannerAvailable());
-    for (QCheckBox* day : ChkDays)
-        day->setEnabled(!chosen);
-    LblDays->setEnabled(!chosen);
+    m_dateTimeFrame->setDailyCycle(chosen);
     if (!chosen)
         return;
-    for (QCheckBox* day : ChkDays)
-        day->setChecked(true);
     // A start date that is not a date leaves the tractate, folio and end date as they were;
     // the add command refuses the date later.
-    const auto date = ParseDateText(TxtDate->text().toStdString());
-    if (!date)
-        return;
-    const std::int32_t N = DateToDayNumber(*date);
+    const std::int32_t N = m_dateTimeFrame->startDay().value_or(0);
     if (N < 1)
         return;
     m_bavli->showDailyCycleDay(N);

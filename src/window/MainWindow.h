@@ -35,11 +35,10 @@ namespace darvona {
 class BavliPanel;
 class BookChooser;
 class BookPanel;
-class DateInput;
+class DateTimeFrame;
 class EditMenu;
 class EndDateFrame;
 class LanguageMenu;
-class MinuteScrollBar;
 class NewListBox;
 class OutputOptionsFrame;
 class LoadSequence;
@@ -89,17 +88,9 @@ class MainWindow : public QMainWindow {
     const BookPanel& bookPanel(Book book) const;
     // The panel of the chosen book; nullptr while none is chosen.
     BookPanel* chosenPanel() const;
-    // The ticked weekday boxes: bit k - 1 for weekday k.
-    std::uint8_t chosenWeekdays() const;
-    // The kinds of festival day ticked under "אין לימוד ב:".
-    NoStudyDays chosenNoStudyDays() const;
 
     // Event handlers, callable directly as the events would call them.
     void LstSfarim_Click();
-    void ChkDays_Click(int Index);
-    void ChkReviewDays_Click(int Index);
-    void TxtTime_LostFocus();
-    void TxtDuring_LostFocus();
     void CmdAdd_Click();
     void CmdDel_Click();
     void CmdClear_Click();
@@ -138,6 +129,8 @@ class MainWindow : public QMainWindow {
     void showMishnaSummary();
     // The end-date planner's frame: the end date, the tolerance and what was planned.
     EndDateFrame& endDateFrame() { return *m_endDateFrame; }
+    // When the entry is studied: its start, times, study and review days and days kept free.
+    DateTimeFrame& dateTimeFrame() { return *m_dateTimeFrame; }
     // The schedule's properties, and whether the plan is kept outside the Land of Israel.
     OutputOptionsFrame& outputFrame() { return *m_outputFrame; }
 
@@ -155,27 +148,6 @@ class MainWindow : public QMainWindow {
 
     // Book chooser; the panels are reached through bookPanel().
     QWidget* FramAdd = nullptr;
-
-    // Start date, time, duration and weekdays.
-    QGroupBox* FramDateTime = nullptr;
-    QLabel* LblStartDate = nullptr;
-    QLineEdit* TxtDate = nullptr;
-    QToolButton* CmdLuach = nullptr; // the start date's calendar
-    QLabel* LblHebrewDate = nullptr; // the start date's Hebrew date
-    QLabel* LblStartTime = nullptr;
-    QLineEdit* TxtTime = nullptr;
-    MinuteScrollBar* ScrlTime = nullptr;
-    QLabel* LblDuring = nullptr;
-    QLineEdit* TxtDuring = nullptr;
-    MinuteScrollBar* ScrlDuring = nullptr;
-    QLabel* LblDays = nullptr;
-    std::array<QCheckBox*, 7> ChkDays{};
-    // The days kept free of study: festival days, intermediate days, 9 Av.
-    QLabel* LblNoStudy = nullptr;
-    std::array<QCheckBox*, 3> ChkNoStudy{};
-    // Review days, never study days of the same entry.
-    QLabel* LblReviewDays = nullptr;
-    std::array<QCheckBox*, 7> ChkReviewDays{};
 
     // The study list and its commands.
     std::array<QLabel*, 9> LblLst{}; // the nine column headers, column 1 first
@@ -219,7 +191,6 @@ class MainWindow : public QMainWindow {
     QWidget* createUpperArea();
     QWidget* createLowerArea();
     QWidget* createPanelArea();
-    QGroupBox* createDateTimeFrame();
     QWidget* createStudyListArea();
     QWidget* createCommandButtons();
     void placeColumnHeaders();
@@ -235,23 +206,14 @@ class MainWindow : public QMainWindow {
     // Sizes the window to its content within the screen, no smaller than `keep`.
     void fitToContent(const QSize& keep);
     void refitAfterTextChange();
-    void normaliseTimeInputs();
 
     // The weekdays, the end date and the planner follow the Talmud panel's daily folio.
     void dailyCycleChosen(bool chosen);
-    void checkTimeBox(QLineEdit* box, MinuteScrollBar* bar, QLabel* check);
-    void showTimeCheck(QLabel* check, bool wrong);
-    // The minutes a time box holds, in any form people type; an empty box holds its scroll bar's.
-    static std::optional<int> typedMinutes(const QLineEdit* box, const MinuteScrollBar* bar);
     TypedEntry composeEntry() const;
     void NLst_Click();
     void connectListKeys();
     void enableMoves();
     void selectEntry(int row);
-    // An entry's start date, time, duration and festival days kept free; its study and review
-    // weekdays apart.
-    void showSchedule(const StudySchedule& schedule);
-    void showWeekdays(const StudySchedule& schedule);
     void showEditState(bool english);
     void describeStudyList(bool english);
     // The nine display columns of an entry, always in Hebrew.
@@ -262,7 +224,6 @@ class MainWindow : public QMainWindow {
     void recordPlanChange();
 
     void applyLanguageTexts(bool english);
-    void applyLanguageToolTips(bool english);
     void fitPanelArea();
     void applyLanguageDirections(bool english);
 
@@ -288,11 +249,9 @@ class MainWindow : public QMainWindow {
     QWidget* m_headers = nullptr; // the row of column headers over the list
     // The list draws no focus mark of its own: this frame around it shows the keys go to it.
     QFocusFrame* m_listFocus = nullptr;
-    DateInput* m_startDate = nullptr; // owned by the date boxes
+    DateTimeFrame* m_dateTimeFrame = nullptr;
     EndDateFrame* m_endDateFrame = nullptr;
     OutputOptionsFrame* m_outputFrame = nullptr;
-    QLabel* m_timeCheck = nullptr;   // beside TxtTime: what is wrong with it
-    QLabel* m_duringCheck = nullptr; // beside TxtDuring
     std::unique_ptr<UserDialogs> m_ownDialogs;
     UserDialogs* m_dialogs = nullptr;
     // Last, so it goes first: its event filters must not outlive the controls they watch.

@@ -3,6 +3,7 @@
 #include "listcontrol/NewListBox.h"
 #include "window/AboutWindow.h"
 #include "window/BookPanel.h"
+#include "window/DateTimeFrame.h"
 #include "window/DefinitionsCommands.h"
 #include "window/EndDateFrame.h"
 #include "window/EndDatePlanner.h"
@@ -314,12 +315,12 @@ EndDateForm MainWindowCommands::readEndDateForm() {
     MainWindow& w = m_window;
     w.normaliseDates();
     EndDateForm form;
-    form.startDate = w.TxtDate->text();
+    form.startDate = w.dateTimeFrame().startDateText();
     form.endDate = m_endDate.endDate();
     if (const BookPanel* panel = w.chosenPanel())
         form.entry = panel->entry();
-    form.weekdays = w.chosenWeekdays();
-    form.noStudy = w.chosenNoStudyDays();
+    form.weekdays = w.dateTimeFrame().weekdays();
+    form.noStudy = w.dateTimeFrame().noStudyDays();
     form.outsideIsrael = w.outputFrame().outsideIsrael();
     const EndDateFrame::ToleranceTexts tolerance = m_endDate.tolerance();
     form.toleranceKind = tolerance.kind;

@@ -6,13 +6,14 @@
 #include "window/BookChooser.h"
 #include "window/BookPanel.h"
 #include "window/ControlHelpers.h"
-#include "window/DateInput.h"
+#include "window/DateTimeFrame.h"
 #include "window/EditMenu.h"
 #include "window/EndDateFrame.h"
 #include "window/LanguageMenu.h"
 #include "window/OutputOptionsFrame.h"
 #include "window/PlanHistory.h"
 #include "window/RecentPlans.h"
+#include "window/UserDialogs.h"
 
 #include <QCheckBox>
 #include <QFocusFrame>
@@ -105,7 +106,10 @@ QWidget* MainWindow::createUpperArea() {
     connect(m_bookChooser, &BookChooser::bookChosen, this, &MainWindow::LstSfarim_Click);
     top->addWidget(m_bookChooser);
     top->addWidget(createPanelArea(), 1);
-    top->addWidget(createDateTimeFrame());
+    m_dateTimeFrame = new DateTimeFrame;
+    connect(m_dateTimeFrame, &DateTimeFrame::refused, this,
+            [this](const QString& key) { Messages(key.toStdString(), 1, StyleCritical); });
+    top->addWidget(m_dateTimeFrame);
     m_endDateFrame = new EndDateFrame;
     top->addWidget(m_endDateFrame);
     forgetPlannedEndOnChanges();
@@ -125,14 +129,10 @@ QWidget* MainWindow::createUpperArea() {
 void MainWindow::forgetPlannedEndOnChanges() {
     EndDateFrame* frame = m_endDateFrame;
     const auto forget = [frame] { frame->forgetPlan(); };
-    connect(TxtDate, &QLineEdit::textChanged, frame, forget);
+    connect(m_dateTimeFrame, &DateTimeFrame::scheduleEdited, frame, forget);
     for (BookPanel* panel : m_panels)
         connect(panel->amountBox(), &QLineEdit::textEdited, frame, forget);
     connect(m_bookChooser, &BookChooser::bookChosen, frame, forget);
-    for (QCheckBox* day : ChkDays)
-        connect(day, &QCheckBox::toggled, frame, forget);
-    for (QCheckBox* day : ChkNoStudy)
-        connect(day, &QCheckBox::toggled, frame, forget);
 }
 
 QWidget* MainWindow::createStudyListArea() {

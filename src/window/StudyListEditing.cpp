@@ -10,9 +10,9 @@
 #include "text/NewFunction.h"
 #include "window/BookPanel.h"
 #include "window/ControlHelpers.h"
+#include "window/DateTimeFrame.h"
 #include "window/EditMenu.h"
 #include "window/MainWindowCommands.h"
-#include "window/MinuteScrollBar.h"
 #include "window/PlanHistory.h"
 #include "window/UserDialogs.h"
 
@@ -26,14 +26,14 @@ namespace darvona {
 
 void MainWindow::CmdAdd_Click() {
     normaliseDates();
-    if (!ParseDateText(TxtDate->text().toStdString())) {
+    if (!m_dateTimeFrame->startDay()) {
         Messages("ChkAdd_Click_Str", 1, StyleCritical);
         return;
     }
     // A time the box has not yet read (Add pressed without leaving it) is read now.
-    normaliseTimeInputs();
-    if (!typedMinutes(TxtTime, ScrlTime) || !typedMinutes(TxtDuring, ScrlDuring)) {
-        Messages(typedMinutes(TxtTime, ScrlTime) ? "TxtDuring_LostFocus_Str"
+    m_dateTimeFrame->checkTimes();
+    if (!m_dateTimeFrame->startMinutes() || !m_dateTimeFrame->durationMinutes()) {
+        Messages(m_dateTimeFrame->startMinutes() ? "TxtDuring_LostFocus_Str"
                                                  : "TxtTime_LostFocus_Str",
                  1, StyleCritical);
         return;
@@ -53,18 +53,6 @@ void MainWindow::CmdAdd_Click() {
     recordPlanChange();
 }
 
-std::uint8_t MainWindow::chosenWeekdays() const {
-    std::uint8_t days = 0;
-    for (int day = 0; day < 7; ++day)
-        if (ChkDays[day]->isChecked())
-            days = static_cast<std::uint8_t>(days | 1u << day);
-    return days;
-}
-
-NoStudyDays MainWindow::chosenNoStudyDays() const {
-    return {ChkNoStudy[0]->isChecked(), ChkNoStudy[1]->isChecked(), ChkNoStudy[2]->isChecked()};
-}
-
 // The start date must be a date and the times times (the add command checks them first). Without
 // a chosen book the entry studies nothing.
 TypedEntry MainWindow::composeEntry() const {
@@ -72,15 +60,7 @@ TypedEntry MainWindow::composeEntry() const {
     if (!panel)
         return {};
     TypedEntry entry;
-    entry.schedule.startDay = DateToDayNumber(*ParseDateText(TxtDate->text().toStdString()));
-    entry.schedule.startMinutes = typedMinutes(TxtTime, ScrlTime).value_or(0);
-    entry.schedule.durationMinutes = typedMinutes(TxtDuring, ScrlDuring).value_or(0);
-    entry.schedule.weekdays = chosenWeekdays();
-    entry.schedule.noStudy = chosenNoStudyDays();
-    for (int day = 0; day < 7; ++day)
-        if (ChkReviewDays[day]->isChecked())
-            entry.schedule.reviewDays =
-                static_cast<std::uint8_t>(entry.schedule.reviewDays | 1u << day);
+    entry.schedule = m_dateTimeFrame->schedule();
     entry.values = panel->entry();
     return entry;
 }
@@ -149,7 +129,7 @@ void MainWindow::CmdStartAfter_Click() {
         Messages("CmdStartAfter_Click_Str", 2, StyleCritical);
         return;
     }
-    TxtDate->setText(fromUtf8(FormatDateText(DayNumberToDate(*last + 1))));
+    m_dateTimeFrame->setStartDay(*last + 1);
 }
 
 // A hidden overview of the six orders, one box per order, for as long as the user says Yes.

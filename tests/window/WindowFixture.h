@@ -5,9 +5,12 @@
 #include "calendar/Clock.h"
 #include "calendar/GregorianCalendar.h"
 #include "window/BookPanel.h"
+#include "window/ControlHelpers.h"
+#include "window/DateTimeFrame.h"
 #include "window/MainWindow.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
 #include <QTest>
@@ -15,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace darvona::test {
 
@@ -55,6 +59,13 @@ class WindowTest : public ::testing::Test {
     // A control of the window, a book panel's included, by its object name.
     template <class Control> Control* control(const QString& name) const {
         return findControl<Control>(*window, name);
+    }
+    // The study-day boxes, Sunday first.
+    std::vector<QCheckBox*> studyDays() const {
+        std::vector<QCheckBox*> days;
+        for (int day = 0; day < 7; ++day)
+            days.push_back(control<QCheckBox>(arrayName("ChkDays", day)));
+        return days;
     }
     BookPanel& panel(int book) { return window->bookPanel(static_cast<Book>(book)); }
     static void choose(QComboBox* combo, int position) { combo->setCurrentIndex(position - 1); }

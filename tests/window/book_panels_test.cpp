@@ -45,9 +45,9 @@ TEST_F(BookPanelsTest, DailyFolioFollowsTheStartDate) {
     };
     control<QRadioButton>("OptBavliDaf(1)")->click();
     control<QLineEdit>("TxtBavliDapim")->setText(QStringLiteral("7"));
-    window->ChkDays[2]->setChecked(false);
+    control<QCheckBox>("ChkDays(2)")->setChecked(false);
     for (const Case& c : cases) {
-        window->TxtDate->setText(QString::fromUtf8(c.date));
+        control<QLineEdit>("TxtDate")->setText(QString::fromUtf8(c.date));
         control<QRadioButton>("OptBavli(2)")->click();
         EXPECT_EQ(control<QComboBox>("CmbBavliMas")->currentText(), QString::fromUtf8(c.tractate))
             << c.date;
@@ -57,7 +57,7 @@ TEST_F(BookPanelsTest, DailyFolioFollowsTheStartDate) {
     }
     EXPECT_TRUE(control<QRadioButton>("OptBavliDaf(0)")->isChecked());
     EXPECT_EQ(control<QLineEdit>("TxtBavliDapim")->text(), QStringLiteral("1"));
-    for (QCheckBox* day : window->ChkDays) {
+    for (QCheckBox* day : studyDays()) {
         EXPECT_TRUE(day->isChecked());
         EXPECT_FALSE(day->isEnabled());
     }
@@ -71,28 +71,31 @@ TEST_F(BookPanelsTest, DailyFolioFollowsTheStartDate) {
 
 TEST_F(BookPanelsTest, DailyFolioWithAnInvalidStartDateKeepsThePosition) {
     choose(control<QComboBox>("CmbBavliMas"), 3);
-    window->TxtDate->setText(QStringLiteral("31/02/2005"));
+    control<QLineEdit>("TxtDate")->setText(QStringLiteral("31/02/2005"));
     control<QRadioButton>("OptBavli(2)")->click();
     EXPECT_EQ(position(control<QComboBox>("CmbBavliMas")), 3);
-    EXPECT_TRUE(window->ChkDays[0]->isChecked());
+    EXPECT_TRUE(control<QCheckBox>("ChkDays(0)")->isChecked());
 }
 
 TEST_F(BookPanelsTest, LeavingTheDailyFolioKeepsItsFolio) {
-    window->TxtDate->setText(QStringLiteral("04/05/2005"));
+    control<QLineEdit>("TxtDate")->setText(QStringLiteral("04/05/2005"));
     control<QRadioButton>("OptBavli(2)")->click();
     chooseBook(3);
     EXPECT_TRUE(control<QPushButton>("CmdEndDate")->isEnabled())
         << "another book can use the planner";
-    EXPECT_TRUE(window->ChkDays[0]->isEnabled()) << "another book has its own weekdays";
-    window->ChkDays[0]->click();
+    EXPECT_TRUE(control<QCheckBox>("ChkDays(0)")->isEnabled())
+        << "another book has its own weekdays";
+    control<QCheckBox>("ChkDays(0)")->click();
     chooseBook(0);
-    EXPECT_FALSE(window->ChkDays[0]->isEnabled()) << "the daily folio on screen again";
-    EXPECT_TRUE(window->ChkDays[0]->isChecked()) << "the daily folio studies every day";
+    EXPECT_FALSE(control<QCheckBox>("ChkDays(0)")->isEnabled())
+        << "the daily folio on screen again";
+    EXPECT_TRUE(control<QCheckBox>("ChkDays(0)")->isChecked())
+        << "the daily folio studies every day";
     control<QRadioButton>("OptBavli(0)")->click();
     EXPECT_EQ(control<QComboBox>("CmbBavliMas")->currentText(), QStringLiteral("שבת"));
     EXPECT_EQ(control<QComboBox>("CmbBavliDaf")->currentText(), QStringLiteral("ב'"));
     EXPECT_TRUE(control<QComboBox>("CmbBavliMas")->isEnabled());
-    EXPECT_TRUE(window->ChkDays[0]->isEnabled());
+    EXPECT_TRUE(control<QCheckBox>("ChkDays(0)")->isEnabled());
     EXPECT_EQ(control<QGroupBox>("FramEndDate")->toolTip(),
               QStringLiteral("חישוב כמות הלימוד לפי תאריך הסיום"));
 }
@@ -344,7 +347,7 @@ TEST_F(BookPanelsTest, AShownEntryReadsBackAndTheOtherPanelsKeepTheirs) {
         }
     }
     EXPECT_FALSE(control<QComboBox>("CmbBavliMas")->isEnabled()) << "the daily folio was shown";
-    EXPECT_FALSE(window->ChkDays[0]->isEnabled());
+    EXPECT_FALSE(control<QCheckBox>("ChkDays(0)")->isEnabled());
     EXPECT_FALSE(control<QComboBox>("CmbChinuchMitsva")->isEnabled()) << "the whole portion";
 }
 

@@ -34,14 +34,14 @@ TEST_F(DateInputTest, DatesTypedInCommonFormsAreWrittenInTheStandardOne) {
         {"", "", ""},
     };
     showWindow();
-    for (QLineEdit* box : {window->TxtDate, control<QLineEdit>("TxtEndDate")}) {
-        QLabel* hebrew =
-            box == window->TxtDate ? window->LblHebrewDate : control<QLabel>("LblHebrewEndDate");
+    for (QLineEdit* box : {control<QLineEdit>("TxtDate"), control<QLineEdit>("TxtEndDate")}) {
+        QLabel* hebrew = box == control<QLineEdit>("TxtDate") ? control<QLabel>("LblHebrewDate")
+                                                              : control<QLabel>("LblHebrewEndDate");
         for (const Case& c : cases) {
             SCOPED_TRACE(c.typed);
             box->setFocus();
             box->setText(QString::fromUtf8(c.typed));
-            window->TxtTime->setFocus(); // the user moves on
+            control<QLineEdit>("TxtTime")->setFocus(); // the user moves on
             EXPECT_EQ(box->text(), QString::fromUtf8(c.shown));
             EXPECT_EQ(hebrew->text(), QString::fromUtf8(c.hebrew));
         }
@@ -67,12 +67,12 @@ TEST_F(DateInputTest, AWrongDateIsMarkedOnLeavingTheBox) {
 }
 
 TEST_F(DateInputTest, AddingReadsTheTypedFormAndNamesTheExpectedOne) {
-    window->TxtDate->setText("3.5.27"); // Enter pressed without leaving the box
+    control<QLineEdit>("TxtDate")->setText("3.5.27"); // Enter pressed without leaving the box
     window->CmdAdd_Click();
     ASSERT_EQ(window->studyList().ListCount(), 1);
     EXPECT_EQ(window->studyList().entry(0).schedule.startDay, DateToDayNumber(3, 5, 2027));
 
-    window->TxtDate->setText("31/02/2027");
+    control<QLineEdit>("TxtDate")->setText("31/02/2027");
     window->CmdAdd_Click();
     EXPECT_EQ(window->studyList().ListCount(), 1);
     ASSERT_EQ(dialogs.boxes.size(), 1u);
@@ -81,8 +81,8 @@ TEST_F(DateInputTest, AddingReadsTheTypedFormAndNamesTheExpectedOne) {
 
 TEST_F(DateInputTest, TheCalendarShowsHebrewDatesAndWritesTheChosenDay) {
     showWindow();
-    window->TxtDate->setText("01/09/2026");
-    window->CmdLuach->click();
+    control<QLineEdit>("TxtDate")->setText("01/09/2026");
+    control<QToolButton>("CmdLuach")->click();
     auto* popup = window->findChild<DatePopup*>();
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(popup->isVisible());
@@ -99,7 +99,7 @@ TEST_F(DateInputTest, TheCalendarShowsHebrewDatesAndWritesTheChosenDay) {
     EXPECT_EQ(popup->hebrewDate()->text(), QStringLiteral("א' תשרי ה'תשפ\"ז"));
 
     QTest::mouseClick(calendar->cellArea(), Qt::LeftButton, {}, newYear.center());
-    EXPECT_EQ(window->TxtDate->text(), QStringLiteral("12/09/2026"));
+    EXPECT_EQ(control<QLineEdit>("TxtDate")->text(), QStringLiteral("12/09/2026"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<DatePopup*>() == nullptr; }));
 }
 

@@ -33,7 +33,7 @@ class EndDatePlannerTest : public ::testing::Test {
         control<QComboBox>("CmbPerekTora")->setCurrentIndex(33);
         control<QComboBox>("CmbPasukTora")->setCurrentIndex(0);
         control<QRadioButton>("OptTora(1)")->click();
-        window.TxtDate->setText("01/01/2026");
+        control<QLineEdit>("TxtDate")->setText("01/01/2026");
         control<QLineEdit>("TxtTora")->setText("5");
         control<QLineEdit>("TxtEndDatePercent")->setText("10");
         control<QLineEdit>("TxtEndDateDays")->setText("5");
@@ -64,7 +64,7 @@ TEST_F(EndDatePlannerTest, WritesTheAmountFlashesItAndMovesOnToAdd) {
 }
 
 TEST_F(EndDatePlannerTest, ReadsTheChosenPanelDatesWeekdaysAndTolerance) {
-    window.ChkDays[6]->setChecked(false);
+    control<QCheckBox>("ChkDays(6)")->setChecked(false);
     control<QRadioButton>("OptEndDate(1)")->click();
     control<QLineEdit>("TxtEndDateDays")->setText("7");
     control<QLineEdit>("TxtEndDate")->setText("31/01/2026");
@@ -118,7 +118,7 @@ TEST_F(EndDatePlannerTest, RefusalsShowTheirMessageAndLeaveTheAmount) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.start);
         dialogs.boxes.clear();
-        window.TxtDate->setText(c.start);
+        control<QLineEdit>("TxtDate")->setText(c.start);
         control<QLineEdit>("TxtTora")->setText("5");
         planUntil(c.end);
         if (!c.message) {
@@ -217,12 +217,12 @@ TEST_F(EndDatePlannerTest, SeferHaChinuchCountsMitzvotOverTheDaysNotKeptFree) {
     control<QListWidget>("LstSfarim")->setCurrentRow(7);
     control<QComboBox>("CmbChinuchParasha")->setCurrentIndex(3);
     control<QRadioButton>("OptChinuch(1)")->click();
-    window.TxtDate->setText("15/04/2022");
+    control<QLineEdit>("TxtDate")->setText("15/04/2022");
     control<QRadioButton>("OptEndDate(1)")->click();
     control<QLineEdit>("TxtEndDateDays")->setText("0");
     planUntil("24/04/2022");
     EXPECT_EQ(control<QLineEdit>("TxtChinuchMitsvotPDay")->text(), "2");
-    window.ChkNoStudy[0]->setChecked(true);
+    control<QCheckBox>("ChkNoStudy(0)")->setChecked(true);
     planUntil("24/04/2022");
     EXPECT_EQ(control<QLineEdit>("TxtChinuchMitsvotPDay")->text(), "3");
     control<QCheckBox>("ChkOutsideIsrael")->setChecked(true);

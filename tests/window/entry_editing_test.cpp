@@ -16,7 +16,7 @@ namespace {
 class EntryEditingTest : public WindowTest {
   protected:
     void add(const QString& date) {
-        window->TxtDate->setText(date);
+        control<QLineEdit>("TxtDate")->setText(date);
         window->CmdAdd->click();
     }
     void pressOnList(int key, Qt::KeyboardModifiers modifiers = {}) {
@@ -94,15 +94,15 @@ TEST_F(EntryEditingTest, UpdatingAnOpenedEntryKeepsItExactly) {
     int day = 1;
     for (const auto& setUp : setUps) {
         setUp();
-        window->TxtTime->setText(QStringLiteral("%1:15").arg(day + 5));
-        window->TxtTime_LostFocus();
-        window->ChkNoStudy[day % 3]->setChecked(true);
+        control<QLineEdit>("TxtTime")->setText(QStringLiteral("%1:15").arg(day + 5));
+        window->dateTimeFrame().checkTimes();
+        control<QCheckBox>(arrayName("ChkNoStudy", day % 3))->setChecked(true);
         const int before = window->studyList().ListCount();
         add(QStringLiteral("%1/04/2027").arg(day++));
         EXPECT_EQ(window->studyList().ListCount(), before + 1) << "set-up " << day - 1;
     }
-    window->ChkDays[6]->click();
-    window->ChkReviewDays[6]->setChecked(true);
+    control<QCheckBox>("ChkDays(6)")->click();
+    control<QCheckBox>("ChkReviewDays(6)")->setChecked(true);
     add(QStringLiteral("20/04/2027"));
     const StudyList added = window->studyList();
     ASSERT_EQ(added.ListCount(), static_cast<int>(std::size(setUps)) + 1);
@@ -129,7 +129,7 @@ TEST_F(EntryEditingTest, UpdateReplacesOnlyTheEditedRow) {
     EXPECT_TRUE(window->CmdDel->isEnabled());
 
     window->editEntry(1);
-    EXPECT_EQ(window->TxtDate->text(), QStringLiteral("02/01/2027"));
+    EXPECT_EQ(control<QLineEdit>("TxtDate")->text(), QStringLiteral("02/01/2027"));
     add(QStringLiteral("09/09/2027"));
     ASSERT_EQ(window->studyList().ListCount(), 3);
     EXPECT_EQ(startDateOf(0), QStringLiteral("01/01/2027"));
@@ -140,7 +140,7 @@ TEST_F(EntryEditingTest, UpdateReplacesOnlyTheEditedRow) {
     // Giving up an edit leaves the row alone; the next click adds.
     showWindow();
     window->editEntry(0);
-    window->TxtDate->setText(QStringLiteral("05/05/2027"));
+    control<QLineEdit>("TxtDate")->setText(QStringLiteral("05/05/2027"));
     QTest::keyClick(window.get(), Qt::Key_Escape);
     EXPECT_EQ(window->editedRow(), -1);
     window->CmdAdd->click();
@@ -209,7 +209,7 @@ TEST_F(EntryEditingTest, KeysOnTheListEditDeleteAndMoveRows) {
     const int h = window->NLst->rowHeight();
     QTest::mouseDClick(window->NLst->viewport(), Qt::LeftButton, {}, QPoint(20, h + h / 2));
     EXPECT_EQ(window->editedRow(), 1);
-    EXPECT_EQ(window->TxtDate->text(), QStringLiteral("03/01/2027"));
+    EXPECT_EQ(control<QLineEdit>("TxtDate")->text(), QStringLiteral("03/01/2027"));
 }
 
 TEST_F(EntryEditingTest, AnEntryWithoutABookCannotBeOpened) {

@@ -46,7 +46,7 @@ TEST_F(LanguageTest, SwitchesTheWholeWindowToEnglishAndBack) {
     EXPECT_EQ(window->CmdClear->text(), QStringLiteral("Clea&r"));
     EXPECT_EQ(control<QListWidget>("LstSfarim")->font().pointSize(), 10);
     EXPECT_EQ(window->NLst->layoutDirection(), Qt::RightToLeft);
-    EXPECT_EQ(window->TxtDate->layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(control<QLineEdit>("TxtDate")->layoutDirection(), Qt::RightToLeft);
     EXPECT_EQ(window->CmdAdd->layoutDirection(), Qt::LeftToRight);
     EXPECT_EQ(window->NLst->List(0, 5), QStringLiteral("תלמוד בבלי")) << "rows stay Hebrew";
     EXPECT_EQ(position(control<QComboBox>("CmbBavliMas")), 1) << "selections survive the switch";

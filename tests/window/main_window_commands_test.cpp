@@ -33,7 +33,7 @@ class MainWindowCommandsTest : public test::WindowTest {
     // Three books on the window: the end of Deuteronomy, the last siman of the Kitzur Shulchan
     // Aruch and the last tractate of the Mishna by chapters.
     void composeThreeBooks() {
-        window->TxtDate->setText("01/01/2026");
+        control<QLineEdit>("TxtDate")->setText("01/01/2026");
         chooseBook(3);
         control<QComboBox>("CmbSeferTora")->setCurrentIndex(4);
         control<QComboBox>("CmbPerekTora")->setCurrentIndex(33);

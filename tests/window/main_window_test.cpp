@@ -34,10 +34,10 @@ TEST_F(MainWindowTest, OpensInHebrewReadyForAFirstEntry) {
     EXPECT_EQ(window->layoutDirection(), Qt::RightToLeft);
     EXPECT_FALSE(window->english());
     const QString today = QStringLiteral("15/03/2026");
-    EXPECT_EQ(window->TxtDate->text(), today);
+    EXPECT_EQ(control<QLineEdit>("TxtDate")->text(), today);
     EXPECT_EQ(control<QLineEdit>("TxtEndDate")->text(), today);
     EXPECT_EQ(control<QListWidget>("LstSfarim")->currentRow(), 0);
-    for (QCheckBox* day : window->ChkDays)
+    for (QCheckBox* day : studyDays())
         EXPECT_TRUE(day->isChecked());
     for (QWidget* command : std::initializer_list<QWidget*>{window->CmdDo, window->CmdSave,
                                                             window->CmdDel, window->CmdClear})
@@ -54,10 +54,10 @@ TEST_F(MainWindowTest, OpensInHebrewReadyForAFirstEntry) {
 }
 
 TEST_F(MainWindowTest, ControlsAreFoundByTheirNames) {
-    EXPECT_EQ(window->findChild<QCheckBox*>(QStringLiteral("ChkDays(6)")), window->ChkDays[6]);
     EXPECT_EQ(window->findChild<NewListBox*>(QStringLiteral("NLst")), window->NLst);
     // A frame keeps its controls: they are found inside it.
     EXPECT_NE(control<QGroupBox>("FramEndDate")->findChild<QLineEdit*>("TxtEndDateDays"), nullptr);
+    EXPECT_NE(control<QGroupBox>("FramDateTime")->findChild<QCheckBox*>("ChkDays(6)"), nullptr);
     // A book's controls keep their names inside its own panel, the panel its place in the
     // chooser; Nevi'im and Ketuvim share a layout but not their names.
     EXPECT_EQ(window->findChild<QGroupBox*>(QStringLiteral("Fram(7)")), &panel(7));
@@ -330,10 +330,10 @@ TEST_F(MainWindowTest, TabFollowsTheReadingOrder) {
                                          control<QRadioButton>("OptBavli(0)"),
                                          control<QComboBox>("CmbBavliMas"),
                                          control<QLineEdit>("TxtBavliDapim"),
-                                         window->TxtDate,
-                                         window->TxtTime,
-                                         window->TxtDuring,
-                                         window->ChkDays[0],
+                                         control<QLineEdit>("TxtDate"),
+                                         control<QLineEdit>("TxtTime"),
+                                         control<QLineEdit>("TxtDuring"),
+                                         control<QCheckBox>("ChkDays(0)"),
                                          control<QLineEdit>("TxtEndDate"),
                                          control<QPushButton>("CmdEndDate"),
                                          window->CmdAdd,

@@ -15,7 +15,7 @@ namespace {
 class StudyListAccessibilityTest : public WindowTest {
   protected:
     void add(const QString& date) {
-        window->TxtDate->setText(date);
+        control<QLineEdit>("TxtDate")->setText(date);
         window->CmdAdd->click();
     }
     QAccessibleInterface* table() { return QAccessible::queryAccessibleInterface(window->NLst); }

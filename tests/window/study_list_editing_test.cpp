@@ -88,7 +88,7 @@ TEST_F(StudyListEditingTest, AddWritesTheShownPanelIntoAnEntry) {
         EXPECT_EQ(bookFields(list.entry(list.ListCount() - 1)), c.fields);
     }
     const StudyEntry first = Stored(*window, 0);
-    EXPECT_EQ(QString::fromStdString(first.field(1)), window->TxtDate->text());
+    EXPECT_EQ(QString::fromStdString(first.field(1)), control<QLineEdit>("TxtDate")->text());
     EXPECT_EQ(first.field(2), "08:00");
     EXPECT_EQ(first.field(3), "00:30");
     EXPECT_EQ(first.field(15), "1234567");
@@ -96,25 +96,25 @@ TEST_F(StudyListEditingTest, AddWritesTheShownPanelIntoAnEntry) {
 }
 
 TEST_F(StudyListEditingTest, WeekdayBoxesBecomeTheMask) {
-    window->ChkDays[5]->click();
-    window->ChkDays[6]->click();
-    window->TxtTime->setText(QStringLiteral("06:15"));
+    control<QCheckBox>("ChkDays(5)")->click();
+    control<QCheckBox>("ChkDays(6)")->click();
+    control<QLineEdit>("TxtTime")->setText(QStringLiteral("06:15"));
     window->CmdAdd->click();
     EXPECT_EQ(Stored(*window, 0).field(15), "1234500");
     EXPECT_EQ(Stored(*window, 0).field(2), "06:15");
     EXPECT_EQ(Stored(*window, 0).storedFieldCount(), 15) << "nothing new chosen";
 
     // Friday becomes a review day; festivals and 9 Av are kept free.
-    window->ChkReviewDays[5]->click();
-    window->ChkNoStudy[0]->click();
-    window->ChkNoStudy[2]->click();
+    control<QCheckBox>("ChkReviewDays(5)")->click();
+    control<QCheckBox>("ChkNoStudy(0)")->click();
+    control<QCheckBox>("ChkNoStudy(2)")->click();
     window->CmdAdd->click();
     EXPECT_EQ(Stored(*window, 1).field(16), "101");
     EXPECT_EQ(Stored(*window, 1).field(17), "0000060");
 }
 
 TEST_F(StudyListEditingTest, AnImpossibleStartDateAddsNothing) {
-    window->TxtDate->setText(QStringLiteral("31/02/2005"));
+    control<QLineEdit>("TxtDate")->setText(QStringLiteral("31/02/2005"));
     window->CmdAdd->click();
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_TRUE(dialogs.boxes[0].text.startsWith(QStringLiteral("תאריך ההתחלה שגוי.")));
@@ -161,7 +161,7 @@ TEST_F(StudyListEditingTest, DeleteRemovesTheSelectedRowFromBothLists) {
 // Nevi'im, a chapter a day from Sunday 5 January 2025, is 380 study days; then Ketuvim can
 // start. A second entry that studies nothing (the Torah by aliyot) has no end to start after.
 TEST_F(StudyListEditingTest, StartAfterTheSelectedEntryEnds) {
-    window->TxtDate->setText(QStringLiteral("05/01/2025"));
+    control<QLineEdit>("TxtDate")->setText(QStringLiteral("05/01/2025"));
     chooseBook(4);
     control<QRadioButton>("OptPerekNavi(1)")->click();
     control<QLineEdit>("TxtNavi")->setText(QStringLiteral("1"));
@@ -177,7 +177,7 @@ TEST_F(StudyListEditingTest, StartAfterTheSelectedEntryEnds) {
     QTest::mousePress(window->NLst->viewport(), Qt::LeftButton, {}, QPoint(20, h / 2));
     ASSERT_TRUE(window->CmdStartAfter->isEnabled());
     window->CmdStartAfter->click();
-    EXPECT_EQ(window->TxtDate->text(), QStringLiteral("20/01/2026"));
+    EXPECT_EQ(control<QLineEdit>("TxtDate")->text(), QStringLiteral("20/01/2026"));
     EXPECT_TRUE(dialogs.boxes.empty());
 
     QTest::mousePress(window->NLst->viewport(), Qt::LeftButton, {}, QPoint(20, h + h / 2));
@@ -185,7 +185,7 @@ TEST_F(StudyListEditingTest, StartAfterTheSelectedEntryEnds) {
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].text,
               QStringLiteral("הרשומה שנבחרה אינה קובעת ימי לימוד, ולכן אין לה יום סיום."));
-    EXPECT_EQ(window->TxtDate->text(), QStringLiteral("20/01/2026"));
+    EXPECT_EQ(control<QLineEdit>("TxtDate")->text(), QStringLiteral("20/01/2026"));
 }
 
 TEST_F(StudyListEditingTest, DeleteWithoutASelectionIsRefused) {

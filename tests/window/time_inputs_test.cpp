@@ -20,10 +20,10 @@ const QString kTimeMessage =
 const QString kWrongTime = QStringLiteral("שעה שגויה");
 
 TEST_F(TimeInputsTest, StartsWithTheDefaultTimeAndDuration) {
-    EXPECT_EQ(window->TxtTime->text(), QStringLiteral("08:00"));
-    EXPECT_EQ(window->ScrlTime->minutes(), 480);
-    EXPECT_EQ(window->TxtDuring->text(), QStringLiteral("00:30"));
-    EXPECT_EQ(window->ScrlDuring->minutes(), 30);
+    EXPECT_EQ(control<QLineEdit>("TxtTime")->text(), QStringLiteral("08:00"));
+    EXPECT_EQ(control<MinuteScrollBar>("ScrlTime")->minutes(), 480);
+    EXPECT_EQ(control<QLineEdit>("TxtDuring")->text(), QStringLiteral("00:30"));
+    EXPECT_EQ(control<MinuteScrollBar>("ScrlDuring")->minutes(), 30);
 }
 
 // A time in any form people type is written back as HH:MM; anything else is marked beside the
@@ -43,16 +43,17 @@ TEST_F(TimeInputsTest, LeavingTheTimeBoxNormalisesOrMarksIt) {
     const auto* check = control<QLabel>("LblTimeCheck");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        window->ScrlTime->setMinutes(600);
-        window->TxtTime->setText(QString::fromUtf8(c.typed));
-        window->TxtTime_LostFocus();
+        control<MinuteScrollBar>("ScrlTime")->setMinutes(600);
+        control<QLineEdit>("TxtTime")->setText(QString::fromUtf8(c.typed));
+        window->dateTimeFrame().checkTimes();
         if (c.shown) {
-            EXPECT_EQ(window->TxtTime->text(), QString::fromUtf8(c.shown));
-            EXPECT_EQ(window->ScrlTime->minutes(), c.minutes);
+            EXPECT_EQ(control<QLineEdit>("TxtTime")->text(), QString::fromUtf8(c.shown));
+            EXPECT_EQ(control<MinuteScrollBar>("ScrlTime")->minutes(), c.minutes);
             EXPECT_EQ(check->text(), "");
         } else {
-            EXPECT_EQ(window->TxtTime->text(), QString::fromUtf8(c.typed));
-            EXPECT_EQ(window->ScrlTime->minutes(), 600) << "the last accepted time stays";
+            EXPECT_EQ(control<QLineEdit>("TxtTime")->text(), QString::fromUtf8(c.typed));
+            EXPECT_EQ(control<MinuteScrollBar>("ScrlTime")->minutes(), 600)
+                << "the last accepted time stays";
             EXPECT_EQ(check->text(), kWrongTime);
             EXPECT_EQ(check->toolTip(), kTimeMessage);
         }
@@ -61,47 +62,48 @@ TEST_F(TimeInputsTest, LeavingTheTimeBoxNormalisesOrMarksIt) {
 }
 
 TEST_F(TimeInputsTest, EmptyingTheDurationRestoresTheLastAcceptedOne) {
-    window->TxtDuring->setText(QStringLiteral("1:15"));
-    window->TxtDuring_LostFocus();
-    window->TxtDuring->clear();
-    window->TxtDuring_LostFocus();
-    EXPECT_EQ(window->TxtDuring->text(), QStringLiteral("01:15"));
-    window->TxtDuring->setText(QStringLiteral("30:00"));
-    window->TxtDuring_LostFocus();
+    control<QLineEdit>("TxtDuring")->setText(QStringLiteral("1:15"));
+    window->dateTimeFrame().checkTimes();
+    control<QLineEdit>("TxtDuring")->clear();
+    window->dateTimeFrame().checkTimes();
+    EXPECT_EQ(control<QLineEdit>("TxtDuring")->text(), QStringLiteral("01:15"));
+    control<QLineEdit>("TxtDuring")->setText(QStringLiteral("30:00"));
+    window->dateTimeFrame().checkTimes();
     EXPECT_EQ(control<QLabel>("LblDuringCheck")->text(), kWrongTime);
     EXPECT_TRUE(dialogs.boxes.empty());
 }
 
 TEST_F(TimeInputsTest, ScrollBarsStepWithTheLargestValueAtTheTop) {
-    window->TxtTime->setText(QStringLiteral("8:30"));
-    window->TxtTime_LostFocus();
+    control<QLineEdit>("TxtTime")->setText(QStringLiteral("8:30"));
+    window->dateTimeFrame().checkTimes();
     // The upper arrow of a vertical scroll bar steps towards its top.
-    window->ScrlTime->triggerAction(QAbstractSlider::SliderSingleStepSub);
-    EXPECT_EQ(window->TxtTime->text(), QStringLiteral("09:00"));
-    window->ScrlTime->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    window->ScrlTime->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    EXPECT_EQ(window->TxtTime->text(), QStringLiteral("08:00"));
-    window->ScrlTime->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    EXPECT_EQ(window->TxtTime->text(), QStringLiteral("07:59")) << "the track moves one minute";
-    window->ScrlTime->triggerAction(QAbstractSlider::SliderToMinimum);
-    EXPECT_EQ(window->TxtTime->text(), QStringLiteral("00:00"));
-    EXPECT_EQ(window->ScrlTime->minutes(), 1440);
-    window->ScrlDuring->triggerAction(QAbstractSlider::SliderToMinimum);
-    EXPECT_EQ(window->TxtDuring->text(), QStringLiteral("23:59"));
-    window->ScrlDuring->triggerAction(QAbstractSlider::SliderSingleStepSub);
-    EXPECT_EQ(window->TxtDuring->text(), QStringLiteral("23:59")) << "no wrap-around";
-    window->ScrlDuring->triggerAction(QAbstractSlider::SliderToMaximum);
-    window->ScrlDuring->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    EXPECT_EQ(window->TxtDuring->text(), QStringLiteral("00:00"));
+    control<MinuteScrollBar>("ScrlTime")->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(control<QLineEdit>("TxtTime")->text(), QStringLiteral("09:00"));
+    control<MinuteScrollBar>("ScrlTime")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    control<MinuteScrollBar>("ScrlTime")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(control<QLineEdit>("TxtTime")->text(), QStringLiteral("08:00"));
+    control<MinuteScrollBar>("ScrlTime")->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(control<QLineEdit>("TxtTime")->text(), QStringLiteral("07:59"))
+        << "the track moves one minute";
+    control<MinuteScrollBar>("ScrlTime")->triggerAction(QAbstractSlider::SliderToMinimum);
+    EXPECT_EQ(control<QLineEdit>("TxtTime")->text(), QStringLiteral("00:00"));
+    EXPECT_EQ(control<MinuteScrollBar>("ScrlTime")->minutes(), 1440);
+    control<MinuteScrollBar>("ScrlDuring")->triggerAction(QAbstractSlider::SliderToMinimum);
+    EXPECT_EQ(control<QLineEdit>("TxtDuring")->text(), QStringLiteral("23:59"));
+    control<MinuteScrollBar>("ScrlDuring")->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(control<QLineEdit>("TxtDuring")->text(), QStringLiteral("23:59")) << "no wrap-around";
+    control<MinuteScrollBar>("ScrlDuring")->triggerAction(QAbstractSlider::SliderToMaximum);
+    control<MinuteScrollBar>("ScrlDuring")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(control<QLineEdit>("TxtDuring")->text(), QStringLiteral("00:00"));
 }
 
 TEST_F(TimeInputsTest, TimeBoxesTakeDigitsAndColonsOnly) {
-    window->TxtTime->clear();
-    QTest::keyClicks(window->TxtTime, QStringLiteral("1a2:b3"));
-    EXPECT_EQ(window->TxtTime->text(), QStringLiteral("12:3"));
-    window->TxtDuring->clear();
-    QTest::keyClicks(window->TxtDuring, QStringLiteral(":1:2:3"));
-    EXPECT_EQ(window->TxtDuring->text(), QStringLiteral(":1:2:"));
+    control<QLineEdit>("TxtTime")->clear();
+    QTest::keyClicks(control<QLineEdit>("TxtTime"), QStringLiteral("1a2:b3"));
+    EXPECT_EQ(control<QLineEdit>("TxtTime")->text(), QStringLiteral("12:3"));
+    control<QLineEdit>("TxtDuring")->clear();
+    QTest::keyClicks(control<QLineEdit>("TxtDuring"), QStringLiteral(":1:2:3"));
+    EXPECT_EQ(control<QLineEdit>("TxtDuring")->text(), QStringLiteral(":1:2:"));
 }
 
 // Leaving a wrong time marks it and lets the user go on; Add then refuses it with the time
@@ -130,31 +132,31 @@ TEST_F(TimeInputsTest, AWrongTimeDoesNotHoldTheFocusAndAddRefusesIt) {
 
 TEST_F(TimeInputsTest, TheLastWeekdayCannotBeUnchecked) {
     for (int day = 0; day < 6; ++day)
-        window->ChkDays[day]->click();
+        control<QCheckBox>(arrayName("ChkDays", day))->click();
     EXPECT_TRUE(dialogs.boxes.empty());
-    window->ChkDays[6]->click();
+    control<QCheckBox>("ChkDays(6)")->click();
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].text, QStringLiteral("יש לבחור לפחות יום אחד מימות השבוע."));
     EXPECT_EQ(dialogs.boxes[0].style, 16);
-    EXPECT_TRUE(window->ChkDays[6]->isChecked());
+    EXPECT_TRUE(control<QCheckBox>("ChkDays(6)")->isChecked());
 }
 
 // A review day recalls what was studied before it, so it cannot be a study day itself.
 TEST_F(TimeInputsTest, AReviewDayIsNeverAStudyDay) {
     const QString refusal = QStringLiteral("יום חזרה אינו יכול להיות גם יום לימוד.");
-    window->ChkReviewDays[6]->click();
+    control<QCheckBox>("ChkReviewDays(6)")->click();
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].text, refusal);
-    EXPECT_FALSE(window->ChkReviewDays[6]->isChecked());
+    EXPECT_FALSE(control<QCheckBox>("ChkReviewDays(6)")->isChecked());
 
-    window->ChkDays[6]->click(); // the Sabbath is no longer a study day
-    window->ChkReviewDays[6]->click();
-    EXPECT_TRUE(window->ChkReviewDays[6]->isChecked());
+    control<QCheckBox>("ChkDays(6)")->click(); // the Sabbath is no longer a study day
+    control<QCheckBox>("ChkReviewDays(6)")->click();
+    EXPECT_TRUE(control<QCheckBox>("ChkReviewDays(6)")->isChecked());
     EXPECT_EQ(dialogs.boxes.size(), 1u);
-    window->ChkDays[6]->click();
+    control<QCheckBox>("ChkDays(6)")->click();
     ASSERT_EQ(dialogs.boxes.size(), 2u);
     EXPECT_EQ(dialogs.boxes[1].text, refusal);
-    EXPECT_FALSE(window->ChkDays[6]->isChecked());
+    EXPECT_FALSE(control<QCheckBox>("ChkDays(6)")->isChecked());
 }
 
 } // namespace
