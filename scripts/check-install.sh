@@ -119,4 +119,12 @@ QT_QPA_PLATFORM=offscreen "$usr/bin/darvona" a.lst b.lst 2>/dev/null || status=$
 echo "check-install: the Debian package"
 (cd "$build" && cpack -G DEB -B "$scratch/package" >/dev/null)
 lintian --fail-on error,warning "$scratch"/package/darvona_*.deb
+deb=$(echo "$scratch"/package/darvona_*.deb)
+# Qt's own dialogs and buttons speak Hebrew only with Qt's translations, found at run time.
+dpkg-deb -f "$deb" Depends | grep -qF qt6-translations-l10n ||
+    fail "the package does not depend on Qt's translations"
+description=$(dpkg-deb -f "$deb" Description)
+for topic in "Sefer HaChinuch" "calendar file" "festival"; do
+    grep -qiF "$topic" <<<"$description" || fail "the package description does not name $topic"
+done
 echo "check-install: all checks passed"
