@@ -55,8 +55,23 @@ enum class ErrorCode {
     EntryNotReviewDays,    // {1} the text
     EntryReviewOnStudyDay, // {1} the mask
     EntryFieldExtraParts,  // {1} the text, {2} the parts the field holds
+    EntryNotIdentity,      // {1} the text
     // A note, not an error: {1} the value, {2} the value read in its place.
     EntryValueUnknown,
+
+    // Links between entries: {1} the entry (from 1) that follows, {2} what it follows.
+    FollowsMissing, // {2} the identity no entry of the plan has
+    FollowsCycle,   // {2} the entry (from 1) whose chain leads back to {1}
+
+    // Marking and re-planning an entry: {1} the entry (from 1).
+    EntryNotInPlan,       // {2} the entries the plan has
+    EntryStudiesNothing,  //
+    MarkBeforeStart,      // {2} the date asked for, {3} the entry's start date
+    ReplanBeforeStart,    // {2} the date asked for, {3} the entry's start date
+    ReplanEndBeforeFrom,  // {2} the end date, {3} the start date
+    ReplanTooLarge,       // {2} the end date, {3} the largest amount per day
+    EntryAllLearned,      // {2} the learned-through date, the entry's last study day
+    ReplanNoContinuation, // the entry cannot start where its learning stopped
 
     // Notes: what the user should know about a result that is nonetheless given.
     EntryCutShort,  // {1} the entry (from 1), {2} its book, {3} the last day a schedule holds

@@ -2,9 +2,11 @@
 
 #include "errors/PlanError.h"
 #include "format/EntryCodec.h"
+#include "format/EntryFields.h"
 #include "format/SafeFile.h"
 #include "format/ScheduleFormats.h"
 #include "format/WholeFile.h"
+#include "plan/PlanLinks.h"
 #include "text/NumberText.h"
 #include "text/Utf8.h"
 #include "text/Windows1255.h"
@@ -130,10 +132,21 @@ std::string EntryLine(const StudyEntry& entry) {
     return line;
 }
 
-// An entry not changed since it was read is written as it was read.
+// An entry whose study was not changed since it was read is written as it was read, with what
+// the plan now tracks of it in place of what it tracked then.
 std::string StoredLine(const StudyList& list, int row) {
     const std::string& source = list.sourceText(row);
-    return source.empty() ? EntryLine(WriteEntry(list.entry(row))) : source;
+    const TypedEntry& entry = list.entry(row);
+    if (source.empty())
+        return EntryLine(WriteEntry(entry));
+    const bool trackedInSource = FieldCount(source) > std::size_t{fields::kIdentity - 1};
+    if (entry.tracking.empty() && !trackedInSource)
+        return source;
+    const std::vector<std::string> read = SplitFields(source, StudyEntry::kFieldCount);
+    StudyEntry stored = WriteEntry(entry);
+    for (int k = 1; k < fields::kIdentity; ++k)
+        stored.setField(k, k <= static_cast<int>(read.size()) ? read[k - 1] : std::string{});
+    return EntryLine(stored);
 }
 
 std::string FileText(const OutputOptions& options, const StudyList& list) {
@@ -321,6 +334,18 @@ class Reader {
     const std::filesystem::path& m_file;
 };
 
+// A link to no entry, or a chain of links that comes back, is an error at the row holding it.
+void checkLinks(const Reader& reader, const StudyList& list) {
+    // The first entry is on the file's second line.
+    constexpr int kFirstEntryLine = 2;
+    int badRow = 0;
+    try {
+        CheckLinks(list, &badRow);
+    } catch (const PlanError& e) {
+        reader.fail(badRow + kFirstEntryLine, e.code(), e.values());
+    }
+}
+
 } // namespace
 
 void SaveDefinations(const std::filesystem::path& FName, const OutputOptions& options,
@@ -373,6 +398,7 @@ Notes OpenDefinations(const std::filesystem::path& FName, OutputOptions& options
             auto [entry, text] = reader.entry(reader.decode(*line, lineNumber), lineNumber, notes);
             newList.append(std::move(entry), std::move(text));
         }
+        checkLinks(reader, newList);
         options = newOptions;
         list = std::move(newList);
         return notes;

@@ -9,6 +9,7 @@
 #include "tables/HalachaTables.h"
 #include "tables/MishnaTables.h"
 #include "tables/TorahPortions.h"
+#include "text/HexIdentity.h"
 #include "text/NewFunction.h"
 #include "text/Utf8.h"
 #include "text/Windows1255.h"
@@ -296,6 +297,15 @@ StudySchedule ReadSchedule(const FieldReader& r) {
     return s;
 }
 
+EntryTracking ReadTracking(const FieldReader& r) {
+    EntryTracking t;
+    t.identity = r.optionalIdentity(fields::kIdentity);
+    t.learnedThrough = r.optionalDayNumber(fields::kLearnedThrough);
+    t.stopAfter = r.optionalDayNumber(fields::kStopAfter);
+    t.follows = r.optionalIdentity(fields::kFollows);
+    return t;
+}
+
 // Writes the book's values into fields 5-14.
 class FieldWriter {
   public:
@@ -399,6 +409,21 @@ void WriteSchedule(const StudySchedule& schedule, StudyEntry& entry) {
                    schedule.reviewDays == 0 ? std::string{} : MaskText(schedule.reviewDays));
 }
 
+// Fields 18-21, each empty when unused, so an entry that tracks nothing keeps the fields older
+// versions wrote.
+void WriteTracking(const EntryTracking& tracking, StudyEntry& entry) {
+    const auto date = [](const std::optional<std::int32_t>& day) {
+        return day ? FormatDateText(DayNumberToDate(*day)) : std::string{};
+    };
+    const auto identity = [](const std::optional<std::uint64_t>& id) {
+        return id ? HexIdentity(*id) : std::string{};
+    };
+    entry.setField(fields::kIdentity, identity(tracking.identity));
+    entry.setField(fields::kLearnedThrough, date(tracking.learnedThrough));
+    entry.setField(fields::kStopAfter, date(tracking.stopAfter));
+    entry.setField(fields::kFollows, identity(tracking.follows));
+}
+
 // A UTF-8 file read as Windows-1255 gives letters that name nothing; the same bytes read as
 // UTF-8 tell the user what happened.
 std::optional<std::string> Utf8Reading(const std::string& text) {
@@ -432,6 +457,7 @@ TypedEntry ReadEntry(const StudyEntry& stored, int row, Notes* notes) {
     const FieldReader reader(stored, row, *book, notes);
     typed.values = ReadBook(reader);
     typed.schedule = ReadSchedule(reader);
+    typed.tracking = ReadTracking(reader);
     return typed;
 }
 
@@ -443,6 +469,7 @@ StudyEntry WriteEntry(const TypedEntry& entry) {
     WriteSchedule(entry.schedule, stored);
     stored.setField(fields::kBook, std::string(BookName(*book)));
     std::visit(FieldWriter(stored), entry.values);
+    WriteTracking(entry.tracking, stored);
     return stored;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // Where each value of a study entry is stored: the field numbers (from 1) of the text fields a
-// definitions file holds per entry. Fields 1-4 and 15-17 mean the same for every book; fields
+// definitions file holds per entry. Fields 1-4 and 15-21 mean the same for every book; fields
 // 5-14 depend on the book of field 4. Nothing else in the program spells out a field number.
 namespace darvona::fields {
 
@@ -14,6 +14,12 @@ inline constexpr int kWeekdays = 15;
 inline constexpr int kNoStudyDays = 16;
 // Review days, in the weekday mask's form.
 inline constexpr int kReviewDays = 17;
+// What the plan knows of the entry beside its study (plan/EntryTracking.h), all empty when
+// unused: an identity of 16 lowercase hex digits, two dates and the identity it follows.
+inline constexpr int kIdentity = 18;
+inline constexpr int kLearnedThrough = 19;
+inline constexpr int kStopAfter = 20;
+inline constexpr int kFollows = 21;
 
 namespace bavli {
 inline constexpr int kTractate = 5;

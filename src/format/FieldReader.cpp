@@ -2,6 +2,7 @@
 
 #include "calendar/GregorianCalendar.h"
 #include "format/EntryError.h"
+#include "text/HexIdentity.h"
 #include "text/NewFunction.h"
 #include "text/NumberText.h"
 
@@ -155,6 +156,21 @@ int FieldReader::minutes(int field) const {
     } catch (const TimeFormatError&) {
         fail(field, ErrorCode::EntryNotTime, {std::string(text(field))});
     }
+}
+
+std::optional<std::int32_t> FieldReader::optionalDayNumber(int field) const {
+    if (text(field).empty())
+        return std::nullopt;
+    return dayNumber(field);
+}
+
+std::optional<std::uint64_t> FieldReader::optionalIdentity(int field) const {
+    if (text(field).empty())
+        return std::nullopt;
+    const std::optional<std::uint64_t> identity = ParseHexIdentity(text(field));
+    if (!identity)
+        fail(field, ErrorCode::EntryNotIdentity, {std::string(text(field))});
+    return identity;
 }
 
 std::uint8_t FieldReader::weekdayMask(int field) const {

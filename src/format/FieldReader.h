@@ -7,6 +7,7 @@
 #include "plan/Books.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,10 @@ class FieldReader {
 
     // The start date as a day number; a start time or a duration in minutes of the day.
     std::int32_t dayNumber(int field) const;
+    // A date that may be empty: none then.
+    std::optional<std::int32_t> optionalDayNumber(int field) const;
+    // An entry's identity (16 lowercase hex digits) that may be empty: none then.
+    std::optional<std::uint64_t> optionalIdentity(int field) const;
     int minutes(int field) const;
     // A weekday mask: seven characters, the digit k or 0 at place k, at least one day. Bit k - 1
     // of the result is weekday k (1 = Sunday).

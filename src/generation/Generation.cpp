@@ -2,8 +2,11 @@
 
 #include "calculators/Calculators.h"
 #include "calendar/GregorianCalendar.h"
+#include "generation/ResolvedStarts.h"
 #include "plan/EntryIdentity.h"
 #include "tables/TorahPortions.h"
+
+#include <algorithm>
 
 namespace darvona {
 namespace {
@@ -98,13 +101,20 @@ std::optional<LineStore> Generate(const StudyList& list, const DayRange& days,
                                   const RunContext& run, const std::function<void(int)>& onEntry) {
     LineStore store;
     CalcContext ctx{store, run, list.settings(), days};
+    // Plans without links are walked as they stand, without a copy of each entry.
+    const std::vector<std::int32_t> starts =
+        HasLinks(list) ? ResolvedStartDays(list) : std::vector<std::int32_t>{};
     for (int row = 0; row < list.ListCount(); ++row) {
         if (onEntry)
             onEntry(row);
         const TypedEntry& entry = list.entry(row);
         if (const std::optional<Book> book = entry.book()) {
-            store.setEntry(EntryIdentity(entry), row);
-            GenerateEntry(ctx, entry);
+            store.setEntry(IdentityOf(entry), row);
+            ctx.days.last = std::min(days.last, entry.tracking.stopAfter.value_or(days.last));
+            if (starts.empty())
+                GenerateEntry(ctx, entry);
+            else
+                GenerateEntry(ctx, WalkedEntry(list, row, starts));
             if (ctx.reachedLastDay)
                 run.tell(Note{ErrorCode::EntryCutShort,
                               {std::to_string(row + 1), std::string(BookName(*book)),

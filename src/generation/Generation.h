@@ -13,10 +13,12 @@
 namespace darvona {
 
 // Runs every entry of the list, in row order, through the calculator of its book and unit, into
-// a line store of the run's own; each line carries its entry's EntryIdentity and row. The
-// plan's settings go to every walk. onEntry(row) is called before each entry. No store when the
-// run was stopped (then nothing should be written). An entry whose study days go past 31/12/9999
-// keeps the days up to it, and the run is told (RunContext::note) which entry was cut short.
+// a line store of the run's own; each line carries the identity its entry goes by (IdentityOf)
+// and its row. An entry that follows another starts after it (ResolvedStarts.h); one with a
+// stop date schedules nothing after it. The plan's settings go to every walk. onEntry(row) is
+// called before each entry. No store when the run was stopped (then nothing should be written). An
+// entry whose study days go past 31/12/9999 keeps the days up to it, and the run is told
+// (RunContext::note) which entry was cut short.
 std::optional<LineStore> GenerateLines(const StudyList& list, const RunContext& run,
                                        const std::function<void(int)>& onEntry = {});
 

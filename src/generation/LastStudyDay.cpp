@@ -12,6 +12,8 @@ std::optional<std::int32_t> LastStudyDay(const TypedEntry& entry, bool outsideIs
     LineStore store;
     const RunContext run;
     CalcContext ctx{store, run, PlanSettings{outsideIsrael}};
+    if (entry.tracking.stopAfter)
+        ctx.days.last = *entry.tracking.stopAfter;
     GenerateEntry(ctx, studyOnly);
     if (store.empty())
         return std::nullopt;

@@ -9,7 +9,9 @@ namespace darvona {
 
 // The day number of the entry's last study day, worked out from the entry alone: the day its
 // walk gives the last portion, with the festival days it keeps free (outsideIsrael chooses which
-// are festivals). Review days after it do not count. No value for an entry that studies nothing.
+// are festivals). Review days after it do not count, nor study days after
+// the day the entry stops after. The entry's own start day is taken (see ResolvedStarts.h). No
+// value for an entry that studies nothing.
 std::optional<std::int32_t> LastStudyDay(const TypedEntry& entry, bool outsideIsrael);
 
 } // namespace darvona

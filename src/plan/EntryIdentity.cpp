@@ -60,4 +60,8 @@ std::uint64_t EntryIdentity(const TypedEntry& entry) {
     return hash;
 }
 
+std::uint64_t IdentityOf(const TypedEntry& entry) {
+    return entry.tracking.identity ? *entry.tracking.identity : EntryIdentity(entry);
+}
+
 } // namespace darvona

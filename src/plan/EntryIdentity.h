@@ -12,4 +12,8 @@ namespace darvona {
 // identities of its entries. Two identical entries have the same identity.
 std::uint64_t EntryIdentity(const TypedEntry& entry);
 
+// The identity the entry goes by: the one stored with it, or else the derived one. Calendar
+// events and follows links name entries by it.
+std::uint64_t IdentityOf(const TypedEntry& entry);
+
 } // namespace darvona

@@ -50,8 +50,20 @@ void StudyList::replace(int row, TypedEntry entry) {
     Row& changed = m_rows[static_cast<std::size_t>(row)];
     if (changed.entry == entry)
         return;
+    // What the plan tracks is stored after the fields read, which can stay as they were.
+    const bool sameStudy =
+        changed.entry.schedule == entry.schedule && changed.entry.values == entry.values;
     changed.entry = std::move(entry);
-    changed.sourceText.clear();
+    if (!sameStudy)
+        changed.sourceText.clear();
+}
+
+void StudyList::insert(int row, TypedEntry entry) {
+    if (row < 0 || row > ListCount())
+        throw std::out_of_range("study list insert at " + std::to_string(row));
+    m_rows.insert(m_rows.begin() + row, Row{std::move(entry), {}});
+    if (m_selected >= row)
+        ++m_selected;
 }
 
 void StudyList::RemoveItem(int row) {

@@ -30,9 +30,12 @@ class StudyList {
     void SetListIndex(int row);
     void SelectIt(int row);
 
-    // A changed entry no longer has the text it was read from; the same entry keeps it. Out of
-    // range throws std::out_of_range.
+    // An entry whose study changed no longer has the text it was read from; the same entry, or
+    // one whose tracking alone changed, keeps it. Out of range throws std::out_of_range.
     void replace(int row, TypedEntry entry);
+    // Puts an entry made in the program at `row`, the rows from there moving down; the selection
+    // stays on the entry it was on. Past ListCount throws std::out_of_range.
+    void insert(int row, TypedEntry entry);
     void RemoveItem(int row);
     // Moves a row to another place, the rows between shifting by one; the selection stays on the
     // row it was on. Out of range throws std::out_of_range.

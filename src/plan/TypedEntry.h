@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plan/Books.h"
+#include "plan/EntryTracking.h"
 #include "plan/StudySchedule.h"
 
 #include <optional>
@@ -153,6 +154,8 @@ using BookEntry = std::variant<NoBookEntry, BavliEntry, MishnayotEntry, MishnaBe
 struct TypedEntry {
     StudySchedule schedule;
     BookEntry values;
+    // What the plan tracks of it; left out of an initializer, nothing.
+    EntryTracking tracking = {};
 
     // No book for a row that studies nothing.
     std::optional<Book> book() const;

@@ -80,6 +80,14 @@ std::string_view FieldName(Book book, int field, bool english) {
         return name("days without study", "ימים ללא לימוד");
     case kReviewDays:
         return name("review days", "ימי חזרה");
+    case kIdentity:
+        return name("identity", "מזהה");
+    case kLearnedThrough:
+        return name("learned through", "נלמד עד");
+    case kStopAfter:
+        return name("stop after", "עצירה אחרי");
+    case kFollows:
+        return name("follows", "מתחילה אחרי");
     default:
         break;
     }

@@ -1,6 +1,7 @@
 #include "format/DefinitionsFile.h"
 
 #include "TempDir.h"
+#include "calendar/GregorianCalendar.h"
 #include "errors/PlanError.h"
 #include "format/EntryCodec.h"
 #include "plan/Books.h"
@@ -123,7 +124,7 @@ TEST(DefinitionsFileTest, ReadsOlderAndLooserLayouts) {
     const std::string kitzur = "1/1/2005|08:00|00:30|קיצור שו\"ע|1|1|1|||||||";
     const Case cases[] = {
         {"14 fields", options + "\r\n" + kitzur + "\r\n", "1234567", ""},
-        {"more than 17", options + "\r\n" + kitzur + "|1000000|||later\r\n", "1000000", ""},
+        {"more than 21", options + "\r\n" + kitzur + "|1000000|||||||later\r\n", "1000000", ""},
         {"LF only, no last end", options + "\n" + kitzur + "|1200000", "1200000", ""},
         {"CR only", options + "\r" + kitzur + "|1200000\r", "1200000", ""},
         // What editors leave after the last entry.
@@ -247,6 +248,85 @@ OutputOptions OptionsRead(const std::string& line) {
 
 // Older versions wrote "0" or "1" and nine fields; they read any non-zero code as the personal
 // format and ignore a tenth field, so the calendar file's code and reminder stay readable there.
+// Both directions for what the plan tracks of an entry (fields 18-21): a plan that tracks
+// nothing saves its entries with no field after the seventeenth, and a plan that does is read by
+// the previous release's reading of the first seventeen fields as the same study.
+TEST(DefinitionsFileTest, TrackedEntriesFollowWhatThePreviousReleaseRead) {
+    const std::string options = "0|1|0|1|0|0|1|1|,\r\n";
+    const std::string kitzur = "1/1/2027|7:05|1:00|קיצור שו\"ע|01|1|2||||||||1234500";
+    const std::string torah = "3/1/2027|07:00|00:45|תורה|2|1|1|10|1|1|1||||1234567";
+    TempDir dir;
+    const auto file = dir.file("plan.lst");
+    writeFile(file, Utf8ToWindows1255(options + kitzur + "\r\n" + torah + "\r\n"));
+    OutputOptions loaded;
+    StudyList list;
+    OpenDefinations(file, loaded, list);
+    const StudyList untracked = list;
+    TypedEntry marked = list.entry(0);
+    marked.tracking.identity = 0x0123456789abcdefu;
+    marked.tracking.learnedThrough = DateToDayNumber(5, 1, 2027);
+    list.replace(0, marked);
+    TypedEntry follower = list.entry(1);
+    follower.tracking.follows = 0x0123456789abcdefu;
+    list.replace(1, follower);
+    SaveDefinations(file, loaded, list);
+    // The fields read stay as they were written; the tracked ones follow an empty 16 and 17.
+    EXPECT_EQ(Windows1255ToUtf8(readFile(file)), options + kitzur +
+                                                     "|||0123456789abcdef|05/01/2027\r\n" + torah +
+                                                     "||||||0123456789abcdef\r\n");
+
+    // The previous release split every entry line into its first seventeen fields.
+    StudyList previous;
+    OpenDefinations(file, loaded, previous);
+    for (int row = 0; row < previous.ListCount(); ++row) {
+        const StudyEntry saved = SavedFields(previous, row);
+        StudyEntry first17;
+        for (int k = 1; k <= 17; ++k)
+            first17.setField(k, saved.field(k));
+        EXPECT_EQ(ReadEntry(first17, row), untracked.entry(row)) << row;
+    }
+    EXPECT_EQ(previous, list);
+
+    // Clearing what was tracked gives the file as it was.
+    list = untracked;
+    SaveDefinations(file, loaded, list);
+    EXPECT_EQ(Windows1255ToUtf8(readFile(file)), options + kitzur + "\r\n" + torah + "\r\n");
+}
+
+TEST(DefinitionsFileTest, ABrokenLinkIsAnErrorNamingBothRows) {
+    const std::string head = "0|1|0|1|0|0|1|1|,\r\n";
+    const std::string entry = "3/1/2027|07:00|00:45|קיצור שו\"ע|1|1|2||||||||1234567";
+    struct Case {
+        std::string lines;
+        const char* message;
+    };
+    const Case cases[] = {
+        {entry + "||||||ffffffffffffffff\r\n",
+         "line 2: entry 1 starts after entry ffffffffffffffff, which the plan does not have"},
+        {entry + "|||1111111111111111|||2222222222222222\r\n" + entry +
+             "|||2222222222222222|||3333333333333333\r\n" + entry +
+             "|||3333333333333333|||2222222222222222\r\n",
+         "line 4: entry 3 starts after entry 2, whose chain of links leads back to entry 3"},
+        {entry + "|||1111111111111111|||1111111111111111\r\n",
+         "line 2: entry 1 starts after entry 1, whose chain"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const auto file = dir.file("plan.lst");
+        writeFile(file, Utf8ToWindows1255(head + c.lines));
+        OutputOptions options;
+        StudyList list;
+        try {
+            OpenDefinations(file, options, list);
+            ADD_FAILURE() << "no error for: " << c.message;
+        } catch (const PlanError& e) {
+            const std::string message = ErrorMessage(e, true);
+            EXPECT_NE(message.find(c.message), std::string::npos) << message;
+        }
+        EXPECT_EQ(list.ListCount(), 0);
+    }
+}
+
 TEST(DefinitionsFileTest, FormatCodeAndReminderField) {
     struct Case {
         const char* line;

@@ -105,6 +105,31 @@ TEST(EntryCodecTest, EmptyNewFieldsReadAsBefore) {
     EXPECT_EQ(Fields(Book::Kitzur, {"1", "1", "1"}).storedFieldCount(), 15);
 }
 
+// Fields 18-21 come back as they were written, and each alone is stored without the others.
+TEST(EntryCodecTest, TrackingFieldsRoundTrip) {
+    const EntryTracking cases[] = {
+        {0x0123456789abcdefu, std::nullopt, std::nullopt, std::nullopt},
+        {0xfedcba9876543210u, 740000, 740010, 0x1u},
+        {std::nullopt, 739000, std::nullopt, std::nullopt},
+        {std::nullopt, std::nullopt, std::nullopt, 0xffffffffffffffffu},
+    };
+    for (const EntryTracking& tracking : cases) {
+        TypedEntry entry = ReadEntry(kKitzur, 0);
+        entry.tracking = tracking;
+        const StudyEntry stored = WriteEntry(entry);
+        EXPECT_EQ(ReadEntry(stored, 0), entry);
+        for (int k = 1; k <= 17; ++k)
+            EXPECT_EQ(stored.field(k), WriteEntry(ReadEntry(kKitzur, 0)).field(k)) << k;
+        EXPECT_EQ(stored.field(18).empty(), !tracking.identity);
+        EXPECT_EQ(stored.field(21).empty(), !tracking.follows);
+    }
+    TypedEntry entry = ReadEntry(kKitzur, 0);
+    entry.tracking.identity = 0xabcu;
+    entry.tracking.learnedThrough = 739252; // 1/1/2025
+    EXPECT_EQ(WriteEntry(entry).field(18), "0000000000000abc");
+    EXPECT_EQ(WriteEntry(entry).field(19), "01/01/2025");
+}
+
 TEST(EntryCodecTest, ScheduleIsReadIntoValues) {
     const TypedEntry typed = ReadEntry(Fields(Book::Kitzur, {"1", "1", "1"}), 0);
     EXPECT_EQ(typed.schedule.startMinutes, 6 * 60 + 15);
@@ -214,6 +239,12 @@ TEST(EntryCodecTest, BadFieldFailsNamingRowBookAndField) {
          "field 17 (review days) is \"0000067\", which names a study day of the entry"},
         {With(With(kKitzur, 15, "1234500"), 17, "0000076"), "field 17 (review days) is "
                                                             "\"0000076\", not a mask"},
+        {With(kKitzur, 18, "00000000000000AB"),
+         "field 18 (identity) is \"00000000000000AB\", not an entry identity (16 lowercase"},
+        {With(kKitzur, 18, "abc"), "field 18 (identity) is \"abc\""},
+        {With(kKitzur, 19, "30/2/2027"), "field 19 (learned through) is \"30/2/2027\", not a date"},
+        {With(kKitzur, 20, "x"), "field 20 (stop after) is \"x\", not a date"},
+        {With(kKitzur, 21, "0123456789abcdef0"), "field 21 (follows) is \"0123456789abcdef0\""},
     };
     for (const Case& c : cases) {
         try {
