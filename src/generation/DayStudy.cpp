@@ -1,0 +1,64 @@
+#include "generation/DayStudy.h"
+
+#include "generation/Generation.h"
+#include "plan/DailyAmount.h"
+#include "schedule/OutputLines.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+namespace darvona {
+
+namespace {
+
+// The earliest day after a learned-through date: the lines from there on tell who is behind.
+std::optional<std::int32_t> FirstTrackedDay(const StudyList& list) {
+    std::optional<std::int32_t> first;
+    for (int row = 0; row < list.ListCount(); ++row)
+        if (const auto& learned = list.entry(row).tracking.learnedThrough)
+            first = std::min(first.value_or(*learned + 1), *learned + 1);
+    return first;
+}
+
+bool LearnedOn(const StudyList& list, const ScheduleLine& line) {
+    const auto& learned = list.entry(line.row).tracking.learnedThrough;
+    return learned && line.day <= *learned;
+}
+
+} // namespace
+
+DayStudy StudyOfDay(const StudyList& list, std::int32_t day, bool withLabels) {
+    DayStudy study;
+    study.day = day;
+    const std::int32_t first = std::min(day, FirstTrackedDay(list).value_or(day));
+    std::optional<LineStore> store = GenerateDays(list, DayRange{first, day});
+    const LineStore::Ordered& lines = store->ordered(withLabels);
+    std::map<int, BehindEntry> behind;
+    std::map<int, std::int32_t> lastDay;
+    ForEachOutputLine(lines, false, withLabels, [&](const OutputLine& out) {
+        const ScheduleLine& line = out.head;
+        if (line.day == day) {
+            study.lines.push_back({line.row, line.entry, line.startMinutes, line.durationMinutes,
+                                   line.kind, std::string(out.subject), LearnedOn(list, line)});
+            return;
+        }
+        if (line.kind != LineKind::Study || LearnedOn(list, line) ||
+            !list.entry(line.row).tracking.learnedThrough)
+            return;
+        BehindEntry& entry = behind[line.row];
+        if (entry.studyDays == 0)
+            entry = BehindEntry{line.row, line.entry, 0, 0, line.day};
+        // One study day, however many lines it holds.
+        if (line.day != lastDay[line.row])
+            ++entry.studyDays;
+        lastDay[line.row] = line.day;
+    });
+    for (auto& [row, entry] : behind) {
+        entry.units = entry.studyDays * DailyAmount(list.entry(row).values);
+        study.behind.push_back(entry);
+    }
+    return study;
+}
+
+} // namespace darvona
