@@ -89,6 +89,18 @@ std::uint64_t GroupIdentity(const LineStore::Ordered& lines, const OutputLine& g
     return identity;
 }
 
+// The SEQUENCE of an event: the highest of its lines' entries.
+int GroupSequence(const LineStore::Ordered& lines, const OutputLine& group,
+                  const std::vector<int>& sequenceOfRow) {
+    int sequence = 0;
+    for (std::size_t at = group.first; at < group.next; ++at) {
+        const auto row = static_cast<std::size_t>(lines[at].row);
+        if (row < sequenceOfRow.size())
+            sequence = std::max(sequence, sequenceOfRow[row]);
+    }
+    return sequence;
+}
+
 // Writes at a place in memory that has room for what is written; the event writer makes room
 // once per event, so the many short pieces of an event cost no checks of their own.
 class Cursor {
@@ -161,8 +173,8 @@ class OutputBuffer {
     std::size_t m_used = 0;
 };
 
-// An event without its texts: the longest UID, DTSTAMP, DTSTART, DURATION, TRANSP, the alarm's
-// fixed lines and the BEGIN and END lines all fit.
+// An event without its texts: the longest UID, SEQUENCE, DTSTAMP, DTSTART, DURATION, TRANSP, the
+// alarm's fixed lines and the BEGIN and END lines all fit.
 constexpr std::size_t kEventFrameOctets = 512;
 
 // Writes the events one by one.
@@ -189,7 +201,7 @@ class EventWriter {
         out.done(at);
     }
 
-    void event(OutputBuffer& out, const OutputLine& line, std::uint64_t identity) {
+    void event(OutputBuffer& out, const OutputLine& line, std::uint64_t identity, int sequence) {
         const std::int32_t day = line.head.day;
         const int start = line.head.startMinutes;
         const int duration = line.head.durationMinutes;
@@ -204,6 +216,12 @@ class EventWriter {
         [[maybe_unused]] const char* const from = at.at();
         at.put(m_eventStart);
         putUid(at, identity, day, start);
+        // A re-planned entry's events replace the ones of its earlier plan with the same UID.
+        if (sequence > 0) {
+            at.put("SEQUENCE:");
+            at.number(sequence);
+            at.put(kLineEnd);
+        }
         if (start == 0 && duration == 0) {
             // A heading of the day, not a study at midnight; it leaves the day free.
             at.put("DTSTART;VALUE=DATE:");
@@ -328,12 +346,14 @@ void WriteICalendar(std::ostream& out, LineStore& store, const ScheduleRequest& 
     OutputBuffer buffer(out);
     events.start(buffer, request.calendar.name);
     const LineStore::Ordered& lines = store.ordered(options.ChkSeferName);
-    ForEachOutputLine(lines, options.ChkGrouping, options.ChkSeferName,
-                      [&](const OutputLine& line) {
-                          events.event(buffer, line, GroupIdentity(lines, line));
-                          request.run.showProgressOf(static_cast<std::int64_t>(line.next - 1),
-                                                     static_cast<std::int64_t>(lines.size()));
-                      });
+    const std::vector<int>& sequenceOfRow = request.calendar.sequenceOfRow;
+    ForEachOutputLine(
+        lines, options.ChkGrouping, options.ChkSeferName, [&](const OutputLine& line) {
+            events.event(buffer, line, GroupIdentity(lines, line),
+                         sequenceOfRow.empty() ? 0 : GroupSequence(lines, line, sequenceOfRow));
+            request.run.showProgressOf(static_cast<std::int64_t>(line.next - 1),
+                                       static_cast<std::int64_t>(lines.size()));
+        });
     Cursor at = buffer.room(kCalendarEnd.size());
     at.put(kCalendarEnd);
     buffer.done(at);

@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace darvona {
 
@@ -22,6 +23,10 @@ struct CalendarFileInfo {
     std::string name = "Darvona";
     // The DTSTAMP of every event; none: the time CalendarStamp() gives.
     std::optional<std::chrono::sys_seconds> stamp;
+    // The SEQUENCE of each row's events: how many times its entry was re-planned
+    // (ReplanCounts). Rows past its end, and every row when it is empty, have 0, which is not
+    // written.
+    std::vector<int> sequenceOfRow = {};
 };
 
 // Everything a writer is given besides the lines.

@@ -8,6 +8,7 @@
 #include "format/ScheduleWriter.h"
 #include "generation/Generation.h"
 #include "plan/Books.h"
+#include "plan/PlanLinks.h"
 #include "reporting/ErrorMessages.h"
 #include "window/BidiText.h"
 #include "window/CommandHost.h"
@@ -162,6 +163,7 @@ void ScheduleRun::write(const QString& path, LineStore& store, const OutputOptio
     // A calendar program shows the calendar under the plan's name.
     const QString plan = m_host.planFile();
     CalendarFileInfo calendar;
+    calendar.sequenceOfRow = ReplanCounts(m_host.studyList());
     std::filesystem::path planPath;
     if (!plan.isEmpty()) {
         planPath = ToFsPath(plan);

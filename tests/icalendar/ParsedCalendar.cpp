@@ -19,6 +19,7 @@ std::string Text(const char* text) {
 ParsedEvent ReadEvent(icalcomponent* event) {
     ParsedEvent parsed;
     parsed.uid = Text(icalcomponent_get_uid(event));
+    parsed.sequence = icalcomponent_get_sequence(event);
     parsed.summary = Text(icalcomponent_get_summary(event));
     parsed.description = Text(icalcomponent_get_description(event));
     const icaltimetype start = icalcomponent_get_dtstart(event);

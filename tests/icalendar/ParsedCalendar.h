@@ -9,6 +9,7 @@ namespace darvona::test {
 // One event as libical reads it.
 struct ParsedEvent {
     std::string uid;
+    int sequence = 0;
     bool allDay = false;
     bool floating = false; // no time zone and not UTC
     int year = 0, month = 0, day = 0, hour = 0, minute = 0;
