@@ -12,6 +12,8 @@ packages=(g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
           # checks of the installed tree and of the Debian package (scripts/check-install.sh)
           desktop-file-utils appstream libxml2-utils man-db shared-mime-info libglib2.0-bin
           dpkg-dev lintian
+          # the command line's JSON answers (darvona-cli today --json)
+          nlohmann-json3-dev
           # Qt's own Hebrew texts for the standard buttons and file dialogs
           qt6-translations-l10n
           # the study list read by a screen reader's library in a test: a private X server, a

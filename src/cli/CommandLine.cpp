@@ -6,6 +6,11 @@
 #include "print/PdfFormat.h"
 #include "text/NumberText.h"
 
+#include <algorithm>
+#include <initializer_list>
+#include <map>
+#include <set>
+
 namespace darvona::cli {
 
 namespace {
@@ -111,6 +116,108 @@ std::optional<GenerateCommand> ParseGenerate(std::span<const std::string_view> a
     return command;
 }
 
+// The words after a command: its plan, options with a value and options alone, each once.
+struct Words {
+    std::string plan;
+    std::map<std::string_view, std::string_view> values;
+    std::set<std::string_view> flags;
+};
+
+std::optional<Words> ReadWords(std::span<const std::string_view> args,
+                               std::initializer_list<std::string_view> valued,
+                               std::initializer_list<std::string_view> alone) {
+    Words words;
+    bool havePlan = false;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        const auto among = [&](std::initializer_list<std::string_view> names) {
+            return std::find(names.begin(), names.end(), arg) != names.end();
+        };
+        if (among(valued) && i + 1 < args.size() && !words.values.contains(arg)) {
+            words.values[arg] = args[++i];
+        } else if (among(alone) && !words.flags.contains(arg)) {
+            words.flags.insert(arg);
+        } else if (!havePlan && isPlanPath(arg)) {
+            words.plan = std::string(arg);
+            havePlan = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!havePlan)
+        return std::nullopt;
+    return words;
+}
+
+std::optional<std::string> Value(const Words& words, std::string_view name) {
+    const auto found = words.values.find(name);
+    if (found == words.values.end())
+        return std::nullopt;
+    return std::string(found->second);
+}
+
+// An entry number from 1.
+std::optional<int> EntryNumber(const Words& words) {
+    const std::optional<std::string> text = Value(words, "--entry");
+    const std::optional<int> entry = text ? ParseNumber(*text) : std::nullopt;
+    if (!entry || *entry < 1)
+        return std::nullopt;
+    return entry;
+}
+
+std::optional<TodayCommand> ParseToday(std::span<const std::string_view> args) {
+    const std::optional<Words> words = ReadWords(args, {"--date"}, {"--json"});
+    if (!words)
+        return std::nullopt;
+    return TodayCommand{words->plan, Value(*words, "--date"), words->flags.contains("--json")};
+}
+
+std::optional<DoneCommand> ParseDone(std::span<const std::string_view> args) {
+    const std::optional<Words> words = ReadWords(args, {"--entry", "--through"}, {"--clear"});
+    if (!words)
+        return std::nullopt;
+    const std::optional<int> entry = EntryNumber(*words);
+    const bool clear = words->flags.contains("--clear");
+    std::optional<std::string> through = Value(*words, "--through");
+    if (!entry || (clear && through))
+        return std::nullopt;
+    return DoneCommand{words->plan, *entry, std::move(through), clear};
+}
+
+std::optional<ReplanCommand> ParseReplan(std::span<const std::string_view> args) {
+    const std::optional<Words> words =
+        ReadWords(args, {"--entry", "--from", "--until", "--percent", "--days"}, {"--keep-pace"});
+    if (!words)
+        return std::nullopt;
+    ReplanCommand command{words->plan, 0, Value(*words, "--from"), Value(*words, "--until"), {}};
+    const std::optional<int> entry = EntryNumber(*words);
+    const bool keepPace = words->flags.contains("--keep-pace");
+    const std::optional<std::string> percent = Value(*words, "--percent");
+    const std::optional<std::string> days = Value(*words, "--days");
+    // Exactly one way to set the amount; a tolerance only with an end date.
+    if (!entry || keepPace == command.until.has_value() || (percent && days) ||
+        (keepPace && (percent || days)))
+        return std::nullopt;
+    command.entry = *entry;
+    const auto tolerance = [](const std::optional<std::string>& text, int& target) {
+        const std::optional<int> value = ParseNumber(*text);
+        if (!value || *value > kLargestTolerance)
+            return false;
+        target = *value;
+        return true;
+    };
+    if (percent || days)
+        command.tolerance = Tolerance{};
+    if (percent && !tolerance(percent, command.tolerance->percent))
+        return std::nullopt;
+    if (days) {
+        command.tolerance->kind = ToleranceKind::Days;
+        if (!tolerance(days, command.tolerance->days))
+            return std::nullopt;
+    }
+    return command;
+}
+
 } // namespace
 
 std::optional<CommandLine> ParseCommandLine(std::span<const std::string_view> args) {
@@ -127,6 +234,18 @@ std::optional<CommandLine> ParseCommandLine(std::span<const std::string_view> ar
         line.plan = ParsePlan(args);
         return line.plan ? std::optional(line) : std::nullopt;
     }
+    if (!args.empty() && args[0] == "today") {
+        line.today = ParseToday(args);
+        return line.today ? std::optional(line) : std::nullopt;
+    }
+    if (!args.empty() && args[0] == "done") {
+        line.done = ParseDone(args);
+        return line.done ? std::optional(line) : std::nullopt;
+    }
+    if (!args.empty() && args[0] == "replan") {
+        line.replan = ParseReplan(args);
+        return line.replan ? std::optional(line) : std::nullopt;
+    }
     if (args.empty() || args[0] != "generate")
         return std::nullopt;
     line.generate = ParseGenerate(args);
@@ -138,6 +257,10 @@ std::string_view UsageText() {
            "           [--from D/M/YYYY] [--to D/M/YYYY]\n"
            "           [--layout month|agenda] [--paper a4|letter]\n"
            "       darvona-cli plan PLAN.lst --entry N --until D/M/YYYY [--percent P | --days D]\n"
+           "       darvona-cli today PLAN.lst [--date DATE] [--json]\n"
+           "       darvona-cli done PLAN.lst --entry N [--through DATE | --clear]\n"
+           "       darvona-cli replan PLAN.lst --entry N [--from DATE] (--keep-pace |\n"
+           "                          --until DATE [--percent P | --days D])\n"
            "       darvona-cli --help\n"
            "       darvona-cli --version\n"
            "\n"
@@ -169,6 +292,41 @@ std::string_view UsageText() {
            "--days at most D days; otherwise the amount is one more. A second line gives the\n"
            "entry's last study day at that amount. When the entry has fewer units than study\n"
            "days it prints 1 and notes on standard error that the entry finishes early.\n"
+           "\n"
+           "today: prints the study of DATE (default: today), in schedule order, one line each:\n"
+           "its start \"HH:MM\" (\"00:00\" for a heading of the day), a tab and its text, as the\n"
+           "calendar file's event says it. Then one line per entry that is behind: marked\n"
+           "learned through a date, with study days after it and before DATE. An entry with\n"
+           "nothing marked is never behind. --json prints one JSON object instead:\n"
+           "{\"date\",\"lines\":[{\"entry\",\"id\",\"start\",\"duration\",\"kind\",\"text\",\n"
+           "\"learned\"}],\"behind\":[{\"entry\",\"id\",\"study_days\",\"since\"}]}.\n"
+           "\n"
+           "done: marks entry N learned through DATE (default today): every line of it on or\n"
+           "before DATE is learned. A date after its last study day marks it whole; a date\n"
+           "before the present mark moves the mark back; --clear removes the mark. A date\n"
+           "before the entry's start is refused.\n"
+           "\n"
+           "replan: when entry N fell behind. With something marked, the entry stops after its\n"
+           "learned-through date and a new entry is inserted after it, the same book, times\n"
+           "and days, from --from (default tomorrow) at the first unit not learned. With\n"
+           "nothing marked, the entry itself moves to --from. --keep-pace keeps the amount per\n"
+           "day; --until takes the smallest amount that ends by DATE, or with --percent or\n"
+           "--days the amount plan gives with that tolerance. Entries that started after it\n"
+           "start after the new one. Prints the amount and the new last study day.\n"
+           "\n"
+           "done and replan write the plan safely: on any error it stays as it was, byte for\n"
+           "byte. DATE is day/month/year with \"/\", \".\" or \"-\", as in the window.\n"
+           "\n"
+           "Calendar programs: subscribe to the .ics file (by its path or a web address), do\n"
+           "not import it, so that a re-planned schedule replaces its events: every event keeps\n"
+           "its UID from day to day, and a changed one carries a higher SEQUENCE. An imported\n"
+           "file updates the events that still exist; days dropped by re-planning stay there\n"
+           "until removed by hand.\n"
+           "\n"
+           "Examples:\n"
+           "  darvona-cli today plan.lst --date 10/1/2027 --json\n"
+           "  darvona-cli done plan.lst --entry 2 --through 9/1/2027\n"
+           "  darvona-cli replan plan.lst --entry 2 --until 30/6/2027\n"
            "\n"
            "Exit status: 0 done, 1 an error (one line on standard error), 2 wrong usage.\n";
 }

@@ -32,11 +32,39 @@ struct PlanCommand {
     Tolerance tolerance;
 };
 
+// The study of a day and the entries behind before it.
+struct TodayCommand {
+    std::filesystem::path plan;
+    std::optional<std::string> date; // as the window's date boxes take it; none: today
+    bool json = false;
+};
+
+// Marks entry `entry` (from 1) learned through a date, or clears the mark.
+struct DoneCommand {
+    std::filesystem::path plan;
+    int entry = 0;
+    std::optional<std::string> through; // none: today
+    bool clear = false;
+};
+
+// Re-plans entry `entry` (from 1) from a date, keeping its pace or ending by a date.
+struct ReplanCommand {
+    std::filesystem::path plan;
+    int entry = 0;
+    std::optional<std::string> from;  // none: tomorrow
+    std::optional<std::string> until; // none: keep the pace
+    // None: the smallest amount that ends by `until`.
+    std::optional<Tolerance> tolerance;
+};
+
 struct CommandLine {
     bool help = false;
     bool version = false;
     std::optional<GenerateCommand> generate;
     std::optional<PlanCommand> plan;
+    std::optional<TodayCommand> today;
+    std::optional<DoneCommand> done;
+    std::optional<ReplanCommand> replan;
 };
 
 // No value when the arguments are not a valid use of the tool. The formats registered by then

@@ -1,4 +1,5 @@
 #include "cli/CommandLine.h"
+#include "cli/LivingCommands.h"
 #include "cli/OutputStreams.h"
 #include "cli/PdfPrinter.h"
 #include "cli/PlanEntry.h"
@@ -9,6 +10,7 @@
 #include "format/ICalendarWriter.h"
 #include "format/ProgramVersion.h"
 #include "generation/Generation.h"
+#include "plan/PlanLinks.h"
 #include "print/PdfFormat.h"
 #include "reporting/ErrorMessages.h"
 
@@ -40,7 +42,7 @@ void Generate(const cli::GenerateCommand& command, char* argv[]) {
     PrintNotes(loaded);
     if (command.layout || command.paper)
         throw PlanError("--layout and --paper apply to the PDF format only");
-    CalendarFileInfo calendar{CalendarName(command.plan), std::nullopt};
+    CalendarFileInfo calendar{CalendarName(command.plan), std::nullopt, ReplanCounts(list)};
     // A bad SOURCE_DATE_EPOCH is refused before the work, not after it.
     if (options.OptOutlook == ScheduleFormat::ICalendar)
         calendar.stamp = CalendarStamp();
@@ -87,6 +89,12 @@ int main(int argc, char* argv[]) {
             if (planned.note)
                 std::cerr << "darvona-cli: " << *planned.note << '\n';
             PrintAnswer(std::to_string(planned.amount) + "\n" + planned.lastDay + "\n");
+        } else if (line->today || line->done || line->replan) {
+            const cli::Answer answer = line->today  ? cli::RunToday(*line->today)
+                                       : line->done ? cli::RunDone(*line->done)
+                                                    : cli::RunReplan(*line->replan);
+            PrintNotes(answer.notes);
+            PrintAnswer(answer.text);
         } else {
             Generate(*line->generate, argv);
         }
