@@ -72,8 +72,7 @@ TEST(LivingCommands, ReplanContinuesFromTheFirstUnitNotLearned) {
         << plan;
     EXPECT_EQ(RunCli(dir, "today plan.lst --date 10/1/2027").out,
               "07:00\tמשנה: ברכות ג';ב'-ג'\n20:00\tקיצוש\"ע: א',ה'-ו'\n");
-    EXPECT_EQ(RunCli(dir, "today plan.lst --date 7/1/2027").out,
-              "07:00\tמשנה: ברכות ב';ד'-ה'\n");
+    EXPECT_EQ(RunCli(dir, "today plan.lst --date 7/1/2027").out, "07:00\tמשנה: ברכות ב';ד'-ה'\n");
 }
 
 // Every refusal is one line naming the plan, and the plan stays byte for byte as it was.
