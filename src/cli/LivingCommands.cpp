@@ -6,7 +6,7 @@
 #include "format/DefinitionsFile.h"
 #include "generation/DayStudy.h"
 #include "generation/Marking.h"
-#include "generation/Replan.h"
+#include "planner/Replan.h"
 #include "text/HexIdentity.h"
 #include "text/NewFunction.h"
 

@@ -19,4 +19,8 @@ TypedEntry WalkedEntry(const StudyList& list, int row, const std::vector<std::in
 // Whether some entry of the plan follows another.
 bool HasLinks(const StudyList& list);
 
+// Removes row `row`; the entries that followed it keep the start day they had, as their own
+// start date, and follow nothing.
+void RemoveKeepingFollowers(StudyList& list, int row);
+
 } // namespace darvona

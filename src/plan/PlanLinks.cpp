@@ -40,6 +40,23 @@ std::optional<int> FollowedRow(const StudyList& list, int row) {
     return LastRowOf(list, *follows);
 }
 
+std::vector<int> FollowedRows(const StudyList& list) {
+    const int count = list.ListCount();
+    std::unordered_map<std::uint64_t, int> lastRow;
+    for (int row = 0; row < count; ++row)
+        if (list.entry(row).book())
+            lastRow[IdentityOf(list.entry(row))] = row;
+    std::vector<int> followed(static_cast<std::size_t>(count), -1);
+    for (int row = 0; row < count; ++row) {
+        const TypedEntry& entry = list.entry(row);
+        if (!entry.tracking.follows || !entry.book())
+            continue;
+        if (const auto found = lastRow.find(*entry.tracking.follows); found != lastRow.end())
+            followed[static_cast<std::size_t>(row)] = found->second;
+    }
+    return followed;
+}
+
 void CheckLinks(const StudyList& list, int* badRow) {
     const int count = list.ListCount();
     const auto fail = [&](int row, ErrorCode code, std::string what) {
@@ -47,10 +64,12 @@ void CheckLinks(const StudyList& list, int* badRow) {
             *badRow = row;
         throw PlanError(code, {std::to_string(row + 1), std::move(what)});
     };
-    // 0: not seen, 1: on the chain being walked, 2: known to end.
+    const std::vector<int> followed = FollowedRows(list);
+    // 0: not seen, 1: on the chain being walked, 2: known to end. Each row is walked once.
     std::vector<int> state(static_cast<std::size_t>(count), 0);
+    std::vector<int> chain;
     for (int start = 0; start < count; ++start) {
-        std::vector<int> chain;
+        chain.clear();
         int row = start;
         while (state[static_cast<std::size_t>(row)] == 0) {
             state[static_cast<std::size_t>(row)] = 1;
@@ -58,12 +77,12 @@ void CheckLinks(const StudyList& list, int* badRow) {
             const TypedEntry& entry = list.entry(row);
             if (!entry.tracking.follows || !entry.book())
                 break;
-            const std::optional<int> next = FollowedRow(list, row);
-            if (!next)
+            const int next = followed[static_cast<std::size_t>(row)];
+            if (next < 0)
                 fail(row, ErrorCode::FollowsMissing, HexIdentity(*entry.tracking.follows));
-            if (state[static_cast<std::size_t>(*next)] == 1)
-                fail(row, ErrorCode::FollowsCycle, std::to_string(*next + 1));
-            row = *next;
+            if (state[static_cast<std::size_t>(next)] == 1)
+                fail(row, ErrorCode::FollowsCycle, std::to_string(next + 1));
+            row = next;
         }
         for (const int done : chain)
             state[static_cast<std::size_t>(done)] = 2;

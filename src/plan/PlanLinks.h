@@ -14,6 +14,10 @@ namespace darvona {
 // None for an entry that follows nothing or an identity the plan lacks.
 std::optional<int> FollowedRow(const StudyList& list, int row);
 
+// FollowedRow of every row at once, -1 for none: one pass over the plan however many links it
+// holds.
+std::vector<int> FollowedRows(const StudyList& list);
+
 // Every follows link names an entry of the plan, and no chain of links comes back to where it
 // began. Throws PlanError FollowsMissing or FollowsCycle naming the rows (from 1); `badRow`
 // gets the row (from 0) that holds the bad link.

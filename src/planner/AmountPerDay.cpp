@@ -2,6 +2,7 @@
 
 #include "calendar/GregorianCalendar.h"
 #include "generation/LastStudyDay.h"
+#include "plan/DailyAmount.h"
 #include "planner/StudyUnits.h"
 
 #include <algorithm>
@@ -23,16 +24,6 @@ bool overrunTooLong(std::int64_t units, std::int64_t studyDays, std::int64_t amo
         return overrunDays * 100 >= std::int64_t{tolerance.percent} * studyDays;
     return overrunDays > tolerance.days;
 }
-
-// The entry as it is saved with the planned amount.
-struct SetAmount {
-    int amount;
-    void operator()(NoBookEntry&) const {}
-    void operator()(MishnaBeruraEntry& e) const {
-        (e.byPages() ? e.pagesPerDay : e.seifimPerDay) = amount;
-    }
-    void operator()(auto& e) const { e.amount = amount; }
-};
 
 } // namespace
 
@@ -94,7 +85,7 @@ EndDateResult PlanAmountPerDay(const EndDateRequest& request, const ConfirmFewer
         request.tolerance, confirm);
     if (result.outcome == EndDateOutcome::Amount) {
         TypedEntry planned = request.entry;
-        std::visit(SetAmount{result.amount}, planned.values);
+        SetDailyAmount(planned.values, result.amount);
         result.lastDay = LastStudyDay(planned, request.outsideIsrael);
     }
     return result;

@@ -7,9 +7,9 @@
 #include "generation/Generation.h"
 #include "generation/LastStudyDay.h"
 #include "generation/Marking.h"
-#include "generation/Replan.h"
 #include "plan/EntryIdentity.h"
 #include "plan/PlanLinks.h"
+#include "planner/Replan.h"
 
 #include <gtest/gtest.h>
 

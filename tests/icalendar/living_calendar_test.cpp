@@ -8,8 +8,8 @@
 #include "generation/DayStudy.h"
 #include "generation/Generation.h"
 #include "generation/Marking.h"
-#include "generation/Replan.h"
 #include "plan/PlanLinks.h"
+#include "planner/Replan.h"
 
 #include <gtest/gtest.h>
 

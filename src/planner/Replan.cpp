@@ -1,4 +1,4 @@
-#include "generation/Replan.h"
+#include "planner/Replan.h"
 
 #include "calendar/GregorianCalendar.h"
 #include "errors/PlanError.h"
@@ -81,24 +81,32 @@ std::optional<BookEntry> Continuation(const TypedEntry& walked, const StudyLines
     return std::nullopt;
 }
 
-// With no tolerance, none of the units may run past the end: the planner's amount with none
-// left over, raised while the walk (which may end a portion early at a chapter's end) still
-// ends later.
+// With no tolerance, none of the units may run past the end: the smallest amount whose walk
+// (which may end a portion early at a chapter's end) ends by it, found by halving, as a larger
+// amount never ends later.
 EndDateResult AmountEndingBy(const TypedEntry& continuation, std::int32_t end,
                              const std::optional<Tolerance>& tolerance, bool outsideIsrael) {
-    const Tolerance none{ToleranceKind::Percent, 0, 0};
-    const EndDateRequest planning{continuation, end, tolerance.value_or(none), outsideIsrael};
-    EndDateResult result = PlanAmountPerDay(planning, [] { return true; });
-    if (tolerance || result.outcome != EndDateOutcome::Amount)
-        return result;
+    if (tolerance)
+        return PlanAmountPerDay({continuation, end, *tolerance, outsideIsrael},
+                                [] { return true; });
+    if (continuation.schedule.startDay > end)
+        return {EndDateOutcome::EndBeforeStart, 0, {}};
     TypedEntry walked = continuation;
-    for (;; ++result.amount) {
-        if (result.amount > kLargestAmount)
-            return {EndDateOutcome::TooLarge, 0};
-        SetDailyAmount(walked.values, result.amount);
-        if (LastStudyDay(walked, outsideIsrael).value_or(end) <= end)
-            return result;
+    const auto endsBy = [&](int amount) {
+        SetDailyAmount(walked.values, amount);
+        return LastStudyDay(walked, outsideIsrael).value_or(end) <= end;
+    };
+    if (!endsBy(kLargestAmount))
+        return {EndDateOutcome::TooLarge, 0, {}};
+    int low = 1, high = kLargestAmount; // high ends by the date
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (endsBy(middle))
+            high = middle;
+        else
+            low = middle + 1;
     }
+    return {EndDateOutcome::Amount, high, {}};
 }
 
 // The amount the continuation studies at, by the request.
