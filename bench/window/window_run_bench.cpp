@@ -6,6 +6,7 @@
 #include "generation/Generation.h"
 #include "window/MainWindow.h"
 #include "window/MainWindowCommands.h"
+#include "window/TodayView.h"
 #include "window/UserDialogs.h"
 
 #include <QApplication>
@@ -84,6 +85,21 @@ void WindowRun(benchmark::State& state) {
         window.commands().scheduleRun().CmdDo_Click();
 }
 BENCHMARK(WindowRun)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// Ctrl+T on the whole library: the Today view made, filled and shown.
+void TodayViewOpens(benchmark::State& state) {
+    MainWindow window(false);
+    window.studyList() = bench::WholeLibrary(1);
+    window.UpdHebrewList();
+    window.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        window.showToday();
+        QApplication::processEvents();
+        window.todayView()->hide();
+    }
+}
+BENCHMARK(TodayViewOpens)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -12,6 +12,7 @@
 #include "window/LanguageMenu.h"
 #include "window/OutputOptionsFrame.h"
 #include "window/RecentPlans.h"
+#include "window/TodayView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -43,6 +44,8 @@ void MainWindow::ChangeLanguage(const QString& code) {
     ApplyApplicationLanguage(english);
     applyLanguageDirections(english);
     applyLanguageTexts(english);
+    if (m_todayView != nullptr)
+        m_todayView->applyLanguage(english);
     showEditState(english);
     describeStudyList(english);
     for (BookPanel* panel : m_panels)
@@ -71,6 +74,8 @@ void MainWindow::applyLanguageTexts(bool english) {
             {MnuSaveAs, "שמירת הגדרות &בשם...", "Save definitions &as..."},
             {MnuDo, "י&צירת לוח", "&Create schedule"},
             {MnuPrint, "ה&דפסה…", "&Print…"},
+            {MnuToday, "&היום", "&Today"},
+            {MnuReplan, "&תכנן מחדש...", "Re-&plan..."},
             {CmdDo, "&יצירת לוח", "Create &schedule"},
             {MnuExit, "&יציאה", "E&xit"},
             {CmdExit, "י&ציאה", "E&xit"},

@@ -43,6 +43,7 @@ class NewListBox;
 class OutputOptionsFrame;
 class LoadSequence;
 class RecentPlans;
+class TodayView;
 class PlanHistory;
 struct PlanState;
 class MainWindowCommands;
@@ -113,6 +114,15 @@ class MainWindow : public QMainWindow {
     // The file menu's plans last saved or loaded.
     RecentPlans& recentPlans() { return *m_recentPlans; }
     void OptLanguage_Click(int Index);
+    // The Today view on today's date; made at its first showing.
+    void showToday();
+    TodayView* todayView() const { return m_todayView; }
+    // Marks entry `row` learned through `day`, or, cleared, through the day before (no mark
+    // when that is before its start); a change the history records.
+    void markLearned(int row, bool learned, std::int32_t day);
+    // Opens the re-plan dialog on the selected entry, from tomorrow; applied, it is a change the
+    // history records. Nothing without a selected row.
+    void replanSelected();
     // The interface language, from the language menu, the developers' buttons or the
     // preferences.
     void setEnglish(bool english);
@@ -141,6 +151,8 @@ class MainWindow : public QMainWindow {
     QAction* MnuSaveAs = nullptr;
     QAction* MnuDo = nullptr;
     QAction* MnuPrint = nullptr;
+    QAction* MnuToday = nullptr;  // the Today view, Ctrl+T
+    QAction* MnuReplan = nullptr; // re-plans the selected entry, Ctrl+R
     QAction* MnuExit = nullptr;
     QMenu* MnuHelp = nullptr;
     QAction* MnuOpenHelp = nullptr;
@@ -231,6 +243,8 @@ class MainWindow : public QMainWindow {
     bool m_english = false;
     bool m_fitted = false; // the window was fitted to its content and the screen
     int m_editRow = -1;    // the row the add button updates, -1 while it adds
+    // The identity the entry added or updated next follows ("התחל אחרי סיום הרשומה").
+    std::optional<std::uint64_t> m_startAfter;
     QShortcut* m_cancelEdit = nullptr;
     // The list's row commands on its selected row, which it also offers to assistive technology.
     QAction* m_editRowAction = nullptr;
@@ -241,6 +255,7 @@ class MainWindow : public QMainWindow {
     EditMenu* m_editMenu = nullptr;
     RecentPlans* m_recentPlans = nullptr;
     LanguageMenu* m_languageMenu = nullptr;
+    TodayView* m_todayView = nullptr;
     StudyList m_studyList;
     BookChooser* m_bookChooser = nullptr;
     std::array<BookPanel*, 8> m_panels{}; // by Book, each a child of the panel area

@@ -1,0 +1,112 @@
+#include "window/ReplanDialog.h"
+
+#include "calendar/GregorianCalendar.h"
+#include "errors/PlanError.h"
+#include "reporting/ErrorMessages.h"
+#include "window/ControlHelpers.h"
+
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace darvona {
+
+namespace {
+
+// A plan that ends by a date is asked about three months on, to begin with.
+constexpr int kProposedMonths = 3;
+
+QDate ToQDate(std::int32_t day) {
+    const MyDate date = DayNumberToDate(day);
+    return QDate(date.Year, date.Month, date.Day);
+}
+
+std::int32_t FromQDate(const QDate& date) {
+    return DateToDayNumber(date.day(), date.month(), date.year());
+}
+
+QDateEdit* DateBox(const char* name, std::int32_t day, QWidget* parent) {
+    auto* box = new QDateEdit(ToQDate(day), parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setCalendarPopup(true);
+    box->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    return box;
+}
+
+} // namespace
+
+ReplanDialog::ReplanDialog(const StudyList& list, int row, std::int32_t from, bool english,
+                           QWidget* parent)
+    : QDialog(parent), m_list(list), m_row(row), m_english(english),
+      m_from(DateBox("ReplanFrom", from, this)), m_keepPace(new QRadioButton(this)),
+      m_until(new QRadioButton(this)),
+      m_untilDate(
+          DateBox("ReplanUntilDate", FromQDate(ToQDate(from).addMonths(kProposedMonths)), this)),
+      m_result(new QLabel(this)),
+      m_buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
+    setObjectName(QStringLiteral("ReplanDialog"));
+    setLayoutDirection(english ? Qt::LeftToRight : Qt::RightToLeft);
+    setWindowTitle(english ? QStringLiteral("Re-plan entry %1").arg(row + 1)
+                           : QStringLiteral("תכנון מחדש של רשומה %1").arg(row + 1));
+    m_keepPace->setObjectName(QStringLiteral("ReplanKeepPace"));
+    m_until->setObjectName(QStringLiteral("ReplanUntil"));
+    m_result->setObjectName(QStringLiteral("ReplanResult"));
+    m_result->setWordWrap(true);
+    m_keepPace->setText(english ? "&Keep the pace" : "&שמירה על הקצב");
+    m_until->setText(english ? "&Finish by:" : "&סיום עד:");
+    m_keepPace->setChecked(true);
+    m_buttons->button(QDialogButtonBox::Ok)->setText(english ? "&Apply" : "&החל");
+    m_buttons->button(QDialogButtonBox::Cancel)->setText(english ? "Cancel" : "ביטול");
+    auto* form = new QFormLayout;
+    auto* fromLabel = new QLabel(english ? "Go on &from:" : "&המשך מ:", this);
+    fromLabel->setBuddy(m_from);
+    form->addRow(fromLabel, m_from);
+    form->addRow(m_keepPace);
+    form->addRow(m_until, m_untilDate);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(m_result);
+    layout->addWidget(m_buttons);
+    connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    for (QDateEdit* box : {m_from, m_untilDate})
+        connect(box, &QDateEdit::dateChanged, this, &ReplanDialog::preview);
+    connect(m_until, &QRadioButton::toggled, this, &ReplanDialog::preview);
+    preview();
+}
+
+ReplanRequest ReplanDialog::request() const {
+    ReplanRequest request;
+    request.from = FromQDate(m_from->date());
+    if (m_until->isChecked())
+        request.until = FromQDate(m_untilDate->date());
+    return request;
+}
+
+// The result before it is applied: the amount per day and the new last study day, or why the
+// entry cannot be re-planned so.
+void ReplanDialog::preview() {
+    m_untilDate->setEnabled(m_until->isChecked());
+    bool ok = true;
+    QString text;
+    try {
+        const ReplanResult result = PreviewReplan(m_list, m_row, request());
+        const QString last =
+            result.lastDay ? fromUtf8(FormatDateText(DayNumberToDate(*result.lastDay))) : QString();
+        text =
+            m_english
+                ? QStringLiteral("%1 a day; the last study day is %2").arg(result.amount).arg(last)
+                : QStringLiteral("%1 ליום; יום הלימוד האחרון: %2").arg(result.amount).arg(last);
+    } catch (const PlanError& e) {
+        ok = false;
+        text = fromUtf8(ErrorMessage(e, m_english));
+    }
+    m_result->setText(text);
+    m_buttons->button(QDialogButtonBox::Ok)->setEnabled(ok);
+}
+
+} // namespace darvona

@@ -1,0 +1,72 @@
+#include "window/MainWindow.h"
+
+#include "calendar/GregorianCalendar.h"
+#include "errors/PlanError.h"
+#include "generation/DayStudy.h"
+#include "generation/Marking.h"
+#include "listcontrol/NewListBox.h"
+#include "planner/Replan.h"
+#include "window/Clock.h"
+#include "window/PlanHistory.h"
+#include "window/ReplanDialog.h"
+#include "window/TodayView.h"
+
+namespace darvona {
+
+void MainWindow::showToday() {
+    if (m_todayView == nullptr) {
+        m_todayView = new TodayView(
+            [this](std::int32_t day) {
+                return StudyOfDay(m_studyList, day, outputOptions().ChkSeferName);
+            },
+            this);
+        m_todayView->applyLanguage(m_english);
+        connect(m_todayView, &TodayView::learnedChosen, this, &MainWindow::markLearned);
+        // Undo, redo and every edit of the plan show in the view.
+        connect(m_history, &PlanHistory::planShown, m_todayView, [this] {
+            if (m_todayView->isVisible())
+                m_todayView->refresh();
+        });
+    }
+    const QDate today = TodayDate();
+    m_todayView->showDay(DateToDayNumber(today.day(), today.month(), today.year()));
+    m_todayView->show();
+    m_todayView->raise();
+    m_todayView->activateWindow();
+}
+
+void MainWindow::markLearned(int row, bool learned, std::int32_t day) {
+    try {
+        MarkLearned(m_studyList, row, learned ? day : day - 1);
+    } catch (const PlanError&) {
+        // The day before is before the entry's start: nothing of it is learned.
+        MarkLearned(m_studyList, row, std::nullopt);
+    }
+    UpdHebrewList();
+    recordPlanChange();
+    m_todayView->refresh();
+}
+
+void MainWindow::replanSelected() {
+    const int row = NLst->ListIndex();
+    if (row < 0 || row >= m_studyList.ListCount())
+        return;
+    const QDate today = TodayDate();
+    auto* dialog = new ReplanDialog(m_studyList, row,
+                                    DateToDayNumber(today.day(), today.month(), today.year()) + 1,
+                                    m_english, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        try {
+            const ReplanResult result = Replan(m_studyList, dialog->row(), dialog->request());
+            UpdHebrewList();
+            selectEntry(result.row);
+            recordPlanChange();
+        } catch (const PlanError&) {
+            // The dialog applies only what it showed as possible.
+        }
+    });
+    dialog->open();
+}
+
+} // namespace darvona

@@ -1,0 +1,136 @@
+#include "WindowFixture.h"
+#include "generation/Marking.h"
+#include "listcontrol/NewListBox.h"
+#include "window/PlanHistory.h"
+#include "window/TodayView.h"
+
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QUndoStack>
+
+namespace darvona::test {
+namespace {
+
+std::int32_t Day(const QDate& date) {
+    return DateToDayNumber(date.day(), date.month(), date.year());
+}
+
+// Two Kitzur Shulchan Aruch entries studied every day since 10 March 2026, the fixed today
+// being the 15th: one seif a day at 07:00 and two at 20:00.
+class TodayViewTest : public WindowTest {
+  protected:
+    TodayViewTest() {
+        for (const auto& [time, amount] : {std::pair{7 * 60, 1}, std::pair{20 * 60, 2}}) {
+            TypedEntry entry{{}, KitzurEntry{1, 1, amount}};
+            entry.schedule.startDay = Day(QDate(2026, 3, 10));
+            entry.schedule.startMinutes = time;
+            entry.schedule.durationMinutes = 30;
+            window->studyList().append(entry);
+        }
+        window->UpdHebrewList();
+        window->history().restart();
+    }
+    void openWithKeys() {
+        showWindow();
+        QTest::keyClick(window.get(), Qt::Key_T, Qt::ControlModifier);
+        ASSERT_NE(window->todayView(), nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window->todayView()));
+    }
+    QTreeWidget* lines() const { return findControl<QTreeWidget>(*window, "TodayLines"); }
+    QTreeWidget* behind() const { return findControl<QTreeWidget>(*window, "TodayBehind"); }
+    std::optional<std::int32_t> learned(int row) const {
+        return window->studyList().entry(row).tracking.learnedThrough;
+    }
+};
+
+TEST_F(TodayViewTest, ShowsTodaysStudyAndAnotherDayFromThePicker) {
+    openWithKeys();
+    ASSERT_EQ(lines()->topLevelItemCount(), 2);
+    EXPECT_EQ(lines()->topLevelItem(0)->text(1), "07:00");
+    EXPECT_EQ(lines()->topLevelItem(0)->text(3), "א',ו'");
+    EXPECT_EQ(lines()->topLevelItem(1)->text(3), "ב',ד'-ה'");
+    EXPECT_EQ(lines()->topLevelItem(0)->checkState(0), Qt::Unchecked);
+    EXPECT_EQ(behind()->topLevelItemCount(), 0);
+
+    auto* date = findControl<QDateEdit>(*window, "TodayDate");
+    EXPECT_EQ(date->date(), kToday);
+    date->setDate(QDate(2026, 3, 10));
+    EXPECT_EQ(lines()->topLevelItem(0)->text(3), "א',א'");
+    EXPECT_EQ(window->todayView()->day(), Day(QDate(2026, 3, 10)));
+}
+
+// Ticking "למדתי עד היום" marks the entry through the day shown; it is undone as any change.
+TEST_F(TodayViewTest, TheCheckMarksTheEntryAndUndoTakesItBack) {
+    openWithKeys();
+    lines()->topLevelItem(1)->setCheckState(0, Qt::Checked);
+    QTRY_COMPARE(learned(1), Day(kToday));
+    EXPECT_FALSE(learned(0));
+    EXPECT_EQ(lines()->topLevelItem(1)->checkState(0), Qt::Checked);
+
+    window->history().stack().undo();
+    EXPECT_FALSE(learned(1));
+    EXPECT_EQ(lines()->topLevelItem(1)->checkState(0), Qt::Unchecked);
+    window->history().stack().redo();
+    EXPECT_EQ(learned(1), Day(kToday));
+
+    // Cleared, the mark goes back to the day before.
+    lines()->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+    QTRY_COMPARE(learned(1), Day(kToday) - 1);
+}
+
+TEST_F(TodayViewTest, EntriesBehindAreListedWithTheirDays) {
+    MarkLearned(window->studyList(), 0, Day(QDate(2026, 3, 12)));
+    openWithKeys();
+    ASSERT_EQ(behind()->topLevelItemCount(), 1);
+    EXPECT_EQ(behind()->topLevelItem(0)->text(0), "רשומה 1: 2 ימי לימוד בפיגור, מאז 13/03/2026");
+    window->setEnglish(true);
+    EXPECT_EQ(window->todayView()->windowTitle(), "Today");
+    EXPECT_EQ(behind()->topLevelItem(0)->text(0), "Entry 1: 2 study days behind, since 13/03/2026");
+    EXPECT_EQ(window->MnuToday->text(), "&Today");
+}
+
+// "תכנן מחדש" on an entry behind: the dialog shows the amount and the last day before anything
+// changes, for keeping the pace and for finishing by a date; applied, the entry stops after what
+// was learned and goes on from the first seif not learned; undo takes it back.
+TEST_F(TodayViewTest, TheReplanDialogShowsTheResultBeforeApplyingIt) {
+    MarkLearned(window->studyList(), 1, Day(QDate(2026, 3, 12)));
+    window->UpdHebrewList();
+    window->history().restart();
+    showWindow();
+    const int h = window->NLst->rowHeight();
+    QTest::mousePress(window->NLst->viewport(), Qt::LeftButton, {}, QPoint(20, h + h / 2));
+    QTest::keyClick(window.get(), Qt::Key_R, Qt::ControlModifier);
+    QDialog* dialog = nullptr;
+    QTRY_VERIFY((dialog = window->findChild<QDialog*>("ReplanDialog")) != nullptr);
+    auto* result = dialog->findChild<QLabel*>("ReplanResult");
+    EXPECT_TRUE(result->text().startsWith("2 ליום; יום הלימוד האחרון: "))
+        << result->text().toStdString();
+    EXPECT_EQ(dialog->findChild<QDateEdit*>("ReplanFrom")->date(), kToday.addDays(1));
+    const StudyList before = window->studyList();
+
+    dialog->findChild<QRadioButton*>("ReplanUntil")->click();
+    auto* until = dialog->findChild<QDateEdit*>("ReplanUntilDate");
+    until->setDate(kToday.addDays(1));
+    EXPECT_TRUE(result->text().contains("דורש יותר מ-")) << result->text().toStdString();
+    auto* apply = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    EXPECT_FALSE(apply->isEnabled());
+    until->setDate(QDate(2027, 3, 15));
+    EXPECT_TRUE(apply->isEnabled());
+    EXPECT_EQ(window->studyList(), before) << "nothing applied before Apply";
+
+    dialog->findChild<QRadioButton*>("ReplanKeepPace")->click();
+    apply->click();
+    ASSERT_EQ(window->studyList().ListCount(), 3);
+    EXPECT_EQ(window->studyList().entry(1).tracking.stopAfter, Day(QDate(2026, 3, 12)));
+    EXPECT_EQ(window->studyList().entry(2).schedule.startDay, Day(kToday) + 1);
+    EXPECT_EQ(std::get<KitzurEntry>(window->studyList().entry(2).values).seif, 7);
+    window->history().stack().undo();
+    EXPECT_EQ(window->studyList(), before);
+}
+
+} // namespace
+} // namespace darvona::test
