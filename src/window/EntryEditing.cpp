@@ -2,6 +2,7 @@
 
 #include "calendar/GregorianCalendar.h"
 #include "listcontrol/NewListBox.h"
+#include "plan/PlanLinks.h"
 #include "text/NewFunction.h"
 #include "window/BookChooser.h"
 #include "window/BookPanel.h"
@@ -162,7 +163,11 @@ void MainWindow::duplicateEntry() {
     const int row = NLst->ListIndex();
     if (row < 0 || row >= m_studyList.ListCount())
         return;
-    m_studyList.append(m_studyList.entry(row));
+    TypedEntry copy = m_studyList.entry(row);
+    // A copy is an entry of its own, with a name of its own.
+    if (copy.tracking.identity)
+        copy.tracking.identity = FreshIdentity(m_studyList);
+    m_studyList.append(std::move(copy));
     m_studyList.moveRow(m_studyList.ListCount() - 1, row + 1);
     if (m_editRow > row)
         ++m_editRow;

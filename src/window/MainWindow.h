@@ -243,8 +243,15 @@ class MainWindow : public QMainWindow {
     bool m_english = false;
     bool m_fitted = false; // the window was fitted to its content and the screen
     int m_editRow = -1;    // the row the add button updates, -1 while it adds
-    // The identity the entry added or updated next follows ("התחל אחרי סיום הרשומה").
-    std::optional<std::uint64_t> m_startAfter;
+    // The entry the one added or updated next follows ("התחל אחרי סיום הרשומה"), and the start
+    // date that set.
+    struct StartAfter {
+        std::uint64_t identity = 0;
+        std::int32_t day = 0;
+    };
+    std::optional<StartAfter> m_startAfter;
+    // The link for the entry being added: none once its start date is another than it set.
+    std::optional<std::uint64_t> startAfterLink() const;
     QShortcut* m_cancelEdit = nullptr;
     // The list's row commands on its selected row, which it also offers to assistive technology.
     QAction* m_editRowAction = nullptr;

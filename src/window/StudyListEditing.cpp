@@ -2,9 +2,13 @@
 
 #include "calculators/Calculators.h"
 #include "calendar/GregorianCalendar.h"
-#include "generation/LastStudyDay.h"
+#include "errors/PlanError.h"
+#include "generation/Marking.h"
+#include "generation/ResolvedStarts.h"
 #include "listcontrol/NewListBox.h"
 #include "plan/Books.h"
+#include "plan/EntryIdentity.h"
+#include "plan/PlanLinks.h"
 #include "plan/StudySchedule.h"
 #include "plan/TypedEntry.h"
 #include "text/NewFunction.h"
@@ -40,14 +44,32 @@ void MainWindow::CmdAdd_Click() {
     }
     if (m_editRow >= 0) {
         const int row = m_editRow;
-        m_studyList.replace(row, composeEntry());
+        // What the plan tracks of the entry stays with it through editing.
+        TypedEntry edited = composeEntry();
+        edited.tracking = m_studyList.entry(row).tracking;
+        const std::optional<std::uint64_t> before = edited.tracking.follows;
+        if (const std::optional<std::uint64_t> link = startAfterLink())
+            edited.tracking.follows = link;
+        m_studyList.replace(row, std::move(edited));
+        m_startAfter.reset();
+        // A link that would bring the entry after itself is not made.
+        try {
+            CheckLinks(m_studyList);
+        } catch (const PlanError&) {
+            TypedEntry unlinked = m_studyList.entry(row);
+            unlinked.tracking.follows = before;
+            m_studyList.replace(row, std::move(unlinked));
+        }
         endEditing();
         UpdHebrewList();
         selectEntry(row);
         recordPlanChange();
         return;
     }
-    m_studyList.append(composeEntry());
+    TypedEntry added = composeEntry();
+    added.tracking.follows = startAfterLink();
+    m_startAfter.reset();
+    m_studyList.append(std::move(added));
     UpdHebrewList();
     selectEntry(m_studyList.ListCount() - 1);
     recordPlanChange();
@@ -55,6 +77,12 @@ void MainWindow::CmdAdd_Click() {
 
 // The start date must be a date and the times times (the add command checks them first). Without
 // a chosen book the entry studies nothing.
+std::optional<std::uint64_t> MainWindow::startAfterLink() const {
+    if (!m_startAfter || m_dateTimeFrame->startDay() != m_startAfter->day)
+        return std::nullopt;
+    return m_startAfter->identity;
+}
+
 TypedEntry MainWindow::composeEntry() const {
     const BookPanel* panel = chosenPanel();
     if (!panel)
@@ -71,10 +99,14 @@ void MainWindow::CmdDel_Click() {
         Messages("ChkDel_Click_Str", 1, StyleCritical);
         return;
     }
+    const bool hasLinks = HasLinks(m_studyList);
     NLst->RemoveItem(row);
     m_studyList.SelectIt(row);
-    m_studyList.RemoveItem(row);
+    RemoveKeepingFollowers(m_studyList, row);
     NLstNum->RemoveItem(row);
+    // The entries that followed it now show their own start dates.
+    if (hasLinks)
+        UpdHebrewList();
     // The row being edited keeps its edit as the rows above it go; deleting it ends the edit.
     if (m_editRow == row)
         m_editRow = -1;
@@ -116,20 +148,23 @@ void MainWindow::enableMoves() {
 }
 
 // A learner who finishes one book starts the next the day after, without working the date out:
-// the last study day comes from the selected entry alone, its festival days kept free included.
+// the last study day of the selected entry, its festival days kept free and its own links included.
 void MainWindow::CmdStartAfter_Click() {
     const int row = NLst->ListIndex();
     if (row < 0) {
         Messages("CmdStartAfter_Click_Str", 1, StyleCritical);
         return;
     }
-    const std::optional<std::int32_t> last =
-        LastStudyDay(m_studyList.entry(row), m_studyList.settings().outsideIsrael);
+    const std::optional<std::int32_t> last = SpanOf(m_studyList, row).last;
     if (!last) {
         Messages("CmdStartAfter_Click_Str", 2, StyleCritical);
         return;
     }
     m_dateTimeFrame->setStartDay(*last + 1);
+    // The entry added next follows this one, moving with it, while its start date is the one set
+    // here; another date is the user's own.
+    StoreIdentity(m_studyList, row);
+    m_startAfter = StartAfter{IdentityOf(m_studyList.entry(row)), *last + 1};
 }
 
 // A hidden overview of the six orders, one box per order, for as long as the user says Yes.

@@ -1,7 +1,10 @@
 #include "WindowFixture.h"
 
 #include "format/EntryCodec.h"
+#include "generation/Marking.h"
 #include "listcontrol/NewListBox.h"
+#include "plan/EntryIdentity.h"
+#include "plan/PlanLinks.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -186,6 +189,59 @@ TEST_F(StudyListEditingTest, StartAfterTheSelectedEntryEnds) {
     EXPECT_EQ(dialogs.boxes[0].text,
               QStringLiteral("הרשומה שנבחרה אינה קובעת ימי לימוד, ולכן אין לה יום סיום."));
     EXPECT_EQ(control<QLineEdit>("TxtDate")->text(), QStringLiteral("20/01/2026"));
+}
+
+// "התחל אחרי סיום הרשומה" links the entry added next to the selected one: it moves when the
+// earlier entry changes, keeps its link and marks through editing, and deleting the earlier
+// entry leaves it on the day it had.
+TEST_F(StudyListEditingTest, StartAfterLinksTheNextEntry) {
+    chooseBook(6); // Kitzur Shulchan Aruch, from its first seif, one a day
+    control<QLineEdit>("TxtDate")->setText(QStringLiteral("1/1/2026"));
+    window->CmdAdd->click();
+    window->show();
+    const int h = window->NLst->rowHeight();
+    QTest::mousePress(window->NLst->viewport(), Qt::LeftButton, {}, QPoint(20, h / 2));
+    window->CmdStartAfter->click();
+    window->CmdAdd->click();
+    ASSERT_EQ(window->studyList().ListCount(), 2);
+    const StudyList& list = window->studyList();
+    ASSERT_TRUE(list.entry(0).tracking.identity);
+    EXPECT_EQ(list.entry(1).tracking.follows, list.entry(0).tracking.identity);
+    const std::int32_t start = SpanOf(list, 1).start;
+    EXPECT_EQ(start, *SpanOf(list, 0).last + 1);
+
+    // Later by a week, the first entry takes the second with it.
+    TypedEntry later = list.entry(0);
+    later.schedule.startDay += 7;
+    window->studyList().replace(0, later);
+    EXPECT_EQ(SpanOf(list, 1).start, start + 7);
+
+    // Edited in the form, the second keeps its link and its mark.
+    MarkLearned(window->studyList(), 1, start + 7);
+    window->editEntry(1);
+    window->CmdAdd->click();
+    EXPECT_EQ(list.entry(1).tracking.follows, list.entry(0).tracking.identity);
+    EXPECT_EQ(list.entry(1).tracking.learnedThrough, start + 7);
+
+    QTest::mousePress(window->NLst->viewport(), Qt::LeftButton, {}, QPoint(20, h / 2));
+    window->CmdDel->click();
+    ASSERT_EQ(list.ListCount(), 1);
+    EXPECT_FALSE(list.entry(0).tracking.follows);
+    EXPECT_EQ(list.entry(0).schedule.startDay, start + 7);
+}
+
+// A duplicated row is an entry of its own: it does not share the identity it was copied with.
+TEST_F(StudyListEditingTest, ADuplicateGetsAnIdentityOfItsOwn) {
+    window->CmdAdd->click();
+    StoreIdentity(window->studyList(), 0);
+    window->UpdHebrewList();
+    window->show();
+    QTest::mousePress(window->NLst->viewport(), Qt::LeftButton, {},
+                      QPoint(20, window->NLst->rowHeight() / 2));
+    window->duplicateEntry();
+    ASSERT_EQ(window->studyList().ListCount(), 2);
+    EXPECT_TRUE(window->studyList().entry(1).tracking.identity);
+    EXPECT_NE(IdentityOf(window->studyList().entry(1)), IdentityOf(window->studyList().entry(0)));
 }
 
 TEST_F(StudyListEditingTest, DeleteWithoutASelectionIsRefused) {
