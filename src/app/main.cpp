@@ -67,10 +67,12 @@ int main(int argc, char* argv[]) {
         window.Messages({}, 0, darvona::StyleCritical, {}, text);
     });
     window.show();
+    // Once the window is up, so that a load error's box stands over it, as after the load
+    // command.
     if (!start.plan.isEmpty())
-        // Once the window is up, so that a load error's box stands over it, as after the load
-        // command.
         QTimer::singleShot(0, &window,
                            [&window, &start] { window.commands().openDefinitions(start.plan); });
+    else
+        QTimer::singleShot(0, &window, [&window] { window.commands().reopenLastPlan(); });
     return darvona::GuardedApplication::exec();
 }

@@ -54,6 +54,9 @@ class CommandHost {
     // The definitions file the plan was last loaded from or saved to; empty when none.
     virtual QString planFile() const = 0;
     virtual void setPlanFile(const QString& path) = 0;
+    // The plan file was changed on disk (by `darvona-cli done` or another program) since the
+    // plan was loaded from it or saved to it. A host that does not watch says no.
+    virtual bool planFileChangedOnDisk() const { return false; }
 
     // The end-date planner: normalises the two date boxes, then reads the form; writes the
     // amount it planned into the chosen panel's amount box, flashes the box, shows the entry's

@@ -4,6 +4,7 @@
 #include "format/DefinitionsFile.h"
 #include "format/FileNames.h"
 #include "reporting/ErrorMessages.h"
+#include "window/BidiText.h"
 #include "window/CommandHost.h"
 #include "window/FileLocations.h"
 #include "window/NotesText.h"
@@ -57,9 +58,28 @@ bool SaveAs(CommandHost& host, OnCancel onCancel) {
     return SaveTo(host, path);
 }
 
+// Another program (`darvona-cli done`, an editor) changed the file since the plan was loaded or
+// saved: replacing it would lose that change without a word.
+bool MayOverwrite(CommandHost& host) {
+    if (!host.planFileChangedOnDisk())
+        return true;
+    const QString path = isolatedPath(host.planFile());
+    const QString question =
+        host.english()
+            ? QStringLiteral("The definitions file %1 was changed by another program since it "
+                             "was loaded or saved. Save over it anyway?")
+                  .arg(path)
+            : QStringLiteral("קובץ ההגדרות %1 שונה על ידי תוכנה אחרת מאז שנטען או נשמר. "
+                             "לשמור עליו בכל זאת?")
+                  .arg(path);
+    return host.messages(QString(), 0, StyleQuestion, question) == AnswerYes;
+}
+
 bool Save(CommandHost& host, OnCancel onCancel) {
     if (host.planFile().isEmpty())
         return SaveAs(host, onCancel);
+    if (!MayOverwrite(host))
+        return false;
     return SaveTo(host, host.planFile());
 }
 

@@ -143,6 +143,12 @@ void MainWindowCommands::openDefinitions(const QString& path) {
     LoadDefinitionsFile(*this, path);
 }
 
+void MainWindowCommands::reopenLastPlan() {
+    const QStringList plans = m_window.recentPlans().plans();
+    if (m_reopenLastPlan && !plans.isEmpty() && QFileInfo::exists(plans.first()))
+        openDefinitions(plans.first());
+}
+
 void MainWindowCommands::showAbout() {
     AboutWindow about(&m_window);
     about.exec();
@@ -175,6 +181,7 @@ Preferences MainWindowCommands::currentPreferences() const {
     p.output = m_window.outputOptions();
     p.OutsideIsrael = m_window.studyList().settings().outsideIsrael;
     p.LastFolder = m_lastFolder;
+    p.ReopenLastPlan = m_reopenLastPlan;
     return p;
 }
 
@@ -185,6 +192,7 @@ void MainWindowCommands::applyPreferences(const Preferences& preferences) {
         {preferences.OptEndDatePercent ? ToleranceKind::Percent : ToleranceKind::Days,
          preferences.Percent, preferences.Days});
     m_lastFolder = preferences.LastFolder;
+    m_reopenLastPlan = preferences.ReopenLastPlan;
     OutputOptions output = preferences.output;
     output.TxtSplit = m_window.outputOptions().TxtSplit;
     m_window.setOutputOptions(output);
@@ -278,7 +286,18 @@ bool MainWindowCommands::mayDiscardPlan() {
 void MainWindowCommands::planSaved() {
     m_savedList = m_window.studyList();
     m_savedOptions = m_window.outputOptions();
+    const QFileInfo file(m_planFile);
+    m_planFileChanged = file.lastModified();
+    m_planFileSize = file.exists() ? file.size() : -1;
     showPlanState();
+}
+
+bool MainWindowCommands::planFileChangedOnDisk() const {
+    if (m_planFile.isEmpty())
+        return false;
+    const QFileInfo file(m_planFile);
+    return file.lastModified() != m_planFileChanged ||
+           (file.exists() ? file.size() : -1) != m_planFileSize;
 }
 
 void MainWindowCommands::setPlanFile(const QString& path) {

@@ -3,6 +3,7 @@
 #include "window/CommandHost.h"
 #include "window/ScheduleRun.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QPointer>
 
@@ -42,6 +43,9 @@ class MainWindowCommands : public QObject, public CommandHost {
     // Loads a plan as the load command does once its dialog is answered (the plan named on the
     // command line at start-up).
     void openDefinitions(const QString& path);
+    // At a start without a plan named: the plan last saved or loaded, when the preference says
+    // so and the file is still there.
+    void reopenLastPlan();
     ScheduleRun& scheduleRun() { return m_run; }
 
     StudyList& studyList() override;
@@ -64,6 +68,7 @@ class MainWindowCommands : public QObject, public CommandHost {
     bool planChanged() const;
     QString planFile() const override { return m_planFile; }
     void setPlanFile(const QString& path) override;
+    bool planFileChangedOnDisk() const override;
     EndDateForm readEndDateForm() override;
     void showPlannedAmount(int amount, std::optional<std::int32_t> lastDay) override;
     void focusTolerance(ToleranceKind kind) override;
@@ -88,7 +93,11 @@ class MainWindowCommands : public QObject, public CommandHost {
     EndDateFrame& m_endDate;
     ScheduleRun m_run;
     QString m_helpFile;
+    bool m_reopenLastPlan = true;
     QString m_planFile;
+    // The plan file's time of change and size when the plan was last loaded or saved.
+    QDateTime m_planFileChanged;
+    qint64 m_planFileSize = -1;
     QPointer<HelpWindow> m_help;
     QPointer<PrintPreview> m_print;
     bool m_busy = false;

@@ -118,6 +118,7 @@ Preferences LoadSetting(QSettings& store) {
     LoadChoice(store, "PrintLayout", out.printLayout, PrintLayout::Agenda);
     LoadChoice(store, "Paper", out.paper, PaperSize::Letter);
     Load(store, "OutsideIsrael", result.OutsideIsrael);
+    Load(store, "ReopenLastPlan", result.ReopenLastPlan);
     store.endGroup();
     return result;
 }
@@ -147,6 +148,7 @@ void SaveCurrentSetting(QSettings& store, const Preferences& preferences) {
     store.setValue("Paper", QString::number(static_cast<int>(out.paper)));
     store.setValue("OutsideIsrael", CheckText(preferences.OutsideIsrael));
     store.setValue("LastFolder", preferences.LastFolder);
+    store.setValue("ReopenLastPlan", BoolText(preferences.ReopenLastPlan));
     store.endGroup();
     store.sync();
 }

@@ -23,6 +23,8 @@ struct Preferences {
     // "OutsideIsrael": the festival setting new plans start with.
     bool OutsideIsrael = false;
     QString LastFolder; // "LastFolder": where the user last chose a file
+    // "ReopenLastPlan": a start without a plan named opens the plan last saved or loaded.
+    bool ReopenLastPlan = true;
 
     friend bool operator==(const Preferences&, const Preferences&) = default;
 };

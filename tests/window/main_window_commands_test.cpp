@@ -231,6 +231,63 @@ TEST_F(MainWindowCommandsTest, CancellingTheSaveOnTheWayOutReturnsToTheWindow) {
     EXPECT_EQ(dialogs.boxes[0].style, StyleQuestion);
 }
 
+// A plan file changed by another program (say `darvona-cli done`) since it was saved is not
+// overwritten without asking: No keeps the other program's change.
+TEST_F(MainWindowCommandsTest, SaveAsksBeforeOverwritingAFileChangedOnDisk) {
+    window->CmdAdd_Click();
+    dialogs.files = {inDir("plan.lst")};
+    window->CmdSave->click();
+    ASSERT_TRUE(dialogs.boxes.empty());
+    QFile file(inDir("plan.lst"));
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("\r\n");
+    file.close();
+    const QByteArray changed = [&] {
+        QFile read(inDir("plan.lst"));
+        read.open(QIODevice::ReadOnly);
+        return read.readAll();
+    }();
+    window->CmdAdd_Click();
+    dialogs.answers = {AnswerNo};
+    window->CmdSave->click();
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].style, StyleQuestion);
+    EXPECT_TRUE(dialogs.boxes[0].text.contains("שונה על ידי תוכנה אחרת"))
+        << dialogs.boxes[0].text.toStdString();
+    QFile kept(inDir("plan.lst"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), changed);
+    kept.close();
+    dialogs.answers = {AnswerYes};
+    window->CmdSave->click();
+    EXPECT_EQ(dialogs.boxes.size(), 2u);
+    QFile saved(inDir("plan.lst"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_NE(saved.readAll(), changed);
+    // Saved, the file is the plan's own again.
+    window->CmdSave->click();
+    EXPECT_EQ(dialogs.boxes.size(), 2u);
+}
+
+// A start without a plan named opens the plan last saved, unless the preference is off.
+TEST_F(MainWindowCommandsTest, AStartReopensTheLastPlan) {
+    window->CmdAdd_Click();
+    dialogs.files = {inDir("last.lst")};
+    window->CmdSave->click();
+    window->CmdClear->click();
+    ASSERT_EQ(window->studyList().ListCount(), 0);
+    Preferences off = window->commands().currentPreferences();
+    off.ReopenLastPlan = false;
+    window->commands().applyPreferences(off);
+    window->commands().reopenLastPlan();
+    EXPECT_EQ(window->studyList().ListCount(), 0);
+    off.ReopenLastPlan = true;
+    window->commands().applyPreferences(off);
+    window->commands().reopenLastPlan();
+    EXPECT_EQ(window->studyList().ListCount(), 1);
+    EXPECT_EQ(window->commands().planFile(), inDir("last.lst"));
+}
+
 TEST_F(MainWindowCommandsTest, ASavedOrLoadedPlanIsDroppedWithoutAQuestion) {
     window->CmdAdd_Click();
     dialogs.files = {inDir("plan.lst"), inDir("plan.lst")};
