@@ -31,21 +31,27 @@ bool LearnedOn(const StudyList& list, const ScheduleLine& line) {
 DayStudy StudyOfDay(const StudyList& list, std::int32_t day, bool withLabels) {
     DayStudy study;
     study.day = day;
-    const std::int32_t first = std::min(day, FirstTrackedDay(list).value_or(day));
-    std::optional<LineStore> store = GenerateDays(list, DayRange{first, day});
-    const LineStore::Ordered& lines = store->ordered(withLabels);
+    std::optional<LineStore> today = GenerateDays(list, DayRange{day, day});
+    ForEachOutputLine(today->ordered(withLabels), false, withLabels, [&](const OutputLine& out) {
+        const ScheduleLine& line = out.head;
+        study.lines.push_back({line.row, line.entry, line.startMinutes, line.durationMinutes,
+                               line.kind, std::string(out.subject), LearnedOn(list, line)});
+    });
+    // Only the marked entries are walked over the days before, from the earliest mark on.
+    const std::optional<std::int32_t> first = FirstTrackedDay(list);
+    if (!first || *first >= day)
+        return study;
+    const auto tracked = [&](int row) {
+        return list.entry(row).tracking.learnedThrough.has_value();
+    };
+    std::optional<LineStore> before = GenerateDays(list, DayRange{*first, day - 1}, {}, tracked);
     std::map<int, BehindEntry> behind;
     std::map<int, std::int32_t> lastDay;
-    ForEachOutputLine(lines, false, withLabels, [&](const OutputLine& out) {
-        const ScheduleLine& line = out.head;
-        if (line.day == day) {
-            study.lines.push_back({line.row, line.entry, line.startMinutes, line.durationMinutes,
-                                   line.kind, std::string(out.subject), LearnedOn(list, line)});
-            return;
-        }
-        if (line.kind != LineKind::Study || LearnedOn(list, line) ||
-            !list.entry(line.row).tracking.learnedThrough)
-            return;
+    const LineStore::Ordered& lines = before->ordered(false);
+    for (std::size_t at = 0; at < lines.size(); ++at) {
+        const ScheduleLine line = lines[at];
+        if (line.kind != LineKind::Study || LearnedOn(list, line))
+            continue;
         BehindEntry& entry = behind[line.row];
         if (entry.studyDays == 0)
             entry = BehindEntry{line.row, line.entry, 0, 0, line.day};
@@ -53,7 +59,7 @@ DayStudy StudyOfDay(const StudyList& list, std::int32_t day, bool withLabels) {
         if (line.day != lastDay[line.row])
             ++entry.studyDays;
         lastDay[line.row] = line.day;
-    });
+    }
     for (auto& [row, entry] : behind) {
         entry.units = entry.studyDays * DailyAmount(list.entry(row).values);
         study.behind.push_back(entry);

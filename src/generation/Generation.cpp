@@ -98,7 +98,8 @@ void GenerateEntry(CalcContext& ctx, const TypedEntry& entry) {
 namespace {
 
 std::optional<LineStore> Generate(const StudyList& list, const DayRange& days,
-                                  const RunContext& run, const std::function<void(int)>& onEntry) {
+                                  const RunContext& run, const std::function<void(int)>& onEntry,
+                                  const std::function<bool(int)>& wanted = {}) {
     LineStore store;
     CalcContext ctx{store, run, list.settings(), days};
     // Plans without links are walked as they stand, without a copy of each entry.
@@ -108,6 +109,8 @@ std::optional<LineStore> Generate(const StudyList& list, const DayRange& days,
         if (onEntry)
             onEntry(row);
         const TypedEntry& entry = list.entry(row);
+        if (wanted && !wanted(row))
+            continue;
         if (const std::optional<Book> book = entry.book()) {
             store.setEntry(IdentityOf(entry), row);
             ctx.days.last = std::min(days.last, entry.tracking.stopAfter.value_or(days.last));
@@ -135,8 +138,9 @@ std::optional<LineStore> GenerateLines(const StudyList& list, const RunContext& 
 }
 
 std::optional<LineStore> GenerateDays(const StudyList& list, const DayRange& days,
-                                      const RunContext& run) {
-    return Generate(list, days, run, {});
+                                      const RunContext& run,
+                                      const std::function<bool(int)>& wanted) {
+    return Generate(list, days, run, {}, wanted);
 }
 
 } // namespace darvona

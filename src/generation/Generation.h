@@ -24,9 +24,11 @@ std::optional<LineStore> GenerateLines(const StudyList& list, const RunContext& 
 
 // The lines of the days `days` only, both ends included: what a view of a few days or a print
 // of a date range shows. Every walk still starts at its entry's start, but ends once past the
-// last day.
+// last day. With `wanted`, only the rows it accepts are walked (links still resolve through
+// every row).
 std::optional<LineStore> GenerateDays(const StudyList& list, const DayRange& days,
-                                      const RunContext& run = {});
+                                      const RunContext& run = {},
+                                      const std::function<bool(int)>& wanted = {});
 
 // One entry's lines into the context's store; a row that studies nothing, or an entry whose unit
 // or option has no calculator, adds none.
