@@ -34,6 +34,8 @@ QDateEdit* DateBox(const char* name, std::int32_t day, QWidget* parent) {
     box->setObjectName(QString::fromLatin1(name));
     box->setCalendarPopup(true);
     box->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    // A date reads day first from the left in both languages.
+    box->setLayoutDirection(Qt::LeftToRight);
     return box;
 }
 

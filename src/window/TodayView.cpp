@@ -2,6 +2,7 @@
 
 #include "calendar/GregorianCalendar.h"
 #include "text/NewFunction.h"
+#include "window/BidiText.h"
 #include "window/ControlHelpers.h"
 
 #include <QDateEdit>
@@ -49,6 +50,8 @@ TodayView::TodayView(Source source, QWidget* parent)
     m_date->setObjectName(QStringLiteral("TodayDate"));
     m_date->setCalendarPopup(true);
     m_date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    // A date reads day first from the left in both languages.
+    m_date->setLayoutDirection(Qt::LeftToRight);
     m_dateLabel->setBuddy(m_date);
     m_lines->setObjectName(QStringLiteral("TodayLines"));
     m_lines->setColumnCount(kLineColumns);
@@ -134,7 +137,8 @@ void TodayView::fill() {
                                        ? QString()
                                        : fromUtf8(Minutes2Time(line.startMinutes)));
         item->setText(kKindColumn, kindText(line.kind));
-        item->setText(kTextColumn, fromUtf8(line.text));
+        // Hebrew text keeps its own order in the English view too.
+        item->setText(kTextColumn, isolated(fromUtf8(line.text)));
         item->setData(kCheckColumn, kRowRole, line.row);
         if (line.kind == LineKind::Study && checked.insert(line.row).second)
             item->setCheckState(kCheckColumn, line.learned ? Qt::Checked : Qt::Unchecked);

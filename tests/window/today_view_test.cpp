@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 #include "generation/Marking.h"
 #include "listcontrol/NewListBox.h"
+#include "window/BidiText.h"
 #include "window/PlanHistory.h"
 #include "window/TodayView.h"
 
@@ -51,15 +52,15 @@ TEST_F(TodayViewTest, ShowsTodaysStudyAndAnotherDayFromThePicker) {
     openWithKeys();
     ASSERT_EQ(lines()->topLevelItemCount(), 2);
     EXPECT_EQ(lines()->topLevelItem(0)->text(1), "07:00");
-    EXPECT_EQ(lines()->topLevelItem(0)->text(3), "א',ו'");
-    EXPECT_EQ(lines()->topLevelItem(1)->text(3), "ב',ד'-ה'");
+    EXPECT_EQ(lines()->topLevelItem(0)->text(3), isolated("א',ו'"));
+    EXPECT_EQ(lines()->topLevelItem(1)->text(3), isolated("ב',ד'-ה'"));
     EXPECT_EQ(lines()->topLevelItem(0)->checkState(0), Qt::Unchecked);
     EXPECT_EQ(behind()->topLevelItemCount(), 0);
 
     auto* date = findControl<QDateEdit>(*window, "TodayDate");
     EXPECT_EQ(date->date(), kToday);
     date->setDate(QDate(2026, 3, 10));
-    EXPECT_EQ(lines()->topLevelItem(0)->text(3), "א',א'");
+    EXPECT_EQ(lines()->topLevelItem(0)->text(3), isolated("א',א'"));
     EXPECT_EQ(window->todayView()->day(), Day(QDate(2026, 3, 10)));
 }
 
