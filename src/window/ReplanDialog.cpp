@@ -4,11 +4,12 @@
 #include "errors/PlanError.h"
 #include "reporting/ErrorMessages.h"
 #include "window/ControlHelpers.h"
+#include "window/DayBox.h"
 
-#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -18,24 +19,11 @@ namespace darvona {
 namespace {
 
 // A plan that ends by a date is asked about three months on, to begin with.
-constexpr int kProposedMonths = 3;
+constexpr int kProposedDays = 91;
 
-QDate ToQDate(std::int32_t day) {
-    const MyDate date = DayNumberToDate(day);
-    return QDate(date.Year, date.Month, date.Day);
-}
-
-std::int32_t FromQDate(const QDate& date) {
-    return DateToDayNumber(date.day(), date.month(), date.year());
-}
-
-QDateEdit* DateBox(const char* name, std::int32_t day, QWidget* parent) {
-    auto* box = new QDateEdit(ToQDate(day), parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setCalendarPopup(true);
-    box->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    // A date reads day first from the left in both languages.
-    box->setLayoutDirection(Qt::LeftToRight);
+DayBox* DateBox(const char* name, std::int32_t day, QWidget* parent) {
+    auto* box = new DayBox(QString::fromLatin1(name), parent);
+    box->setDay(day);
     return box;
 }
 
@@ -46,8 +34,7 @@ ReplanDialog::ReplanDialog(const StudyList& list, int row, std::int32_t from, bo
     : QDialog(parent), m_list(list), m_row(row), m_english(english),
       m_from(DateBox("ReplanFrom", from, this)), m_keepPace(new QRadioButton(this)),
       m_until(new QRadioButton(this)),
-      m_untilDate(
-          DateBox("ReplanUntilDate", FromQDate(ToQDate(from).addMonths(kProposedMonths)), this)),
+      m_untilDate(DateBox("ReplanUntilDate", from + kProposedDays, this)),
       m_result(new QLabel(this)),
       m_buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
     setObjectName(QStringLiteral("ReplanDialog"));
@@ -65,7 +52,7 @@ ReplanDialog::ReplanDialog(const StudyList& list, int row, std::int32_t from, bo
     m_buttons->button(QDialogButtonBox::Cancel)->setText(english ? "Cancel" : "ביטול");
     auto* form = new QFormLayout;
     auto* fromLabel = new QLabel(english ? "Go on &from:" : "&המשך מ:", this);
-    fromLabel->setBuddy(m_from);
+    fromLabel->setBuddy(m_from->textBox());
     form->addRow(fromLabel, m_from);
     form->addRow(m_keepPace);
     form->addRow(m_until, m_untilDate);
@@ -75,17 +62,18 @@ ReplanDialog::ReplanDialog(const StudyList& list, int row, std::int32_t from, bo
     layout->addWidget(m_buttons);
     connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    for (QDateEdit* box : {m_from, m_untilDate})
-        connect(box, &QDateEdit::dateChanged, this, &ReplanDialog::preview);
+    // Every keystroke: a text that is no date shows why, and nothing can be applied.
+    for (DayBox* box : {m_from, m_untilDate})
+        connect(box->textBox(), &QLineEdit::textChanged, this, &ReplanDialog::preview);
     connect(m_until, &QRadioButton::toggled, this, &ReplanDialog::preview);
     preview();
 }
 
 ReplanRequest ReplanDialog::request() const {
     ReplanRequest request;
-    request.from = FromQDate(m_from->date());
+    request.from = m_from->day().value_or(0);
     if (m_until->isChecked())
-        request.until = FromQDate(m_untilDate->date());
+        request.until = m_untilDate->day().value_or(0);
     return request;
 }
 
@@ -95,6 +83,12 @@ void ReplanDialog::preview() {
     m_untilDate->setEnabled(m_until->isChecked());
     bool ok = true;
     QString text;
+    if (!m_from->day() || (m_until->isChecked() && !m_untilDate->day())) {
+        m_result->setText(m_english ? QStringLiteral("The date is not a date (day/month/year).")
+                                    : QStringLiteral("התאריך אינו תאריך (יום/חודש/שנה)."));
+        m_buttons->button(QDialogButtonBox::Ok)->setEnabled(false);
+        return;
+    }
     try {
         const ReplanResult result = PreviewReplan(m_list, m_row, request());
         const QString last =

@@ -6,12 +6,13 @@
 
 #include <cstdint>
 
-class QDateEdit;
 class QDialogButtonBox;
 class QLabel;
 class QRadioButton;
 
 namespace darvona {
+
+class DayBox;
 
 // "תכנן מחדש": from which day an entry goes on, keeping its pace or ending by a date, with the
 // amount and the new last study day shown before anything is applied. The result comes from the
@@ -32,10 +33,10 @@ class ReplanDialog : public QDialog {
     const StudyList& m_list;
     int m_row;
     bool m_english;
-    QDateEdit* m_from;
+    DayBox* m_from;
     QRadioButton* m_keepPace;
     QRadioButton* m_until;
-    QDateEdit* m_untilDate;
+    DayBox* m_untilDate;
     QLabel* m_result;
     QDialogButtonBox* m_buttons;
 };

@@ -4,10 +4,11 @@
 #include "text/NewFunction.h"
 #include "window/BidiText.h"
 #include "window/ControlHelpers.h"
+#include "window/DayBox.h"
 
-#include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -27,15 +28,6 @@ constexpr int kLineColumns = 4;
 // Where an item keeps its entry's row.
 constexpr int kRowRole = Qt::UserRole;
 
-QDate ToQDate(std::int32_t day) {
-    const MyDate date = DayNumberToDate(day);
-    return QDate(date.Year, date.Month, date.Day);
-}
-
-std::int32_t FromQDate(const QDate& date) {
-    return DateToDayNumber(date.day(), date.month(), date.year());
-}
-
 QString DateText(std::int32_t day) {
     return fromUtf8(FormatDateText(DayNumberToDate(day)));
 }
@@ -44,15 +36,11 @@ QString DateText(std::int32_t day) {
 
 TodayView::TodayView(Source source, QWidget* parent)
     : QDialog(parent), m_source(std::move(source)), m_dateLabel(new QLabel(this)),
-      m_date(new QDateEdit(this)), m_linesLabel(new QLabel(this)), m_lines(new QTreeWidget(this)),
-      m_behindLabel(new QLabel(this)), m_behind(new QTreeWidget(this)) {
+      m_date(new DayBox(QStringLiteral("TodayDate"), this)), m_linesLabel(new QLabel(this)),
+      m_lines(new QTreeWidget(this)), m_behindLabel(new QLabel(this)),
+      m_behind(new QTreeWidget(this)) {
     setObjectName(QStringLiteral("TodayView"));
-    m_date->setObjectName(QStringLiteral("TodayDate"));
-    m_date->setCalendarPopup(true);
-    m_date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    // A date reads day first from the left in both languages.
-    m_date->setLayoutDirection(Qt::LeftToRight);
-    m_dateLabel->setBuddy(m_date);
+    m_dateLabel->setBuddy(m_date->textBox());
     m_lines->setObjectName(QStringLiteral("TodayLines"));
     m_lines->setColumnCount(kLineColumns);
     m_lines->setRootIsDecorated(false);
@@ -73,9 +61,9 @@ TodayView::TodayView(Source source, QWidget* parent)
     layout->addWidget(m_lines, 3);
     layout->addWidget(m_behindLabel);
     layout->addWidget(m_behind, 1);
-    connect(m_date, &QDateEdit::dateChanged, this, [this](const QDate& date) {
+    connect(m_date, &DayBox::dayChanged, this, [this](std::int32_t day) {
         if (!m_filling)
-            showDay(FromQDate(date));
+            showDay(day);
     });
     connect(m_lines, &QTreeWidget::itemChanged, this, &TodayView::itemChanged);
     resize(640, 420);
@@ -128,7 +116,7 @@ QString TodayView::behindText(const BehindEntry& entry) const {
 void TodayView::fill() {
     m_filling = true;
     const QSignalBlocker blockLines(m_lines);
-    m_date->setDate(ToQDate(m_day));
+    m_date->setDay(m_day);
     m_lines->clear();
     std::set<int> checked;
     for (const DayLine& line : m_study.lines) {

@@ -7,12 +7,13 @@
 #include <cstdint>
 #include <functional>
 
-class QDateEdit;
 class QLabel;
 class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace darvona {
+
+class DayBox;
 
 // The "היום" view: the study of one day per entry (time, text, review and heading lines
 // marked), a check per entry "למדתי עד היום" and the entries that are behind, with a date picker
@@ -48,7 +49,7 @@ class TodayView : public QDialog {
     std::int32_t m_day = 0;
     DayStudy m_study;
     QLabel* m_dateLabel;
-    QDateEdit* m_date;
+    DayBox* m_date;
     QLabel* m_linesLabel;
     QTreeWidget* m_lines;
     QLabel* m_behindLabel;

@@ -5,9 +5,9 @@
 #include "window/PlanHistory.h"
 #include "window/TodayView.h"
 
-#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
@@ -57,9 +57,9 @@ TEST_F(TodayViewTest, ShowsTodaysStudyAndAnotherDayFromThePicker) {
     EXPECT_EQ(lines()->topLevelItem(0)->checkState(0), Qt::Unchecked);
     EXPECT_EQ(behind()->topLevelItemCount(), 0);
 
-    auto* date = findControl<QDateEdit>(*window, "TodayDate");
-    EXPECT_EQ(date->date(), kToday);
-    date->setDate(QDate(2026, 3, 10));
+    auto* date = findControl<QLineEdit>(*window, "TodayDate");
+    EXPECT_EQ(date->text(), "15/03/2026");
+    date->setText("10.3.2026");
     EXPECT_EQ(lines()->topLevelItem(0)->text(3), isolated("א',א'"));
     EXPECT_EQ(window->todayView()->day(), Day(QDate(2026, 3, 10)));
 }
@@ -110,16 +110,18 @@ TEST_F(TodayViewTest, TheReplanDialogShowsTheResultBeforeApplyingIt) {
     auto* result = dialog->findChild<QLabel*>("ReplanResult");
     EXPECT_TRUE(result->text().startsWith("2 ליום; יום הלימוד האחרון: "))
         << result->text().toStdString();
-    EXPECT_EQ(dialog->findChild<QDateEdit*>("ReplanFrom")->date(), kToday.addDays(1));
+    EXPECT_EQ(dialog->findChild<QLineEdit*>("ReplanFrom")->text(), "16/03/2026");
     const StudyList before = window->studyList();
 
     dialog->findChild<QRadioButton*>("ReplanUntil")->click();
-    auto* until = dialog->findChild<QDateEdit*>("ReplanUntilDate");
-    until->setDate(kToday.addDays(1));
+    auto* until = dialog->findChild<QLineEdit*>("ReplanUntilDate");
+    until->setText("16/03/2026");
     EXPECT_TRUE(result->text().contains("דורש יותר מ-")) << result->text().toStdString();
     auto* apply = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
     EXPECT_FALSE(apply->isEnabled());
-    until->setDate(QDate(2027, 3, 15));
+    until->setText("31/2/2027");
+    EXPECT_FALSE(apply->isEnabled());
+    until->setText("15/03/2027");
     EXPECT_TRUE(apply->isEnabled());
     EXPECT_EQ(window->studyList(), before) << "nothing applied before Apply";
 
