@@ -132,8 +132,8 @@ std::string EntryLine(const StudyEntry& entry) {
     return line;
 }
 
-// An entry whose study was not changed since it was read is written as it was read, with what
-// the plan now tracks of it in place of what it tracked then.
+// An entry whose study was not changed since it was read is written as it was read; when what
+// the plan tracks of it changed, with the new tracking in place of the old.
 std::string StoredLine(const StudyList& list, int row) {
     const std::string& source = list.sourceText(row);
     const TypedEntry& entry = list.entry(row);
@@ -143,9 +143,16 @@ std::string StoredLine(const StudyList& list, int row) {
     if (entry.tracking.empty() && !trackedInSource)
         return source;
     const std::vector<std::string> read = SplitFields(source, StudyEntry::kFieldCount);
-    StudyEntry stored = WriteEntry(entry);
-    for (int k = 1; k < fields::kIdentity; ++k)
-        stored.setField(k, k <= static_cast<int>(read.size()) ? read[k - 1] : std::string{});
+    StudyEntry stored;
+    for (std::size_t k = 1; k <= read.size(); ++k)
+        stored.setField(static_cast<int>(k), read[k - 1]);
+    // The text read holds this tracking (a date as "1/1/2027" stays so); it was read before, so
+    // it reads again.
+    if (ReadEntry(stored, row).tracking == entry.tracking)
+        return source;
+    const StudyEntry tracked = WriteEntry(entry);
+    for (int k = fields::kIdentity; k <= StudyEntry::kFieldCount; ++k)
+        stored.setField(k, tracked.field(k));
     return EntryLine(stored);
 }
 

@@ -293,6 +293,26 @@ TEST(DefinitionsFileTest, TrackedEntriesFollowWhatThePreviousReleaseRead) {
     EXPECT_EQ(Windows1255ToUtf8(readFile(file)), options + kitzur + "\r\n" + torah + "\r\n");
 }
 
+// Fields past the seventeenth come back as they were read while they are not changed: a date in
+// its short form, and those of a row without a book, which are not read at all.
+TEST(DefinitionsFileTest, TrackedFieldsNotChangedAreSavedAsRead) {
+    const std::string text = "0|1|0|1|0|0|1|1|,\r\n"
+                             "3/1/2027|07:00|00:45|קיצור שו\"ע|1|1|2||||||||1234567|||"
+                             "0123456789abcdef|5/1/2027\r\n"
+                             "3/1||||||||||||||:00|x|1|1|2||||||||1234567\r\n";
+    TempDir dir;
+    const auto file = dir.file("plan.lst");
+    writeFile(file, Utf8ToWindows1255(text));
+    OutputOptions options;
+    StudyList list;
+    OpenDefinations(file, options, list);
+    SaveDefinations(file, options, list);
+    // Only what lies past the twenty-first field of the row without a book goes.
+    const std::string kept =
+        text.substr(0, text.rfind("3/1|")) + "3/1||||||||||||||:00|x|1|1|2\r\n";
+    EXPECT_EQ(Windows1255ToUtf8(readFile(file)), kept);
+}
+
 TEST(DefinitionsFileTest, ABrokenLinkIsAnErrorNamingBothRows) {
     const std::string head = "0|1|0|1|0|0|1|1|,\r\n";
     const std::string entry = "3/1/2027|07:00|00:45|קיצור שו\"ע|1|1|2||||||||1234567";
