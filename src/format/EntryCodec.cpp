@@ -14,6 +14,7 @@
 #include "text/Windows1255.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 namespace darvona {
@@ -110,6 +111,35 @@ BavliEntry ReadBavli(const FieldReader& r) {
     return e;
 }
 
+// A chapter that earlier versions gave more mishnayot than the table gives it now.
+struct ShrunkChapter {
+    int tractate;
+    int chapter;
+    int formerMishnayot;
+};
+
+// Earlier versions gave אהלות 9 a seventeenth mishna, which the common editions do not have.
+constexpr int kOholot = 53;
+constexpr std::array<ShrunkChapter, 1> kShrunkChapters{{{kOholot, 9, 17}}};
+
+bool Retired(int tractate, int chapter, int mishna) {
+    return std::any_of(kShrunkChapters.begin(), kShrunkChapters.end(), [&](const auto& shrunk) {
+        return shrunk.tractate == tractate && shrunk.chapter == chapter &&
+               mishna > MishnayotInChapter(tractate, chapter) && mishna <= shrunk.formerMishnayot;
+    });
+}
+
+// A plan saved with the earlier table may start on a mishna it no longer has: the study starts
+// at the mishna after the chapter's end. Every other stored position keeps its numbers.
+bool MoveRetiredStart(const FieldReader& r, MishnayotEntry& e) {
+    namespace f = fields::mishnayot;
+    if (!Retired(e.tractate, e.chapter, r.numberPartOrZero(f::kPoint, f::kMishnaPart)))
+        return false;
+    ++e.chapter;
+    e.mishna = 1;
+    return true;
+}
+
 MishnayotEntry ReadMishnayot(const FieldReader& r) {
     namespace f = fields::mishnayot;
     MishnayotEntry e;
@@ -133,13 +163,13 @@ MishnayotEntry ReadMishnayot(const FieldReader& r) {
     const int chapters = MishnaChapterCount(e.tractate);
     e.chapter = r.positionPart(f::kPoint, f::kChapterPart, chapters,
                                "the tractate's " + Count(chapters, "chapters"));
-    if (e.unit == MishnayotEntry::kByMishna) {
+    if (e.unit != MishnayotEntry::kByMishna) {
+        e.mishna = r.numberPartOrZero(f::kPoint, f::kMishnaPart);
+    } else if (!MoveRetiredStart(r, e)) {
         const int mishnayot = MishnayotInChapter(e.tractate, e.chapter);
         e.mishna = r.positionPart(f::kPoint, f::kMishnaPart, mishnayot,
                                   "the " + Count(mishnayot, "mishnayot of chapter ") +
                                       std::to_string(e.chapter));
-    } else {
-        e.mishna = r.numberPartOrZero(f::kPoint, f::kMishnaPart);
     }
     e.limit = r.limitPart(f::kPoint, f::kLimitPart, count, tractates);
     e.amount = r.amount(f::kAmount);

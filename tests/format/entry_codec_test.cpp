@@ -140,6 +140,37 @@ TEST(EntryCodecTest, AnEmptyBookIsARowThatStudiesNothing) {
     }
 }
 
+// Earlier versions gave אהלות 9 a seventeenth mishna. Only a start by mishnayot on it moves, to
+// 10:1 with its limit as stored; every other position keeps its numbers or is refused as before.
+TEST(EntryCodecTest, AStartOnTheRetiredMishnaOfOholotNineMovesToTheNextChapter) {
+    struct Case {
+        const char* name;
+        StudyEntry entry;
+        int chapter, mishna; // as read; 0: refused
+    };
+    const StudyEntry oholot = Fields(Book::Mishnayot, {"53", "9,17,0", "2", "1", "2"});
+    const Case cases[] = {
+        {"9:17", oholot, 10, 1},
+        {"9:17 limited to the tractate", With(oholot, 6, "9,17,53"), 10, 1},
+        {"9:16, still in the table", With(oholot, 6, "9,16,0"), 9, 16},
+        {"9:18, never in a table", With(oholot, 6, "9,18,0"), 0, 0},
+        {"10:17", With(oholot, 6, "10,17,0"), 0, 0},
+        {"another tractate's 9:17", With(With(oholot, 5, "52"), 6, "9,17,0"), 0, 0},
+        {"by chapters, the mishna unused", With(oholot, 8, "2"), 9, 17},
+        {"a damaged mishna", With(oholot, 6, "9,x,0"), 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.chapter == 0) {
+            EXPECT_THROW(ReadEntry(c.entry, 0), PlanError);
+            continue;
+        }
+        const auto read = std::get<MishnayotEntry>(ReadEntry(c.entry, 0).values);
+        EXPECT_EQ(std::pair(read.chapter, read.mishna), std::pair(c.chapter, c.mishna));
+        EXPECT_EQ(read.limit, c.entry.field(6) == "9,17,53" ? 53 : 0);
+    }
+}
+
 // Fields the entry's unit does not use are kept as numbers, unchecked against the tables.
 TEST(EntryCodecTest, UnusedFieldsAreOnlyNumbers) {
     const StudyEntry chapters = Fields(Book::Torah, {"1", "2", "999", "5", "1", "99", "2"});
