@@ -167,14 +167,19 @@ struct FlatMishna {
     std::vector<std::string> names;
     std::vector<std::vector<int>> chapters;
     std::vector<int> totals;
+    std::vector<int> orderOf;     // per tractate
+    std::vector<int> lastOfOrder; // per order, the flat position of its last tractate
 };
 
 const FlatMishna& flatMishna() {
     static const FlatMishna table = [] {
         FlatMishna flat;
         for (const MishnaOrder& order : kOrders) {
-            for (std::string& name : readNameList(order.tractates))
+            for (std::string& name : readNameList(order.tractates)) {
                 flat.names.push_back(std::move(name));
+                flat.orderOf.push_back(static_cast<int>(flat.lastOfOrder.size()) + 1);
+            }
+            flat.lastOfOrder.push_back(static_cast<int>(flat.names.size()));
             for (std::vector<int>& chapters : readNumberLists(order.chapters)) {
                 flat.totals.push_back(std::accumulate(chapters.begin(), chapters.end(), 0));
                 flat.chapters.push_back(std::move(chapters));
@@ -205,6 +210,19 @@ std::string OrderTractates(int order, bool names) {
     if (!found)
         return {};
     return std::string(names ? found->tractates : found->chapters);
+}
+
+int MishnaOrderCount() {
+    return static_cast<int>(kOrders.size());
+}
+
+int MishnaOrderOf(int tractate) {
+    return flatMishna().orderOf[tractateIndex(tractate)];
+}
+
+int MishnaOrderLastTractate(int order) {
+    const std::vector<int>& last = flatMishna().lastOfOrder;
+    return last[tableIndex(order, last.size(), "Mishna order")];
 }
 
 int MishnaTractateCount() {

@@ -106,6 +106,23 @@ TEST(MishnaTables, OrderLookups) {
     }
 }
 
+// Each order holds the tractates of its names text; a limit to an order ends on its last one.
+TEST(MishnaTables, OrderOfEveryTractate) {
+    ASSERT_EQ(MishnaOrderCount(), 6);
+    const int lastOfOrder[] = {11, 23, 30,
+                               40, 51, 63}; // בכורים, חגיגה, קדושין, הוריות, קנים, עוקצים
+    int tractate = 0;
+    for (int order = 1; order <= 6; ++order) {
+        EXPECT_EQ(MishnaOrderLastTractate(order), lastOfOrder[order - 1]);
+        for (const std::string& name : readNameList(OrderTractates(order, true))) {
+            ++tractate;
+            EXPECT_EQ(MishnaOrderOf(tractate), order) << name;
+        }
+    }
+    EXPECT_THROW(MishnaOrderLastTractate(7), std::out_of_range);
+    EXPECT_THROW(MishnaOrderOf(64), std::out_of_range);
+}
+
 // The summary tables differ from the chapter table only where they leave out בכורים 4, אבות 6
 // and count ערכין as 45.
 TEST(MishnaTables, SummaryTables) {
