@@ -116,9 +116,8 @@ bool readsWithNext(int portion, std::int32_t sabbath, const YearFacts& year) {
     }
 }
 
+// The readings of the Sabbaths of one Hebrew year, in one setting.
 struct YearReadings {
-    int year = 0;
-    bool outsideIsrael = false;
     std::int32_t firstSabbath = 0;
     std::vector<SabbathReading> sabbaths; // one a week from firstSabbath
 };
@@ -136,7 +135,7 @@ YearReadings readingsOf(int HY, bool outsideIsrael) {
     // After a new year on a Monday or a Tuesday, the Sabbath before Yom Kippur reads וילך
     // alone; otherwise it was read with נצבים the year before.
     PortionQueue queue(newYearWeekday != kThursday && newYearWeekday != kSabbath);
-    YearReadings year{HY, outsideIsrael, newYear + (kSabbath - newYearWeekday), {}};
+    YearReadings year{newYear + (kSabbath - newYearWeekday), {}};
     for (std::int32_t sabbath = year.firstSabbath; sabbath < nextNewYear; sabbath += kDaysInWeek) {
         SabbathReading& reading = year.sabbaths.emplace_back();
         if (noWeeklyReading(sabbath, outsideIsrael))
