@@ -86,7 +86,7 @@ BavliEntry ReadBavli(const FieldReader& r) {
     BavliEntry e;
     e.folios = r.numberOrZero(f::kUnit) != 0;
     e.option = r.choice(f::kOption, r.number(f::kOption), BavliEntry::kStartAt,
-                        BavliEntry::kDailyCycle, BavliEntry::kStartAt);
+                        BavliEntry::kLimitToOrder, BavliEntry::kStartAt);
     if (!e.schedules()) {
         e.tractate = r.numberOrZero(f::kTractate);
         e.position = r.numberOrZero(f::kPosition);
@@ -98,7 +98,9 @@ BavliEntry ReadBavli(const FieldReader& r) {
     const std::string tractates = "the " + Count(count, "tractates");
     e.tractate = r.position(f::kTractate, count, tractates);
     e.amount = r.amount(f::kAmount);
-    e.limit = r.limit(f::kLimit, count, tractates);
+    e.limit = e.option == BavliEntry::kLimitToOrder
+                  ? BavliOrderLastTractate(BavliOrderOf(e.tractate))
+                  : r.limit(f::kLimit, count, tractates);
     if (e.folios) {
         const int folios = BavliFolioCount(e.tractate);
         e.position =
@@ -146,7 +148,7 @@ MishnayotEntry ReadMishnayot(const FieldReader& r) {
     e.unit = r.choice(f::kUnit, r.number(f::kUnit), MishnayotEntry::kByMishna,
                       MishnayotEntry::kByChapter, MishnayotEntry::kByMishna);
     // Empty (0) is kept as it was read.
-    e.option = r.choice(f::kOption, r.numberOrZero(f::kOption), 0, MishnayotEntry::kStartAt,
+    e.option = r.choice(f::kOption, r.numberOrZero(f::kOption), 0, MishnayotEntry::kLimitToOrder,
                         MishnayotEntry::kStartAt);
     r.refuseExtraParts(f::kPoint, f::kLimitPart);
     if (!e.schedules()) {
@@ -171,7 +173,9 @@ MishnayotEntry ReadMishnayot(const FieldReader& r) {
                                   "the " + Count(mishnayot, "mishnayot of chapter ") +
                                       std::to_string(e.chapter));
     }
-    e.limit = r.limitPart(f::kPoint, f::kLimitPart, count, tractates);
+    e.limit = e.option == MishnayotEntry::kLimitToOrder
+                  ? MishnaOrderLastTractate(MishnaOrderOf(e.tractate))
+                  : r.limitPart(f::kPoint, f::kLimitPart, count, tractates);
     e.amount = r.amount(f::kAmount);
     return e;
 }

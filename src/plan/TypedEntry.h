@@ -23,6 +23,9 @@ struct BavliEntry {
     static constexpr int kStartAt = 1;
     static constexpr int kLimitToTractate = 2;
     static constexpr int kDailyCycle = 3;
+    // From the start to the end of the order that holds it. `limit` holds the order's last
+    // tractate, so that older versions, which know no such option, still walk the same days.
+    static constexpr int kLimitToOrder = 4;
 
     int tractate = 1;
     // A folio position (position p is folio p + 1: every tractate starts at folio 2) or a page
@@ -45,6 +48,9 @@ struct MishnayotEntry {
     // option: whether the window limited the entry to its tractate; `limit` holds the limit.
     static constexpr int kLimitToTractate = 1;
     static constexpr int kStartAt = 2;
+    // From the start to the end of the order that holds it. `limit` holds the order's last
+    // tractate, so that older versions, which know no such option, still walk the same days.
+    static constexpr int kLimitToOrder = 3;
 
     int tractate = 1;
     int chapter = 1;

@@ -30,8 +30,9 @@ BavliPanel::BavliPanel(QWidget* parent) : BookPanel(Book::Bavli, parent) {
     auto* grid = new QGridLayout(this);
     makeOptionGroup(OptBavli, "OptBavli", this, [this](int i) { OptBavli_Click(i); });
     OptBavli[0]->setChecked(true);
+    // The two limits side by side, the daily folio last.
     auto* options = new QHBoxLayout;
-    for (QRadioButton* option : OptBavli)
+    for (QRadioButton* option : {OptBavli[0], OptBavli[1], OptBavli[3], OptBavli[2]})
         options->addWidget(option);
     options->addStretch();
     grid->addLayout(options, 0, 0, 1, 2);
@@ -80,6 +81,7 @@ void BavliPanel::applyLanguage(bool english) {
             {OptBavli[0], "התחל ב:", "Start from:"},
             {OptBavli[1], "הגבל למסכת:", "Limit to tractate:"},
             {OptBavli[2], "דף היומי", "Daf Yomi"},
+            {OptBavli[3], "הגבל לסדר:", "Limit to order:"},
             {OptBavliDaf[0], "דפים", "Folios"},
             {OptBavliDaf[1], "עמודים", "Pages"},
             {LblCptBavliMas, "מסכת:", "Tractate:"},
@@ -91,12 +93,17 @@ void BavliPanel::applyLanguage(bool english) {
 
 BookEntry BavliPanel::entry() const {
     const int tractate = position(CmbBavliMas);
-    return BavliEntry{tractate,
-                      position(CmbBavliDaf),
-                      OptBavliDaf[0]->isChecked(),
-                      amountValue(TxtBavliDapim),
-                      OptBavli[1]->isChecked() ? tractate : 0,
-                      optionCode(OptBavli)};
+    int limit = 0;
+    if (OptBavli[1]->isChecked())
+        limit = tractate;
+    else if (OptBavli[3]->isChecked())
+        limit = BavliOrderLastTractate(BavliOrderOf(tractate));
+    return BavliEntry{.tractate = tractate,
+                      .position = position(CmbBavliDaf),
+                      .folios = OptBavliDaf[0]->isChecked(),
+                      .amount = amountValue(TxtBavliDapim),
+                      .limit = limit,
+                      .option = optionCode(OptBavli)};
 }
 
 // The option comes first: the daily folio resets the unit and the amount, which the entry then

@@ -12,7 +12,8 @@ class QRadioButton;
 
 namespace darvona {
 
-// Talmud Bavli: start at a folio or page side, limit to the tractate, or follow the daily folio.
+// Talmud Bavli: start at a folio or page side, limit to the tractate or to its order, or follow
+// the daily folio.
 class BavliPanel : public BookPanel {
     Q_OBJECT
 
@@ -44,7 +45,7 @@ class BavliPanel : public BookPanel {
     void OptBavliDaf_Click(int Index);
     void CmbBavliMas_Click();
 
-    std::array<QRadioButton*, 3> OptBavli{};
+    std::array<QRadioButton*, 4> OptBavli{};
     QLabel* LblCptBavliMas = nullptr;
     QComboBox* CmbBavliMas = nullptr;
     QLabel* LblCptBavliDaf = nullptr;

@@ -140,6 +140,17 @@ TEST(EntryCodecTest, AnEmptyBookIsARowThatStudiesNothing) {
     }
 }
 
+// A limit to an order ends at the order that holds the start tractate, whatever the stored
+// limit says; the saved limit is the order's last tractate, which older versions walk to.
+TEST(EntryCodecTest, OrderLimitEndsWithTheStartsOrder) {
+    const TypedEntry mishna = ReadEntry(Fields(Book::Mishnayot, {"25", "2,3,0", "5", "1", "3"}), 0);
+    EXPECT_EQ(std::get<MishnayotEntry>(mishna.values).limit, 30); // נשים ends with קדושין
+    EXPECT_EQ(WriteEntry(mishna).field(6), "2,3,30");
+    const TypedEntry bavli = ReadEntry(Fields(Book::Bavli, {"2", "5", "1", "7", "4", "1"}), 0);
+    EXPECT_EQ(std::get<BavliEntry>(bavli.values).limit, 13); // מועד ends with חגיגה
+    EXPECT_EQ(WriteEntry(bavli).field(8), "13");
+}
+
 // Earlier versions gave אהלות 9 a seventeenth mishna. Only a start by mishnayot on it moves, to
 // 10:1 with its limit as stored; every other position keeps its numbers or is refused as before.
 TEST(EntryCodecTest, AStartOnTheRetiredMishnaOfOholotNineMovesToTheNextChapter) {
