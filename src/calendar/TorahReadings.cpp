@@ -176,4 +176,11 @@ std::int32_t SimchatTorahDay(int HY, bool outsideIsrael) {
     return dayNumberOfH(outsideIsrael ? kSimchatTorahOutside : kShminiAtzeret, kTishrei, HY);
 }
 
+std::int32_t ReadingCycleEnd(std::int32_t dayNumber, bool outsideIsrael) {
+    const MyDate gregorian = DayNumberToDate(dayNumber);
+    const int HY = DateLToH(gregorian.Day, gregorian.Month, gregorian.Year).Year;
+    const std::int32_t thisYears = SimchatTorahDay(HY, outsideIsrael);
+    return dayNumber <= thisYears ? thisYears : SimchatTorahDay(HY + 1, outsideIsrael);
+}
+
 } // namespace darvona

@@ -26,4 +26,8 @@ SabbathReading WeekReading(std::int32_t dayNumber, bool outsideIsrael);
 // day of Shemini Atzeret) in it.
 std::int32_t SimchatTorahDay(int HY, bool outsideIsrael);
 
+// The Simchat Torah that ends the yearly reading cycle holding `dayNumber`: a cycle runs from
+// the day after one Simchat Torah to the next, on which וזאת הברכה is read.
+std::int32_t ReadingCycleEnd(std::int32_t dayNumber, bool outsideIsrael);
+
 } // namespace darvona

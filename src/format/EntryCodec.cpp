@@ -223,9 +223,10 @@ TorahEntry ReadTorah(const FieldReader& r) {
     e.unit = r.choice(f::kUnit, r.number(f::kUnit), TorahEntry::kVerses, TorahEntry::kAliyot,
                       TorahEntry::kVerses);
     e.option = r.choice(f::kOption, r.number(f::kOption), TorahEntry::kStartAt,
-                        TorahEntry::kLimitToPortion, TorahEntry::kStartAt);
+                        TorahEntry::kWeekPortion, TorahEntry::kStartAt);
     BiblePoint p;
-    if (!e.schedules()) {
+    // The week's portion follows the calendar: its start point and amount are unused.
+    if (!e.schedules() || e.weekPortion()) {
         p = ReadUncheckedBiblePoint(r);
         e.amount = r.numberOrZero(f::kAmount);
         e.portion = r.numberOrZero(f::kPortion);

@@ -18,7 +18,9 @@ class Dispatch {
     void operator()(const TorahEntry& e) const {
         if (!e.schedules())
             return;
-        if (e.byPortion()) {
+        if (e.weekPortion()) {
+            HishuvParashatHashavua(m_ctx, m_when);
+        } else if (e.byPortion()) {
             const VersePoint start = PortionStart(e.book, e.portion);
             const VersePoint end = PortionEnd(e.book, e.portion);
             HishuvTora(m_ctx, m_when, e.book, start.chapter, start.verse, e.amount, e.book,

@@ -92,6 +92,9 @@ struct TorahEntry {
     static constexpr int kStartAt = 1;
     static constexpr int kLimitToBook = 2;
     static constexpr int kLimitToPortion = 3;
+    // In each week the portion read on its Sabbath, by the plan's setting; the start point, the
+    // amount and the unit are unused.
+    static constexpr int kWeekPortion = 4;
     // unit; the third unit, aliyot, has no calculator.
     static constexpr int kVerses = 1;
     static constexpr int kChapters = 2;
@@ -105,7 +108,8 @@ struct TorahEntry {
     int portion = 1; // the weekly portion's position in its book
     int unit = kVerses;
 
-    bool schedules() const { return unit == kVerses || unit == kChapters; }
+    bool weekPortion() const { return option == kWeekPortion; }
+    bool schedules() const { return weekPortion() || unit == kVerses || unit == kChapters; }
     // Verses of one weekly portion, from its first verse.
     bool byPortion() const { return option == kLimitToPortion && unit == kVerses; }
     friend bool operator==(const TorahEntry&, const TorahEntry&) = default;

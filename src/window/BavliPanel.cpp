@@ -134,6 +134,10 @@ bool BavliPanel::plannerAvailable() const {
     return !dailyCycle();
 }
 
+BookPanel::Refusal BavliPanel::plannerRefusal() const {
+    return {"בבחירת דף היומי - החישוב לא זמין", "Not available for the daily folio"};
+}
+
 void BavliPanel::showDailyCycleDay(std::int32_t day) {
     const CyclePosition cycle = DafYomiPosition(DafYomiCycleDay(day));
     choose(CmbBavliMas, cycle.tractate);

@@ -29,6 +29,7 @@ class BavliPanel : public BookPanel {
     bool addAllowed() const override;
     // The daily folio ends where the cycle does; there is no amount to plan.
     bool plannerAvailable() const override;
+    Refusal plannerRefusal() const override;
 
     // Shows the tractate and folio the daily cycle studies on a day (a day number).
     void showDailyCycleDay(std::int32_t day);

@@ -60,6 +60,10 @@ QWidget* MainWindow::createPanelArea() {
             if (panel == chosenPanel())
                 CmdAdd->setEnabled(allowed);
         });
+        connect(panel, &BookPanel::plannerAvailabilityChanged, this, [this, panel] {
+            if (panel == chosenPanel())
+                showPlannerAvailability(*panel);
+        });
     }
     connect(m_bavli, &BavliPanel::dailyCycleChosen, this, &MainWindow::dailyCycleChosen);
     return area;
@@ -101,23 +105,24 @@ void MainWindow::LstSfarim_Click() {
     CmdAdd->setEnabled(chosen && chosen->addAllowed());
 }
 
-void MainWindow::setEndDateGroupEnabled(bool enabled) {
+void MainWindow::showPlannerAvailability(const BookPanel& panel) {
+    const bool enabled = panel.plannerAvailable();
     for (QWidget* control :
          std::initializer_list<QWidget*>{TxtEndDate, CmdEndDate, OptEndDate[0], OptEndDate[1],
                                          TxtEndDatePercent, TxtEndDateDays, LblEndDate})
         control->setEnabled(enabled);
+    const BookPanel::Refusal refusal = panel.plannerRefusal();
     applyToolTips({enabled ? Caption{FramEndDate, "חישוב כמות הלימוד לפי תאריך הסיום",
                                      "The amount per day that finishes by the end date"}
-                           : Caption{FramEndDate, "בבחירת דף היומי - החישוב לא זמין",
-                                     "Not available for the daily folio"}},
+                           : Caption{FramEndDate, refusal.hebrew, refusal.english}},
                   m_english);
 }
 
 // The daily folio is studied every day, so the weekdays are ticked and locked; its tractate and
 // folio follow from the start date, and the end date is the cycle's last day.
 void MainWindow::dailyCycleChosen(bool chosen) {
-    const BookPanel* shown = chosenPanel();
-    setEndDateGroupEnabled(!shown || shown->plannerAvailable());
+    if (const BookPanel* shown = chosenPanel())
+        showPlannerAvailability(*shown);
     for (QCheckBox* day : ChkDays)
         day->setEnabled(!chosen);
     LblDays->setEnabled(!chosen);

@@ -273,7 +273,8 @@ class MainWindow : public QMainWindow {
     void refitAfterTextChange();
     void normaliseTimeInputs();
 
-    void setEndDateGroupEnabled(bool enabled);
+    // The end-date planner's controls follow whether it can plan the panel's entry.
+    void showPlannerAvailability(const BookPanel& panel);
     // The weekdays, the end date and the planner follow the Talmud panel's daily folio.
     void dailyCycleChosen(bool chosen);
     void checkTimeBox(QLineEdit* box, MinuteScrollBar* bar, QLabel* check);

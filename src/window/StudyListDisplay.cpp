@@ -116,6 +116,9 @@ struct BookColumns {
     }
 
     QStringList operator()(const TorahEntry& e) const {
+        // The calendar gives each week its portion and its verses a day.
+        if (e.weekPortion())
+            return {QStringLiteral("פרשת השבוע"), QString(), QString(), QStringLiteral("פסוקים")};
         QString details = startPoint(e.chapter, e.verse, e.unit == TorahEntry::kVerses, e.option);
         if (e.option == TorahEntry::kLimitToPortion) {
             const bool known = e.book >= 1 && e.book <= TorahBooks().bookCount() &&

@@ -137,6 +137,13 @@ TEST(TorahReadings, SimchatTorah) {
     EXPECT_EQ(SimchatTorahDay(5784, true), DateToDayNumber(8, 10, 2023));
     // Outside the Land of Israel it can fall on a Sunday.
     EXPECT_EQ(WeekdayOf(SimchatTorahDay(5781, true)), 1);
+    // A cycle ends on its Simchat Torah; the day after, the next one begins.
+    const std::int32_t israel = DateToDayNumber(7, 10, 2023);
+    EXPECT_EQ(ReadingCycleEnd(DateToDayNumber(16, 9, 2023), false), israel); // new year 5784
+    EXPECT_EQ(ReadingCycleEnd(israel, false), israel);
+    EXPECT_EQ(ReadingCycleEnd(israel + 1, false), DateToDayNumber(24, 10, 2024));
+    EXPECT_EQ(ReadingCycleEnd(israel + 1, true), israel + 1);
+    EXPECT_EQ(ReadingCycleEnd(DateToDayNumber(1, 3, 2024), true), DateToDayNumber(25, 10, 2024));
 }
 
 } // namespace

@@ -322,6 +322,8 @@ TEST(CliTest, PlanRefusalsAreOneLineErrors) {
          "entry 1: the end date \"31/2/2006\" is not a date"},
         {torah, "--entry 1 --until 1/1/2006", "takes more than 99 units a day"},
         {aliyot, "--entry 1 --until 1/1/2007", "schedules nothing, so it has nothing to plan"},
+        {"1/1/2006|08:00|00:30|תורה|1|1|1|5|4|1|1||||1234567", "--entry 1 --until 1/1/2007",
+         "follows the week's Torah portion, so it has no amount to plan"},
         {"1/1/2006|08:00|00:30|קיצור שו\"ע|222|1|4||||||||1234567", "--entry 1 --until 1/1/2007",
          "entry 1 (קיצור שו\"ע): field 5 (start siman) is 222"},
     };

@@ -91,9 +91,11 @@ TEST(CountStudyUnits, FromTheStartToTheEndOrLimit) {
         EXPECT_EQ(CountStudyUnits(c.entry), c.units) << c.what;
 }
 
+// Nothing either for the week's Torah portion: the calendar decides its amount.
 TEST(CountStudyUnits, NothingForWhatSchedulesNothing) {
     const BookEntry nothing[] = {
         torah(kStart, 3, 1, 1, 1, 1), // aliyot
+        torah(TorahEntry::kWeekPortion, 1, 1, 1, 1, 1),
         bavli(kDaily, false, 1, 1),
         mishnayot(false, 3, 1, 1, 1),
         prophets(Book::Ketuvim, kStart, 3, 1, 1, 1),
