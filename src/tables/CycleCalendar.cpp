@@ -7,12 +7,16 @@ namespace {
 
 constexpr int kDaysInWeek = 7;
 
-// Days in [first, first + count) that the cycle studies on.
-int studyDaysAmong(const WorldCycle& cycle, std::int32_t first, int count) {
+int studyDaysPerWeek(const WorldCycle& cycle) {
     int perWeek = 0;
     for (int weekday = 1; weekday <= kDaysInWeek; ++weekday)
         perWeek += cycle.studiesOn(weekday) ? 1 : 0;
-    int days = count / kDaysInWeek * perWeek;
+    return perWeek;
+}
+
+// Days in [first, first + count) that the cycle studies on.
+int studyDaysAmong(const WorldCycle& cycle, std::int32_t first, int count) {
+    int days = count / kDaysInWeek * studyDaysPerWeek(cycle);
     for (int d = count - count % kDaysInWeek; d < count; ++d)
         days += cycle.studiesOn(WeekdayOf(first + d)) ? 1 : 0;
     return days;
@@ -41,6 +45,17 @@ CycleDay CycleDayOf(const WorldCycle& cycle, std::int32_t dayNumber) {
         studyDaysAmong(cycle, day.cycleStart, static_cast<int>(dayNumber - day.cycleStart));
     if (before < StudyDaysInCycle(cycle))
         day.studyDay = before;
+    return day;
+}
+
+// Every cycle starts on one of its study days, so the seven days from it hold each weekday's
+// study day in order.
+std::int32_t StudyDayDate(const WorldCycle& cycle, std::int32_t cycleStart, int studyDay) {
+    const int perWeek = studyDaysPerWeek(cycle);
+    std::int32_t day = cycleStart + studyDay / perWeek * kDaysInWeek;
+    for (int left = studyDay % perWeek; left > 0 || !cycle.studiesOn(WeekdayOf(day)); ++day)
+        if (cycle.studiesOn(WeekdayOf(day)))
+            --left;
     return day;
 }
 

@@ -23,6 +23,9 @@ struct CycleDay {
 
 CycleDay CycleDayOf(const WorldCycle& cycle, std::int32_t dayNumber);
 
+// The day of the cycle's study day `studyDay` (from 0) in the cycle that began on `cycleStart`.
+std::int32_t StudyDayDate(const WorldCycle& cycle, std::int32_t cycleStart, int studyDay);
+
 // The first day on or after `dayNumber` on which the cycle studies.
 std::int32_t FirstStudyDayFrom(const WorldCycle& cycle, std::int32_t dayNumber);
 

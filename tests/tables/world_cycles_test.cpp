@@ -182,6 +182,21 @@ TEST(WorldCycles, FirstStudyDayFrom) {
             << c.cycle << " from " << c.day << "/" << c.month << "/" << c.year;
 }
 
+// The day of a cycle's n-th study day: יהושע א' in 929, the 380th day of Nach Yomi.
+TEST(WorldCycles, StudyDayDates) {
+    const WorldCycle& tanach = cycleNamed("929");
+    const std::int32_t start = DateToDayNumber(tanach.start);
+    EXPECT_EQ(StudyDayDate(tanach, start, 0), start);
+    EXPECT_EQ(StudyDayDate(tanach, start, 4), DateToDayNumber(19, 7, 2018));
+    EXPECT_EQ(StudyDayDate(tanach, start, 5), DateToDayNumber(22, 7, 2018));
+    EXPECT_EQ(StudyDayDate(tanach, start, 187), DateToDayNumber(2, 4, 2019));
+    EXPECT_EQ(StudyDayDate(tanach, start, 928), DateToDayNumber(2, 2, 2022));
+    const WorldCycle& nach = cycleNamed("nach-yomi");
+    EXPECT_EQ(StudyDayDate(nach, DateToDayNumber(nach.start), 380), DateToDayNumber(15, 2, 2025));
+    const WorldCycle& weekly = cycleNamed("daf-weekly");
+    EXPECT_EQ(StudyDayDate(weekly, DateToDayNumber(weekly.start), 2), DateToDayNumber(20, 3, 2005));
+}
+
 TEST(WorldCycles, UnitsOutsideTheCycleThrow) {
     const WorldCycle& daf = cycleNamed("daf-yomi");
     EXPECT_THROW(PlaceOfUnit(daf, -1), std::out_of_range);
