@@ -6,7 +6,6 @@
 #include "format/DefinitionsFile.h"
 #include "generation/Generation.h"
 #include "plan/JoinCycle.h"
-#include "schedule/DisplayText.h"
 #include "text/NewFunction.h"
 
 #include <filesystem>
@@ -47,19 +46,6 @@ int Minutes(const std::optional<std::string>& text, int otherwise, const char* w
     }
 }
 
-// What the entry studies on its first day, as the schedule shows it.
-std::string FirstPortion(const StudyEntry& entry, const PlanSettings& settings) {
-    StudyList one;
-    one.setSettings(settings);
-    one.append(entry);
-    const std::int32_t first = TypedEntry::fromFields(entry, 0)->schedule.startDay;
-    std::optional<LineStore> store = GenerateDays(one, DayRange{first, first});
-    std::string text;
-    if (store && !store->empty())
-        DisplayText(store->ordered(false)[0], false).appendTo(text);
-    return text;
-}
-
 } // namespace
 
 JoinedPlan JoinPlan(const JoinCommand& command) {
@@ -76,12 +62,11 @@ JoinedPlan JoinPlan(const JoinCommand& command) {
     else
         joined.note = command.plan.string() + ": note: a new plan";
     for (const TypedEntry& entry : JoinCycle(request)) {
-        const StudyEntry fields = entry.toFields();
-        list.append(fields);
+        list.append(entry.toFields());
         joined.added.push_back("entry " + std::to_string(list.ListCount()) + ": " +
                                entry.schedule.startDateText() + " " +
                                std::string(BookName(entry.book())) + ": " +
-                               FirstPortion(fields, list.settings()));
+                               PortionOnDay(entry, entry.schedule.startDay, list.settings()));
     }
     SaveDefinations(command.plan, options, list);
     return joined;

@@ -3,6 +3,7 @@
 #include "calculators/Calculators.h"
 #include "calendar/GregorianCalendar.h"
 #include "plan/EntryIdentity.h"
+#include "schedule/DisplayText.h"
 #include "tables/TorahPortions.h"
 
 namespace darvona {
@@ -92,6 +93,19 @@ class Dispatch {
 
 void GenerateEntry(CalcContext& ctx, const TypedEntry& entry) {
     std::visit(Dispatch(ctx, entry.schedule), entry.values);
+}
+
+std::string PortionOnDay(const TypedEntry& entry, std::int32_t day, const PlanSettings& plan) {
+    LineStore store;
+    const RunContext run;
+    CalcContext ctx{store, run, plan, DayRange{day, day}};
+    GenerateEntry(ctx, entry);
+    const LineStore::Ordered& lines = store.ordered(false);
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].kind == LineKind::Study)
+            DisplayText(lines[i], false).appendTo(text);
+    return text;
 }
 
 namespace {

@@ -147,6 +147,7 @@ class MainWindow : public QMainWindow {
     QAction* MnuSaveAs = nullptr;
     QAction* MnuDo = nullptr;
     QAction* MnuPrint = nullptr;
+    QAction* MnuJoin = nullptr;
     QAction* MnuExit = nullptr;
     QMenu* MnuHelp = nullptr;
     QAction* MnuOpenHelp = nullptr;
