@@ -110,6 +110,11 @@ JoinCycleDialog::JoinCycleDialog(const JoinRequest& proposal, bool english, QWid
         },
         english);
     keepBoxesRightToLeft(this);
+    // A screen reader names each box by its caption.
+    cycleCaption->setBuddy(CmbJoinCycle);
+    fromCaption->setBuddy(TxtJoinFrom);
+    timeCaption->setBuddy(TxtJoinTime);
+    duringCaption->setBuddy(TxtJoinDuring);
     // The cycles' names are in the interface language, English ones in Latin letters.
     CmbJoinCycle->setLayoutDirection(english ? Qt::LeftToRight : Qt::RightToLeft);
 
