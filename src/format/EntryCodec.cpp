@@ -132,13 +132,21 @@ bool Retired(int tractate, int chapter, int mishna) {
 }
 
 // A plan saved with the earlier table may start on a mishna it no longer has: the study starts
-// at the mishna after the chapter's end. Every other stored position keeps its numbers.
+// at the mishna after the chapter's end, with a note naming the entry. Every other stored
+// position keeps its numbers.
 bool MoveRetiredStart(const FieldReader& r, MishnayotEntry& e) {
     namespace f = fields::mishnayot;
     if (!Retired(e.tractate, e.chapter, r.numberPartOrZero(f::kPoint, f::kMishnaPart)))
         return false;
     ++e.chapter;
     e.mishna = 1;
+    // The limit part as it is stored, from its comma.
+    const std::string_view stored = r.text(f::kPoint);
+    const std::size_t limitAt = stored.find(',', stored.find(',') + 1);
+    const std::string_view limit =
+        limitAt == std::string_view::npos ? std::string_view{} : stored.substr(limitAt);
+    r.note(f::kPoint, ErrorCode::EntryMishnaMoved,
+           {std::string(stored), Number(e.chapter) + "," + Number(e.mishna) + std::string(limit)});
     return true;
 }
 

@@ -205,12 +205,20 @@ TEST(DefinitionsFileTest, MishnaStartsOfTheEarlierTableLoad) {
                                 "24|14,9,0|2|1|2||||||1234567\r\n"));
     OutputOptions loadedOptions;
     StudyList list;
-    OpenDefinations(dir.file("p.lst"), loadedOptions, list);
+    const Notes notes = OpenDefinations(dir.file("p.lst"), loadedOptions, list);
     ASSERT_EQ(list.ListCount(), 2);
     const auto& moved = std::get<MishnayotEntry>(list.entry(0).values);
     EXPECT_EQ(std::pair(moved.chapter, moved.mishna), std::pair(10, 1));
     const auto& gained = std::get<MishnayotEntry>(list.entry(1).values);
     EXPECT_EQ(std::pair(gained.chapter, gained.mishna), std::pair(14, 9));
+    // The move is told, naming the file, the line and the entry.
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(
+        NoteMessage(notes[0], true),
+        dir.file("p.lst").string() +
+            ": line 2: note: entry 1 (משניות): field 6 (start point and limit) is \"9,17,0\", a "
+            "mishna the common editions do not have; the study starts at the one after it, "
+            "\"10,1,0\"");
 
     writeFile(dir.file("p.lst"),
               Utf8ToWindows1255(options + start + "53|9,18,0|2|1|2||||||1234567\r\n"));
