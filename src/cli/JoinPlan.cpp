@@ -62,10 +62,10 @@ JoinedPlan JoinPlan(const JoinCommand& command) {
     else
         joined.note = command.plan.string() + ": note: a new plan";
     for (const TypedEntry& entry : JoinCycle(request)) {
-        list.append(entry.toFields());
+        list.append(entry);
         joined.added.push_back("entry " + std::to_string(list.ListCount()) + ": " +
-                               entry.schedule.startDateText() + " " +
-                               std::string(BookName(entry.book())) + ": " +
+                               FormatDateText(DayNumberToDate(entry.schedule.startDay)) + " " +
+                               std::string(BookName(*entry.book())) + ": " +
                                PortionOnDay(entry, entry.schedule.startDay, list.settings()));
     }
     SaveDefinations(command.plan, options, list);

@@ -153,7 +153,7 @@ void MainWindowCommands::joinCycle() {
         return;
     m_lastCycle = chosen->cycle;
     for (const TypedEntry& entry : JoinCycle(*chosen))
-        studyList().append(entry.toFields());
+        studyList().append(entry);
     studyListChanged();
 }
 

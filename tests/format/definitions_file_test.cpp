@@ -226,7 +226,8 @@ TEST(DefinitionsFileTest, MishnaStartsOfTheEarlierTableLoad) {
         OpenDefinations(dir.file("p.lst"), loadedOptions, list);
         ADD_FAILURE() << "אהלות 9:18 loaded";
     } catch (const PlanError& e) {
-        EXPECT_NE(std::string(e.what()).find("line 2: entry 1"), std::string::npos) << e.what();
+        const std::string message = ErrorMessage(e, true);
+        EXPECT_NE(message.find("line 2: entry 1"), std::string::npos) << message;
     }
 }
 

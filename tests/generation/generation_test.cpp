@@ -90,10 +90,10 @@ TEST(GenerationTest, EntriesReachTheirCalculatorWithTheRightArguments) {
         {"Mishnayot chapters limited to the tractate", With(With(kMishnayot, 6, "2,1,5"), 8, "2"),
          [](CalcContext& c) { HishuvPerekMishnaiot(c, when(kDate), 1, 2, 2, 5); }},
         {"Mishnayot to the end of the start's order, whatever limit is stored",
-         Entry(Book::Mishnayot, {"24", "14,9,5", "2", "1", "3"}),
+         StoredEntry(Book::Mishnayot, {"24", "14,9,5", "2", "1", "3"}),
          [](CalcContext& c) { HishuvMishnaNEW(c, when(kDate), 24, 14, 9, 2, 30); }},
         {"Bavli folios to the end of the start's order",
-         Entry(Book::Bavli, {"24", "1", "3", "0", "4", "1"}),
+         StoredEntry(Book::Bavli, {"24", "1", "3", "0", "4", "1"}),
          [](CalcContext& c) { HishuvBavli(c, when(kDate), 24, 1, 3, 28); }},
         {"Bavli folios", With(kBavli, 6, "5"),
          [](CalcContext& c) { HishuvBavli(c, when(kDate), 1, 5, 1, 0); }},
@@ -129,12 +129,12 @@ TEST(GenerationTest, OrderLimitsEndOnTheOrdersLastUnit) {
             texts.emplace_back(test::SplitDayLine(line).text);
         return texts;
     };
-    const auto mishna = portions(Entry(Book::Mishnayot, {"24", "14,9,0", "2", "1", "3"}));
+    const auto mishna = portions(StoredEntry(Book::Mishnayot, {"24", "14,9,0", "2", "1", "3"}));
     ASSERT_EQ(mishna.size(), 234u); // 468 mishnayot from יבמות י"ד:ט'
     EXPECT_EQ(mishna.front(), "יבמות י\"ד;ט' - ט\"ו;א'");
     EXPECT_EQ(mishna.back(), "קדושין ד';י\"ג-י\"ד");
     // From מכות כ"א: 140 folios to the end of הוריות.
-    const auto bavli = portions(Entry(Book::Bavli, {"25", "20", "5", "0", "4", "1"}));
+    const auto bavli = portions(StoredEntry(Book::Bavli, {"25", "20", "5", "0", "4", "1"}));
     ASSERT_EQ(bavli.size(), 28u);
     EXPECT_EQ(bavli.front(), "מכות כ\"א - שבועות ב'");
     EXPECT_EQ(bavli.back(), "הוריות י' - י\"ד");

@@ -2,6 +2,7 @@
 
 #include "calendar/GregorianCalendar.h"
 #include "calendar/HebrewNumerals.h"
+#include "format/EntryCodec.h"
 #include "generation/Generation.h"
 #include "tables/BavliTables.h"
 #include "tables/BookCollection.h"
@@ -61,13 +62,14 @@ std::vector<JoinedLine> joinedLines(const JoinRequest& request) {
 }
 
 // Every cycle, joined on days of the cycle before the listed one, of the listed one and of
-// the third after it: the lines fall on each study day to the cycle's end and start where the
+// the two after it: the lines fall on each study day to the cycle's end and start where the
 // cycle is that day.
 TEST(JoinCycle, TheEntriesStudyWhatTheCycleStudiesEachDay) {
     for (const WorldCycle& cycle : WorldCycles()) {
         const std::int32_t listed = DateToDayNumber(cycle.start);
-        for (const std::int32_t from : {listed - cycle.length + 40, listed + 3,
-                                        listed + 3 * cycle.length + cycle.length / 2}) {
+        for (const std::int32_t from :
+             {listed - cycle.length + 40, listed + 3, listed + cycle.length + 17,
+              listed + 2 * cycle.length + cycle.length / 2}) {
             SCOPED_TRACE(std::string(cycle.cliName) + " from " +
                          MyDateToText(DayNumberToDate(from)));
             const JoinRequest request{&cycle, from};
@@ -135,9 +137,7 @@ TEST(JoinCycle, OneEntryForEachPartLeft) {
 TEST(JoinCycle, EntriesSurviveThePlanFile) {
     for (const WorldCycle& cycle : WorldCycles()) {
         for (const TypedEntry& entry : JoinCycle({&cycle, DateToDayNumber(1, 1, 2026)})) {
-            const std::optional<TypedEntry> read = TypedEntry::fromFields(entry.toFields(), 0);
-            ASSERT_TRUE(read) << cycle.cliName;
-            EXPECT_EQ(*read, entry) << cycle.cliName;
+            EXPECT_EQ(ReadEntry(WriteEntry(entry), 0), entry) << cycle.cliName;
         }
     }
 }

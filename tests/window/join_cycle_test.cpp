@@ -33,11 +33,11 @@ TEST_F(JoinCycleTest, TheMenuCommandAddsTheCyclesEntries) {
     EXPECT_EQ(dialogs.joinProposals[0].startMinutes, 7 * 60);
     const StudyList& list = window->studyList();
     ASSERT_EQ(list.ListCount(), 2);
-    EXPECT_EQ(list.List(0, 1), "10/02/2025");
-    EXPECT_EQ(list.List(0, 2), "21:00");
-    EXPECT_EQ(list.List(0, 4), "נביאים");
-    EXPECT_EQ(list.List(1, 1), "15/02/2025");
-    EXPECT_EQ(list.List(1, 4), "כתובים");
+    EXPECT_EQ(list.entry(0).schedule.startDay, DateToDayNumber(10, 2, 2025));
+    EXPECT_EQ(list.entry(0).schedule.startMinutes, 21 * 60);
+    EXPECT_EQ(list.entry(0).book(), Book::Neviim);
+    EXPECT_EQ(list.entry(1).schedule.startDay, DateToDayNumber(15, 2, 2025));
+    EXPECT_EQ(list.entry(1).book(), Book::Ketuvim);
     EXPECT_EQ(window->NLst->ListCount(), 2);
     EXPECT_TRUE(window->CmdDo->isEnabled());
 
