@@ -92,6 +92,39 @@ TEST(JoinCycle, TheEntriesStudyWhatTheCycleStudiesEachDay) {
     }
 }
 
+// Joined in the second cycle after the listed one, the first line is what the cycles' public
+// calendars study that day (the dates worked out from the announced starts and the books'
+// public counts); 929 joined on the Thursday after a cycle's end starts the next on Sunday.
+TEST(JoinCycle, TwoCyclesOnTheFirstLineIsThePublicCalendars) {
+    struct Case {
+        const char* cycle;
+        int day, month, year;
+        int firstDay, firstMonth, firstYear;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"daf-yomi", 9, 11, 2034, 9, 11, 2034, "ברכות ב'"},
+        {"amud-yomi", 25, 9, 2053, 25, 9, 2053, "שבת ב' ע\"א"},
+        {"daf-weekly", 9, 2, 2109, 10, 2, 2109, "ברכות ג'"},
+        {"mishna-yomit", 10, 6, 2035, 10, 6, 2035, "יבמות י\"ד;ט' - ט\"ו;א'"},
+        {"mishna-yomit", 7, 4, 2038, 7, 4, 2038, "אהלות י';א'-ב'"},
+        {"perek-yomi", 29, 9, 2027, 29, 9, 2027, "אהלות י'"},
+        {"nach-yomi", 10, 3, 2029, 10, 3, 2029, "תהילים א'"},
+        {"929", 19, 5, 2026, 19, 5, 2026, "יהושע א'"},
+        {"929", 22, 3, 2029, 25, 3, 2029, "בראשית א'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.cycle << " from " << c.day << "/" << c.month << "/" << c.year);
+        const std::vector<TypedEntry> entries =
+            JoinCycle({FindWorldCycle(c.cycle), DateToDayNumber(c.day, c.month, c.year)});
+        ASSERT_FALSE(entries.empty());
+        const std::int32_t first = DateToDayNumber(c.firstDay, c.firstMonth, c.firstYear);
+        EXPECT_EQ(entries[0].schedule.startDay, first);
+        EXPECT_EQ(PortionOnDay(entries[0], first, PlanSettings{}), c.text);
+    }
+}
+
 // Joining Nach Yomi among the Nevi'im adds the Ketuvim from the cycle's first day in them; a
 // learner who joins among the Ketuvim gets them alone. Time, duration and review days are the
 // learner's; the cycle's own study days are never review days.

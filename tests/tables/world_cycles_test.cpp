@@ -56,10 +56,11 @@ TEST(WorldCycles, LengthsFollowTheBooksPaceAndWeekdays) {
     EXPECT_EQ(FindWorldCycle("daf yomi"), nullptr);
 }
 
-// The cycles' public calendars on sample days, before the listed start, inside it and cycles
-// after it. The dates come from the cycles' announced starts and the books' public counts: the
-// daily-folio dates from the tractate starts of the cycle of 2 March 2005 moved two and six
-// cycles on, the daily-mishnayot dates from the 4,192 mishnayot of the common editions.
+// The cycles' public calendars on sample days, before the listed start, inside it and in each
+// of the two cycles after it (further for some). The dates come from the cycles' announced
+// starts and the books' public counts: the daily-folio dates from the tractate starts of the
+// cycle of 2 March 2005 moved two and six cycles on, the daily-mishnayot dates from the 4,192
+// mishnayot of the common editions, the chapter cycles from the public chapter counts.
 TEST(WorldCycles, PublicCalendarsOnSampleDays) {
     struct Case {
         const char* cycle;
@@ -80,6 +81,8 @@ TEST(WorldCycles, PublicCalendarsOnSampleDays) {
         {"daf-yomi", 2, 3, 2005, CyclePlace{BavliFolio, 1, 1, 0}},
         {"daf-yomi", 5, 5, 2007, CyclePlace{BavliFolio, 14, 1, 0}},
         {"daf-yomi", 4, 12, 2056, CyclePlace{BavliFolio, 37, 1, 0}},
+        {"daf-yomi", 8, 11, 2034, CyclePlace{BavliFolio, 37, 72, 0}},
+        {"daf-yomi", 9, 11, 2034, CyclePlace{BavliFolio, 1, 1, 0}},
         // Amud Yomi: ברכות ב' ע"א, then ב' ע"ב; the 125 sides of ברכות, then שבת.
         {"amud-yomi", 16, 10, 2023, CyclePlace{BavliPageSide, 1, 1, 0}},
         {"amud-yomi", 17, 10, 2023, CyclePlace{BavliPageSide, 1, 2, 0}},
@@ -87,6 +90,8 @@ TEST(WorldCycles, PublicCalendarsOnSampleDays) {
         {"amud-yomi", 18, 2, 2024, CyclePlace{BavliPageSide, 2, 1, 0}},
         {"amud-yomi", 15, 10, 2023, CyclePlace{BavliPageSide, 37, 143, 0}},
         {"amud-yomi", 4, 8, 2038, CyclePlace{BavliPageSide, 1, 1, 0}},
+        {"amud-yomi", 23, 5, 2053, CyclePlace{BavliPageSide, 1, 1, 0}},
+        {"amud-yomi", 25, 9, 2053, CyclePlace{BavliPageSide, 2, 1, 0}},
         // Daf Weekly: Sundays only.
         {"daf-weekly", 6, 3, 2005, CyclePlace{BavliFolio, 1, 1, 0}},
         {"daf-weekly", 7, 3, 2005, none},
@@ -94,6 +99,8 @@ TEST(WorldCycles, PublicCalendarsOnSampleDays) {
         {"daf-weekly", 27, 2, 2005, CyclePlace{BavliFolio, 37, 72, 0}},
         {"daf-weekly", 11, 2, 2057, CyclePlace{BavliFolio, 37, 72, 0}},
         {"daf-weekly", 18, 2, 2057, CyclePlace{BavliFolio, 1, 1, 0}},
+        {"daf-weekly", 3, 2, 2109, CyclePlace{BavliFolio, 1, 1, 0}},
+        {"daf-weekly", 10, 2, 2109, CyclePlace{BavliFolio, 1, 2, 0}},
         // Mishna Yomit: two a day from ברכות א':א'. יבמות begins on day 668; the nine mishnayot
         // of יבמות 14 and the sixteen of אהלות 9 decide the days after them.
         {"mishna-yomit", 25, 12, 2021, CyclePlace{Mishna, 1, 1, 1}},
@@ -106,12 +113,21 @@ TEST(WorldCycles, PublicCalendarsOnSampleDays) {
         {"mishna-yomit", 17, 11, 2026, CyclePlace{Mishna, 53, 18, 10}},
         {"mishna-yomit", 24, 12, 2021, CyclePlace{Mishna, 63, 3, 11}},
         {"mishna-yomit", 21, 9, 2027, CyclePlace{Mishna, 1, 1, 1}},
+        {"mishna-yomit", 17, 6, 2033, CyclePlace{Mishna, 1, 1, 1}},
+        {"mishna-yomit", 10, 6, 2035, CyclePlace{Mishna, 24, 14, 9}},
+        {"mishna-yomit", 6, 4, 2038, CyclePlace{Mishna, 53, 9, 15}},
+        {"mishna-yomit", 7, 4, 2038, CyclePlace{Mishna, 53, 10, 1}},
+        {"mishna-yomit", 13, 3, 2039, CyclePlace{Mishna, 63, 3, 11}},
         // Perek Yomi: the nine chapters of ברכות, then פאה; 525 days a cycle.
         {"perek-yomi", 2, 9, 2023, CyclePlace{MishnaChapter, 1, 1, 0}},
         {"perek-yomi", 10, 9, 2023, CyclePlace{MishnaChapter, 1, 9, 0}},
         {"perek-yomi", 11, 9, 2023, CyclePlace{MishnaChapter, 2, 1, 0}},
         {"perek-yomi", 7, 2, 2025, CyclePlace{MishnaChapter, 63, 3, 0}},
         {"perek-yomi", 8, 2, 2025, CyclePlace{MishnaChapter, 1, 1, 0}},
+        {"perek-yomi", 18, 7, 2026, CyclePlace{MishnaChapter, 1, 1, 0}},
+        {"perek-yomi", 27, 7, 2026, CyclePlace{MishnaChapter, 2, 1, 0}},
+        {"perek-yomi", 29, 9, 2027, CyclePlace{MishnaChapter, 53, 10, 0}},
+        {"perek-yomi", 24, 12, 2027, CyclePlace{MishnaChapter, 63, 3, 0}},
         // Nach Yomi: the Nevi'im from יהושע, the Ketuvim from תהילים after 380 days.
         {"nach-yomi", 1, 2, 2024, CyclePlace{NeviimChapter, 1, 1, 0}},
         {"nach-yomi", 24, 2, 2024, CyclePlace{NeviimChapter, 1, 24, 0}},
@@ -119,6 +135,9 @@ TEST(WorldCycles, PublicCalendarsOnSampleDays) {
         {"nach-yomi", 15, 2, 2025, CyclePlace{KetuvimChapter, 1, 1, 0}},
         {"nach-yomi", 11, 2, 2026, CyclePlace{KetuvimChapter, 13, 36, 0}},
         {"nach-yomi", 12, 2, 2026, CyclePlace{NeviimChapter, 1, 1, 0}},
+        {"nach-yomi", 24, 2, 2028, CyclePlace{NeviimChapter, 1, 1, 0}},
+        {"nach-yomi", 10, 3, 2029, CyclePlace{KetuvimChapter, 1, 1, 0}},
+        {"nach-yomi", 6, 3, 2030, CyclePlace{KetuvimChapter, 13, 36, 0}},
         // 929: Sunday to Thursday. The first cycle began on 21 December 2014; the second ended
         // with דברי הימים ב' ל"ו on Wednesday 2 February 2022, and the third began on the Sunday.
         {"929", 21, 12, 2014, CyclePlace{TorahChapter, 1, 1, 0}},
@@ -131,6 +150,11 @@ TEST(WorldCycles, PublicCalendarsOnSampleDays) {
         {"929", 2, 2, 2022, CyclePlace{KetuvimChapter, 13, 36, 0}},
         {"929", 3, 2, 2022, none},
         {"929", 6, 2, 2022, CyclePlace{TorahChapter, 1, 1, 0}},
+        {"929", 31, 8, 2025, CyclePlace{TorahChapter, 1, 1, 0}},
+        {"929", 19, 5, 2026, CyclePlace{NeviimChapter, 1, 1, 0}},
+        {"929", 2, 11, 2027, CyclePlace{KetuvimChapter, 1, 1, 0}},
+        {"929", 21, 3, 2029, CyclePlace{KetuvimChapter, 13, 36, 0}},
+        {"929", 22, 3, 2029, none},
     };
     for (const Case& c : cases) {
         const std::int32_t day = DateToDayNumber(c.day, c.month, c.year);
