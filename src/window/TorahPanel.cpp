@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace darvona {
 
 namespace {
@@ -108,10 +110,13 @@ void TorahPanel::applyLanguage(bool english) {
         english);
 }
 
+// Versions that know no week's portion read such an entry as a start at the place shown, which
+// they refuse with no amount: the week's portion keeps at least one verse a day there.
 BookEntry TorahPanel::entry() const {
-    return TorahEntry{position(CmbSeferTora),  position(CmbPerekTora), position(CmbPasukTora),
-                      amountValue(TxtTora),    optionCode(OptTora),    position(CmbToraParasha),
-                      optionCode(OptPerekTora)};
+    const int amount = weekPortion() ? std::max(1, amountValue(TxtTora)) : amountValue(TxtTora);
+    return TorahEntry{
+        position(CmbSeferTora), position(CmbPerekTora),   position(CmbPasukTora),  amount,
+        optionCode(OptTora),    position(CmbToraParasha), optionCode(OptPerekTora)};
 }
 
 // The option and the unit go back to the chapter's first verse, so the place comes after them;

@@ -1,5 +1,7 @@
 #include "WindowFixture.h"
 
+#include "calendar/GregorianCalendar.h"
+#include "format/EntryCodec.h"
 #include "listcontrol/NewListBox.h"
 #include "tables/HalachaTables.h"
 #include "tables/MishnaTables.h"
@@ -231,6 +233,15 @@ TEST_F(BookPanelsTest, TheWeeksPortion) {
     EXPECT_FALSE(window->CmdEndDate->isEnabled());
     EXPECT_EQ(window->FramEndDate->toolTip(), QStringLiteral("בפרשת השבוע - החישוב לא זמין"));
     EXPECT_TRUE(std::get<TorahEntry>(panel(3).entry()).weekPortion());
+    // A version without the week's portion reads it as a start at the place shown: a place and
+    // an amount it accepts, though the amount box is empty.
+    TypedEntry week;
+    week.schedule.startDay = DateToDayNumber(1, 1, 2027);
+    week.values = panel(3).entry();
+    const StudyEntry stored = WriteEntry(week);
+    StudyEntry older = stored;
+    older.setField(9, "1");
+    EXPECT_NO_THROW(ReadEntry(older, 0)) << stored.field(5) << "|" << stored.field(8);
     control<QRadioButton>("OptTora(0)")->click();
     EXPECT_TRUE(control<QComboBox>("CmbSeferTora")->isEnabled());
     EXPECT_TRUE(window->CmdEndDate->isEnabled());
