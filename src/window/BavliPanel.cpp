@@ -30,11 +30,14 @@ BavliPanel::BavliPanel(QWidget* parent) : BookPanel(Book::Bavli, parent) {
     auto* grid = new QGridLayout(this);
     makeOptionGroup(OptBavli, "OptBavli", this, [this](int i) { OptBavli_Click(i); });
     OptBavli[0]->setChecked(true);
-    // The two limits side by side, the daily folio last.
-    auto* options = new QHBoxLayout;
-    for (QRadioButton* option : {OptBavli[0], OptBavli[1], OptBavli[3], OptBavli[2]})
-        options->addWidget(option);
-    options->addStretch();
+    // Two rows, so that the panel is no wider than the others: the start and the tractate
+    // limit, then the daily folio and the order limit, each limit above or below the other.
+    auto* options = new QGridLayout;
+    options->addWidget(OptBavli[0], 0, 0);
+    options->addWidget(OptBavli[1], 0, 1);
+    options->addWidget(OptBavli[2], 1, 0);
+    options->addWidget(OptBavli[3], 1, 1);
+    options->setColumnStretch(2, 1);
     grid->addLayout(options, 0, 0, 1, 2);
 
     LblCptBavliMas = makeControl<QLabel>("LblCptBavliMas");

@@ -62,7 +62,7 @@ QWidget* MainWindow::createPanelArea() {
         });
         connect(panel, &BookPanel::plannerAvailabilityChanged, this, [this, panel] {
             if (panel == chosenPanel())
-                showPlannerAvailability(*panel);
+                showPlannerAvailability();
         });
     }
     connect(m_bavli, &BavliPanel::dailyCycleChosen, this, &MainWindow::dailyCycleChosen);
@@ -105,13 +105,14 @@ void MainWindow::LstSfarim_Click() {
     CmdAdd->setEnabled(chosen && chosen->addAllowed());
 }
 
-void MainWindow::showPlannerAvailability(const BookPanel& panel) {
-    const bool enabled = panel.plannerAvailable();
+void MainWindow::showPlannerAvailability() {
+    const BookPanel* shown = chosenPanel();
+    const bool enabled = !shown || shown->plannerAvailable();
     for (QWidget* control :
          std::initializer_list<QWidget*>{TxtEndDate, CmdEndDate, OptEndDate[0], OptEndDate[1],
                                          TxtEndDatePercent, TxtEndDateDays, LblEndDate})
         control->setEnabled(enabled);
-    const BookPanel::Refusal refusal = panel.plannerRefusal();
+    const BookPanel::Refusal refusal = shown ? shown->plannerRefusal() : BookPanel::Refusal{};
     applyToolTips({enabled ? Caption{FramEndDate, "חישוב כמות הלימוד לפי תאריך הסיום",
                                      "The amount per day that finishes by the end date"}
                            : Caption{FramEndDate, refusal.hebrew, refusal.english}},
@@ -121,8 +122,7 @@ void MainWindow::showPlannerAvailability(const BookPanel& panel) {
 // The daily folio is studied every day, so the weekdays are ticked and locked; its tractate and
 // folio follow from the start date, and the end date is the cycle's last day.
 void MainWindow::dailyCycleChosen(bool chosen) {
-    if (const BookPanel* shown = chosenPanel())
-        showPlannerAvailability(*shown);
+    showPlannerAvailability();
     for (QCheckBox* day : ChkDays)
         day->setEnabled(!chosen);
     LblDays->setEnabled(!chosen);

@@ -42,10 +42,10 @@ class BookPanel : public QGroupBox {
     virtual bool plannerAvailable() const { return true; }
     // Why it cannot, in both languages, for the planner's tooltip; asked only while it cannot.
     struct Refusal {
-        const char* hebrew;
-        const char* english;
+        const char* hebrew = "";
+        const char* english = "";
     };
-    virtual Refusal plannerRefusal() const { return {"", ""}; }
+    virtual Refusal plannerRefusal() const { return {}; }
 
   signals:
     void addAllowedChanged(bool allowed);

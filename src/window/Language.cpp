@@ -202,8 +202,7 @@ void MainWindow::applyLanguageToolTips(bool english) {
         day->setToolTip(LblDays->toolTip());
     for (QCheckBox* day : ChkReviewDays)
         day->setToolTip(LblReviewDays->toolTip());
-    const BookPanel* shown = chosenPanel();
-    setEndDateGroupEnabled(!shown || shown->plannerAvailable());
+    showPlannerAvailability();
 }
 
 void MainWindow::applyLanguageFonts(bool english) {

@@ -274,8 +274,9 @@ class MainWindow : public QMainWindow {
     void refitAfterTextChange();
     void normaliseTimeInputs();
 
-    // The end-date planner's controls follow whether it can plan the panel's entry.
-    void showPlannerAvailability(const BookPanel& panel);
+    // The end-date planner's controls follow whether it can plan the entry of the panel shown;
+    // its tooltip, in the interface language, tells why not.
+    void showPlannerAvailability();
     // The weekdays, the end date and the planner follow the Talmud panel's daily folio.
     void dailyCycleChosen(bool chosen);
     void checkTimeBox(QLineEdit* box, MinuteScrollBar* bar, QLabel* check);
