@@ -25,10 +25,10 @@ class ScriptedDialogs : public UserDialogs {
     std::deque<QString> files; // none left means cancel
     std::vector<Box> boxes;
     std::vector<QUrl> urls;
-    bool urlsOpen = true;               // whether the desktop has a program for the files
-    QStringList folders;                // the folder each file dialog opened in
-    std::function<void()> onFileDialog; // runs while a file dialog would be open
-    std::function<void()> onMessage;    // runs while a message box would be open
+    bool urlsOpen = true;                         // whether the desktop has a program for the files
+    QStringList folders;                          // the folder each file dialog opened in
+    std::function<void()> onFileDialog;           // runs while a file dialog would be open
+    std::function<void()> onMessage;              // runs while a message box would be open
     std::deque<std::optional<JoinRequest>> joins; // none left means cancel
     std::vector<JoinRequest> joinProposals;
 
