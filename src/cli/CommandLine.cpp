@@ -6,6 +6,8 @@
 #include "print/PdfFormat.h"
 #include "text/NumberText.h"
 
+#include <vector>
+
 namespace darvona::cli {
 
 namespace {
@@ -111,6 +113,33 @@ std::optional<GenerateCommand> ParseGenerate(std::span<const std::string_view> a
     return command;
 }
 
+// join PLAN CYCLE, then each option once, in any order.
+std::optional<JoinCommand> ParseJoin(std::span<const std::string_view> args) {
+    JoinCommand command;
+    std::vector<std::string_view> names;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        std::optional<std::string>* target = arg == "--from"       ? &command.from
+                                             : arg == "--time"     ? &command.time
+                                             : arg == "--duration" ? &command.duration
+                                                                   : nullptr;
+        if (target != nullptr) {
+            if (*target || i + 1 == args.size())
+                return std::nullopt;
+            *target = std::string(args[++i]);
+        } else if (isPlanPath(arg)) {
+            names.push_back(arg);
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (names.size() != 2)
+        return std::nullopt;
+    command.plan = std::string(names[0]);
+    command.cycle = std::string(names[1]);
+    return command;
+}
+
 } // namespace
 
 std::optional<CommandLine> ParseCommandLine(std::span<const std::string_view> args) {
@@ -127,6 +156,10 @@ std::optional<CommandLine> ParseCommandLine(std::span<const std::string_view> ar
         line.plan = ParsePlan(args);
         return line.plan ? std::optional(line) : std::nullopt;
     }
+    if (!args.empty() && args[0] == "join") {
+        line.join = ParseJoin(args);
+        return line.join ? std::optional(line) : std::nullopt;
+    }
     if (args.empty() || args[0] != "generate")
         return std::nullopt;
     line.generate = ParseGenerate(args);
@@ -138,6 +171,8 @@ std::string_view UsageText() {
            "           [--from D/M/YYYY] [--to D/M/YYYY]\n"
            "           [--layout month|agenda] [--paper a4|letter]\n"
            "       darvona-cli plan PLAN.lst --entry N --until D/M/YYYY [--percent P | --days D]\n"
+           "       darvona-cli join PLAN.lst CYCLE [--from D/M/YYYY] [--time HH:MM]\n"
+           "                        [--duration HH:MM]\n"
            "       darvona-cli --help\n"
            "       darvona-cli --version\n"
            "\n"
@@ -169,6 +204,14 @@ std::string_view UsageText() {
            "--days at most D days; otherwise the amount is one more. A second line gives the\n"
            "entry's last study day at that amount. When the entry has fewer units than study\n"
            "days it prints 1 and notes on standard error that the entry finishes early.\n"
+           "\n"
+           "join: adds to PLAN.lst (a new plan when there is none) the entries that study with\n"
+           "the world cycle CYCLE: daf-yomi, amud-yomi, daf-weekly, mishna-yomit, perek-yomi,\n"
+           "nach-yomi or 929. The first entry starts on the cycle's first study day on or after\n"
+           "--from (default today) with what the cycle studies that day, at the cycle's pace\n"
+           "and weekdays, to the cycle's end; a cycle of several books adds one entry for each\n"
+           "book left, from the cycle's first day in it. --time and --duration set the study\n"
+           "time (default 07:00 and 00:30). Prints one line for each entry added.\n"
            "\n"
            "Exit status: 0 done, 1 an error (one line on standard error), 2 wrong usage.\n";
 }

@@ -121,6 +121,10 @@ constexpr auto kErrorTexts = std::to_array<ErrorText>({
      "is \"{1}\", which names a study day of the entry as a review day"},
     {ErrorCode::EntryFieldExtraParts, "הוא \"{1}\": הוא מכיל {2} מספרים מופרדים בפסיק, לא יותר.",
      "is \"{1}\": it holds {2} numbers joined by \",\", no more"},
+    {ErrorCode::EntryMishnaMoved,
+     "הוא \"{1}\", משנה שאינה במהדורות המקובלות; הלימוד מתחיל במשנה שאחריה, \"{2}\".",
+     "is \"{1}\", a mishna the common editions do not have; the study starts at the one after "
+     "it, \"{2}\""},
     {ErrorCode::EntryValueUnknown, "הוא {1}, ערך שגרסה זו אינה מכירה; הוא נקרא כ-{2}.",
      "is {1}, which this version does not know; it is read as {2}"},
     {ErrorCode::EntryCutShort,

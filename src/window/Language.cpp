@@ -71,6 +71,7 @@ void MainWindow::applyLanguageTexts(bool english) {
             {MnuSaveAs, "שמירת הגדרות &בשם...", "Save definitions &as..."},
             {MnuDo, "י&צירת לוח", "&Create schedule"},
             {MnuPrint, "ה&דפסה…", "&Print…"},
+            {MnuJoin, "&הצטרף למחזור", "&Join a cycle"},
             {CmdDo, "&יצירת לוח", "Create &schedule"},
             {MnuExit, "&יציאה", "E&xit"},
             {CmdExit, "י&ציאה", "E&xit"},

@@ -141,6 +141,7 @@ class MainWindow : public QMainWindow {
     QAction* MnuSaveAs = nullptr;
     QAction* MnuDo = nullptr;
     QAction* MnuPrint = nullptr;
+    QAction* MnuJoin = nullptr;
     QAction* MnuExit = nullptr;
     QMenu* MnuHelp = nullptr;
     QAction* MnuOpenHelp = nullptr;
@@ -207,6 +208,9 @@ class MainWindow : public QMainWindow {
     void fitToContent(const QSize& keep);
     void refitAfterTextChange();
 
+    // The end-date planner's controls follow whether it can plan the entry of the panel shown;
+    // its tooltip, in the interface language, tells why not.
+    void showPlannerAvailability();
     // The weekdays, the end date and the planner follow the Talmud panel's daily folio.
     void dailyCycleChosen(bool chosen);
     TypedEntry composeEntry() const;

@@ -60,6 +60,7 @@ void MainWindow::createMenus() {
     MnuFile->addMenu(m_recentPlans);
     MnuDo = MnuFile->addAction(QString());
     MnuPrint = MnuFile->addAction(QString());
+    MnuJoin = MnuFile->addAction(QString());
     MnuFile->addSeparator();
     MnuExit = MnuFile->addAction(QString());
     m_editMenu = new EditMenu(m_history->stack(), this);
@@ -84,6 +85,7 @@ void MainWindow::createMenus() {
     MnuSaveAs->setObjectName(QStringLiteral("MnuSaveAs"));
     MnuDo->setObjectName(QStringLiteral("MnuDo"));
     MnuPrint->setObjectName(QStringLiteral("MnuPrint"));
+    MnuJoin->setObjectName(QStringLiteral("MnuJoin"));
     MnuExit->setObjectName(QStringLiteral("MnuExit"));
     MnuOpenHelp->setObjectName(QStringLiteral("MnuOpenHelp"));
     MnuAbout->setObjectName(QStringLiteral("MnuAbout"));
