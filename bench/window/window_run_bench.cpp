@@ -50,6 +50,7 @@ class RunAnswers : public UserDialogs {
     QString saveFileName(const QString&, const QString&, const QString&) override { return m_file; }
     QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
     bool openUrl(const QUrl&) override { return true; }
+    std::optional<JoinRequest> joinCycle(const JoinRequest&, bool) override { return {}; }
 
   private:
     QString m_file;

@@ -16,6 +16,11 @@ void HishuvTora(CalcContext& ctx, const StudySchedule& when, int StartSefer, int
                 int StartPasuk, int PsukimPDay, int EndSefer, int EndPerek, int EndPasuk,
                 int Parasha);
 
+// In each week the portion read on its Sabbath (in the Land of Israel or outside it, by the
+// plan), divided evenly by verses over the week's study days, to the end of the yearly reading
+// cycle the entry starts in.
+void HishuvParashatHashavua(CalcContext& ctx, const StudySchedule& when);
+
 void HishuvNeviim(CalcContext& ctx, const StudySchedule& when, int StartSefer, int StartPerek,
                   int StartPasuk, int PsukimPDay, int EndSefer);
 void HishuvKtuvim(CalcContext& ctx, const StudySchedule& when, int StartSefer, int StartPerek,

@@ -28,8 +28,9 @@ class ChinuchTexts : public UnitTexts {
         appendNamedMitzva(line, first);
     }
 
-    // With the names the span is told portion by portion, each portion it enters named before
-    // its first mitzva: "מצוה (בא) כ"ב - כ"ג, (בשלח) כ"ד, (יתרו) כ"ה - כ"ו".
+    // With the names the span is told portion by portion, each part named before its first
+    // mitzva, also the part that goes on with a portion begun on an earlier day:
+    // "מצוה (בא) כ"ב - כ"ג, (בשלח) כ"ד, (יתרו) כ"ה - כ"ו".
     void endText(std::string& line, UnitPos first, UnitPos last, bool) override {
         if (!m_withNames) {
             line += " - ";
@@ -71,19 +72,17 @@ class ChinuchTexts : public UnitTexts {
         return ChinuchMitzvot(portion(pos.group)).first + pos.unit - 1;
     }
 
-    void appendNamedMitzva(std::string& line, UnitPos pos) {
-        if (m_withNames && pos.group != m_namedGroup) {
+    void appendNamedMitzva(std::string& line, UnitPos pos) const {
+        if (m_withNames) {
             line += '(';
             line += ChinuchPortionName(portion(pos.group));
             line += ") ";
-            m_namedGroup = pos.group;
         }
         appendNumeral(line, mitzva(pos));
     }
 
     int m_firstPortion;
     bool m_withNames;
-    int m_namedGroup = -1;
 };
 
 } // namespace

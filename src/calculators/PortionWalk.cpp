@@ -38,7 +38,7 @@ bool PortionWalk::isReviewDay(std::int32_t day) const {
 
 // The next day of the weekday mask that is not kept free; a mask without any study day leaves
 // the portion on the seventh day after, so the walk still ends.
-std::int32_t PortionWalk::nextStudyDay(std::int32_t from) const {
+std::int32_t PortionWalk::studyDayFrom(std::int32_t from) const {
     std::int32_t day = from;
     for (int freeDays = 0; freeDays < kLongestFreeRun; ++freeDays) {
         for (int advance = 0; advance < 7 && !m_when.studiesOn(WeekdayOf(day)); ++advance)
@@ -51,11 +51,14 @@ std::int32_t PortionWalk::nextStudyDay(std::int32_t from) const {
 }
 
 void PortionWalk::seekStudyDay() {
-    m_dayNumber = nextStudyDay(m_dayNumber);
+    m_dayNumber = studyDayFrom(m_dayNumber);
 }
 
 std::optional<std::int32_t> PortionWalk::reviewDayBeforeStudy() {
-    const std::int32_t study = nextStudyDay(m_dayNumber);
+    return reviewDayBefore(studyDayFrom(m_dayNumber));
+}
+
+std::optional<std::int32_t> PortionWalk::reviewDayBefore(std::int32_t study) {
     for (std::int32_t day = m_dayNumber; day < study && day <= kLastDayNumber; ++day) {
         if (isReviewDay(day)) {
             m_dayNumber = day + 1;

@@ -49,6 +49,10 @@ class PortionWalk {
     // The next review day before the next study day, the walk moving past it; no value when the
     // study day comes first. Review days kept free for a festival do not count.
     std::optional<std::int32_t> reviewDayBeforeStudy();
+    // The same before `day`, a later study day: with no review day left the walk is at `day`.
+    std::optional<std::int32_t> reviewDayBefore(std::int32_t day);
+    // The first study day on or after `day`.
+    std::int32_t studyDayFrom(std::int32_t day) const;
     // The first review day after the last study day, for what was studied since the last review.
     std::optional<std::int32_t> reviewDayAfterStudy() const;
     // Starts a review line dated `day`, at the entry's time; the caller writes the span into it,
@@ -69,7 +73,6 @@ class PortionWalk {
   private:
     bool keptFree(std::int32_t day) const;
     bool isReviewDay(std::int32_t day) const;
-    std::int32_t nextStudyDay(std::int32_t from) const;
     void seekStudyDay();
     void keep(std::int32_t day, LineKind kind, std::string_view text);
 

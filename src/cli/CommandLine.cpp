@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace darvona::cli {
 
@@ -218,6 +219,33 @@ std::optional<ReplanCommand> ParseReplan(std::span<const std::string_view> args)
     return command;
 }
 
+// join PLAN CYCLE, then each option once, in any order.
+std::optional<JoinCommand> ParseJoin(std::span<const std::string_view> args) {
+    JoinCommand command;
+    std::vector<std::string_view> names;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        std::optional<std::string>* target = arg == "--from"       ? &command.from
+                                             : arg == "--time"     ? &command.time
+                                             : arg == "--duration" ? &command.duration
+                                                                   : nullptr;
+        if (target != nullptr) {
+            if (*target || i + 1 == args.size())
+                return std::nullopt;
+            *target = std::string(args[++i]);
+        } else if (isPlanPath(arg)) {
+            names.push_back(arg);
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (names.size() != 2)
+        return std::nullopt;
+    command.plan = std::string(names[0]);
+    command.cycle = std::string(names[1]);
+    return command;
+}
+
 } // namespace
 
 std::optional<CommandLine> ParseCommandLine(std::span<const std::string_view> args) {
@@ -246,6 +274,10 @@ std::optional<CommandLine> ParseCommandLine(std::span<const std::string_view> ar
         line.replan = ParseReplan(args);
         return line.replan ? std::optional(line) : std::nullopt;
     }
+    if (!args.empty() && args[0] == "join") {
+        line.join = ParseJoin(args);
+        return line.join ? std::optional(line) : std::nullopt;
+    }
     if (args.empty() || args[0] != "generate")
         return std::nullopt;
     line.generate = ParseGenerate(args);
@@ -261,6 +293,8 @@ std::string_view UsageText() {
            "       darvona-cli done PLAN.lst --entry N [--through DATE | --clear]\n"
            "       darvona-cli replan PLAN.lst --entry N [--from DATE] (--keep-pace |\n"
            "                          --until DATE [--percent P | --days D])\n"
+           "       darvona-cli join PLAN.lst CYCLE [--from D/M/YYYY] [--time HH:MM]\n"
+           "                        [--duration HH:MM]\n"
            "       darvona-cli --help\n"
            "       darvona-cli --version\n"
            "\n"
@@ -322,6 +356,14 @@ std::string_view UsageText() {
            "its UID from day to day, and a changed one carries a higher SEQUENCE. An imported\n"
            "file updates the events that still exist; days dropped by re-planning stay there\n"
            "until removed by hand.\n"
+           "\n"
+           "join: adds to PLAN.lst (a new plan when there is none) the entries that study with\n"
+           "the world cycle CYCLE: daf-yomi, amud-yomi, daf-weekly, mishna-yomit, perek-yomi,\n"
+           "nach-yomi or 929. The first entry starts on the cycle's first study day on or after\n"
+           "--from (default today) with what the cycle studies that day, at the cycle's pace\n"
+           "and weekdays, to the cycle's end; a cycle of several books adds one entry for each\n"
+           "book left, from the cycle's first day in it. --time and --duration set the study\n"
+           "time (default 07:00 and 00:30). Prints one line for each entry added.\n"
            "\n"
            "Examples:\n"
            "  darvona-cli today plan.lst --date 10/1/2027 --json\n"

@@ -57,6 +57,16 @@ struct ReplanCommand {
     std::optional<Tolerance> tolerance;
 };
 
+// Adds the entries that study with a world cycle to the plan (made when missing). The texts
+// are checked when the command runs.
+struct JoinCommand {
+    std::filesystem::path plan;
+    std::string cycle;                   // its command-line name
+    std::optional<std::string> from;     // D/M/YYYY; today when not given
+    std::optional<std::string> time;     // HH:MM
+    std::optional<std::string> duration; // HH:MM
+};
+
 struct CommandLine {
     bool help = false;
     bool version = false;
@@ -65,6 +75,7 @@ struct CommandLine {
     std::optional<TodayCommand> today;
     std::optional<DoneCommand> done;
     std::optional<ReplanCommand> replan;
+    std::optional<JoinCommand> join;
 };
 
 // No value when the arguments are not a valid use of the tool. The formats registered by then

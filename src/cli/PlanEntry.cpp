@@ -34,6 +34,15 @@ PlanReading ReadEntry(const PlanCommand& command) {
     return {entry, list.settings().outsideIsrael, std::move(notes)};
 }
 
+// Why an entry without a count has no amount: the week's Torah portion follows the calendar,
+// other such entries study nothing.
+std::string NothingToPlan(const TypedEntry& entry) {
+    const auto* torah = std::get_if<TorahEntry>(&entry.values);
+    if (torah && torah->weekPortion())
+        return "follows the week's Torah portion, so it has no amount to plan";
+    return "schedules nothing, so it has nothing to plan";
+}
+
 } // namespace
 
 PlannedAmount PlanEntry(const PlanCommand& command) {
@@ -64,7 +73,7 @@ PlannedAmount PlanEntry(const PlanCommand& command) {
         Fail(command, "finishing by " + command.until + " takes more than " +
                           std::to_string(kLargestAmount) + " units a day");
     case EndDateOutcome::NothingToCount:
-        Fail(command, "(" + book + ") schedules nothing, so it has nothing to plan");
+        Fail(command, "(" + book + ") " + NothingToPlan(request.entry));
     case EndDateOutcome::InvalidStartDate:
     case EndDateOutcome::InvalidEndDate:
     case EndDateOutcome::Declined:

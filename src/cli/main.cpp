@@ -1,4 +1,5 @@
 #include "cli/CommandLine.h"
+#include "cli/JoinPlan.h"
 #include "cli/LivingCommands.h"
 #include "cli/OutputStreams.h"
 #include "cli/PdfPrinter.h"
@@ -83,6 +84,15 @@ int main(int argc, char* argv[]) {
             PrintAnswer(std::string(cli::UsageText()));
         } else if (line->version) {
             PrintAnswer("Darvona " + std::string(ProgramVersion()) + "\n");
+        } else if (line->join) {
+            const cli::JoinedPlan joined = cli::JoinPlan(*line->join);
+            PrintNotes(joined.loadNotes);
+            if (joined.note)
+                std::cerr << "darvona-cli: " << *joined.note << '\n';
+            std::string added;
+            for (const std::string& entry : joined.added)
+                added += entry + '\n';
+            PrintAnswer(added);
         } else if (line->plan) {
             const cli::PlannedAmount planned = cli::PlanEntry(*line->plan);
             PrintNotes(planned.loadNotes);

@@ -56,7 +56,10 @@ enum class ErrorCode {
     EntryReviewOnStudyDay, // {1} the mask
     EntryFieldExtraParts,  // {1} the text, {2} the parts the field holds
     EntryNotIdentity,      // {1} the text
-    // A note, not an error: {1} the value, {2} the value read in its place.
+    // Notes, not errors. A start on a mishna the table no longer has: {1} the start point as
+    // stored, {2} as it is read. A value this version does not know: {1} the value, {2} the
+    // value read in its place.
+    EntryMishnaMoved,
     EntryValueUnknown,
 
     // Links between entries: {1} the entry (from 1) that follows, {2} what it follows.

@@ -15,6 +15,7 @@
 #include "text/Windows1255.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 namespace darvona {
@@ -86,7 +87,7 @@ BavliEntry ReadBavli(const FieldReader& r) {
     BavliEntry e;
     e.folios = r.numberOrZero(f::kUnit) != 0;
     e.option = r.choice(f::kOption, r.number(f::kOption), BavliEntry::kStartAt,
-                        BavliEntry::kDailyCycle, BavliEntry::kStartAt);
+                        BavliEntry::kLimitToOrder, BavliEntry::kStartAt);
     if (!e.schedules()) {
         e.tractate = r.numberOrZero(f::kTractate);
         e.position = r.numberOrZero(f::kPosition);
@@ -98,7 +99,9 @@ BavliEntry ReadBavli(const FieldReader& r) {
     const std::string tractates = "the " + Count(count, "tractates");
     e.tractate = r.position(f::kTractate, count, tractates);
     e.amount = r.amount(f::kAmount);
-    e.limit = r.limit(f::kLimit, count, tractates);
+    e.limit = e.option == BavliEntry::kLimitToOrder
+                  ? BavliOrderLastTractate(BavliOrderOf(e.tractate))
+                  : r.limit(f::kLimit, count, tractates);
     if (e.folios) {
         const int folios = BavliFolioCount(e.tractate);
         e.position =
@@ -111,13 +114,50 @@ BavliEntry ReadBavli(const FieldReader& r) {
     return e;
 }
 
+// A chapter that earlier versions gave more mishnayot than the table gives it now.
+struct ShrunkChapter {
+    int tractate;
+    int chapter;
+    int formerMishnayot;
+};
+
+// Earlier versions gave אהלות 9 a seventeenth mishna, which the common editions do not have.
+constexpr int kOholot = 53;
+constexpr std::array<ShrunkChapter, 1> kShrunkChapters{{{kOholot, 9, 17}}};
+
+bool Retired(int tractate, int chapter, int mishna) {
+    return std::any_of(kShrunkChapters.begin(), kShrunkChapters.end(), [&](const auto& shrunk) {
+        return shrunk.tractate == tractate && shrunk.chapter == chapter &&
+               mishna > MishnayotInChapter(tractate, chapter) && mishna <= shrunk.formerMishnayot;
+    });
+}
+
+// A plan saved with the earlier table may start on a mishna it no longer has: the study starts
+// at the mishna after the chapter's end, with a note naming the entry. Every other stored
+// position keeps its numbers.
+bool MoveRetiredStart(const FieldReader& r, MishnayotEntry& e) {
+    namespace f = fields::mishnayot;
+    if (!Retired(e.tractate, e.chapter, r.numberPartOrZero(f::kPoint, f::kMishnaPart)))
+        return false;
+    ++e.chapter;
+    e.mishna = 1;
+    // The limit part as it is stored, from its comma.
+    const std::string_view stored = r.text(f::kPoint);
+    const std::size_t limitAt = stored.find(',', stored.find(',') + 1);
+    const std::string_view limit =
+        limitAt == std::string_view::npos ? std::string_view{} : stored.substr(limitAt);
+    r.note(f::kPoint, ErrorCode::EntryMishnaMoved,
+           {std::string(stored), Number(e.chapter) + "," + Number(e.mishna) + std::string(limit)});
+    return true;
+}
+
 MishnayotEntry ReadMishnayot(const FieldReader& r) {
     namespace f = fields::mishnayot;
     MishnayotEntry e;
     e.unit = r.choice(f::kUnit, r.number(f::kUnit), MishnayotEntry::kByMishna,
                       MishnayotEntry::kByChapter, MishnayotEntry::kByMishna);
     // Empty (0) is kept as it was read.
-    e.option = r.choice(f::kOption, r.numberOrZero(f::kOption), 0, MishnayotEntry::kStartAt,
+    e.option = r.choice(f::kOption, r.numberOrZero(f::kOption), 0, MishnayotEntry::kLimitToOrder,
                         MishnayotEntry::kStartAt);
     r.refuseExtraParts(f::kPoint, f::kLimitPart);
     if (!e.schedules()) {
@@ -134,15 +174,17 @@ MishnayotEntry ReadMishnayot(const FieldReader& r) {
     const int chapters = MishnaChapterCount(e.tractate);
     e.chapter = r.positionPart(f::kPoint, f::kChapterPart, chapters,
                                "the tractate's " + Count(chapters, "chapters"));
-    if (e.unit == MishnayotEntry::kByMishna) {
+    if (e.unit != MishnayotEntry::kByMishna) {
+        e.mishna = r.numberPartOrZero(f::kPoint, f::kMishnaPart);
+    } else if (!MoveRetiredStart(r, e)) {
         const int mishnayot = MishnayotInChapter(e.tractate, e.chapter);
         e.mishna = r.positionPart(f::kPoint, f::kMishnaPart, mishnayot,
                                   "the " + Count(mishnayot, "mishnayot of chapter ") +
                                       std::to_string(e.chapter));
-    } else {
-        e.mishna = r.numberPartOrZero(f::kPoint, f::kMishnaPart);
     }
-    e.limit = r.limitPart(f::kPoint, f::kLimitPart, count, tractates);
+    e.limit = e.option == MishnayotEntry::kLimitToOrder
+                  ? MishnaOrderLastTractate(MishnaOrderOf(e.tractate))
+                  : r.limitPart(f::kPoint, f::kLimitPart, count, tractates);
     e.amount = r.amount(f::kAmount);
     return e;
 }
@@ -190,9 +232,10 @@ TorahEntry ReadTorah(const FieldReader& r) {
     e.unit = r.choice(f::kUnit, r.number(f::kUnit), TorahEntry::kVerses, TorahEntry::kAliyot,
                       TorahEntry::kVerses);
     e.option = r.choice(f::kOption, r.number(f::kOption), TorahEntry::kStartAt,
-                        TorahEntry::kLimitToPortion, TorahEntry::kStartAt);
+                        TorahEntry::kWeekPortion, TorahEntry::kStartAt);
     BiblePoint p;
-    if (!e.schedules()) {
+    // The week's portion follows the calendar: its start point and amount are unused.
+    if (!e.schedules() || e.weekPortion()) {
         p = ReadUncheckedBiblePoint(r);
         e.amount = r.numberOrZero(f::kAmount);
         e.portion = r.numberOrZero(f::kPortion);

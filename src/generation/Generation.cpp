@@ -4,6 +4,7 @@
 #include "calendar/GregorianCalendar.h"
 #include "generation/ResolvedStarts.h"
 #include "plan/EntryIdentity.h"
+#include "schedule/DisplayText.h"
 #include "tables/TorahPortions.h"
 
 #include <algorithm>
@@ -21,7 +22,9 @@ class Dispatch {
     void operator()(const TorahEntry& e) const {
         if (!e.schedules())
             return;
-        if (e.byPortion()) {
+        if (e.weekPortion()) {
+            HishuvParashatHashavua(m_ctx, m_when);
+        } else if (e.byPortion()) {
             const VersePoint start = PortionStart(e.book, e.portion);
             const VersePoint end = PortionEnd(e.book, e.portion);
             HishuvTora(m_ctx, m_when, e.book, start.chapter, start.verse, e.amount, e.book,
@@ -93,6 +96,19 @@ class Dispatch {
 
 void GenerateEntry(CalcContext& ctx, const TypedEntry& entry) {
     std::visit(Dispatch(ctx, entry.schedule), entry.values);
+}
+
+std::string PortionOnDay(const TypedEntry& entry, std::int32_t day, const PlanSettings& plan) {
+    LineStore store;
+    const RunContext run;
+    CalcContext ctx{store, run, plan, DayRange{day, day}};
+    GenerateEntry(ctx, entry);
+    const LineStore::Ordered& lines = store.ordered(false);
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].kind == LineKind::Study)
+            DisplayText(lines[i], false).appendTo(text);
+    return text;
 }
 
 namespace {

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace darvona {
 
@@ -29,6 +30,10 @@ std::optional<LineStore> GenerateLines(const StudyList& list, const RunContext& 
 std::optional<LineStore> GenerateDays(const StudyList& list, const DayRange& days,
                                       const RunContext& run = {},
                                       const std::function<bool(int)>& wanted = {});
+
+// What the entry studies on `day`, as a schedule shows it without the book's label; empty on a
+// day it does not study.
+std::string PortionOnDay(const TypedEntry& entry, std::int32_t day, const PlanSettings& plan);
 
 // One entry's lines into the context's store; a row that studies nothing, or an entry whose unit
 // or option has no calculator, adds none.

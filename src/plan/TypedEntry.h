@@ -24,6 +24,9 @@ struct BavliEntry {
     static constexpr int kStartAt = 1;
     static constexpr int kLimitToTractate = 2;
     static constexpr int kDailyCycle = 3;
+    // From the start to the end of the order that holds it. `limit` holds the order's last
+    // tractate, so that older versions, which know no such option, still walk the same days.
+    static constexpr int kLimitToOrder = 4;
 
     int tractate = 1;
     // A folio position (position p is folio p + 1: every tractate starts at folio 2) or a page
@@ -46,6 +49,9 @@ struct MishnayotEntry {
     // option: whether the window limited the entry to its tractate; `limit` holds the limit.
     static constexpr int kLimitToTractate = 1;
     static constexpr int kStartAt = 2;
+    // From the start to the end of the order that holds it. `limit` holds the order's last
+    // tractate, so that older versions, which know no such option, still walk the same days.
+    static constexpr int kLimitToOrder = 3;
 
     int tractate = 1;
     int chapter = 1;
@@ -87,6 +93,9 @@ struct TorahEntry {
     static constexpr int kStartAt = 1;
     static constexpr int kLimitToBook = 2;
     static constexpr int kLimitToPortion = 3;
+    // In each week the portion read on its Sabbath, by the plan's setting; the start point, the
+    // amount and the unit are unused.
+    static constexpr int kWeekPortion = 4;
     // unit; the third unit, aliyot, has no calculator.
     static constexpr int kVerses = 1;
     static constexpr int kChapters = 2;
@@ -100,7 +109,8 @@ struct TorahEntry {
     int portion = 1; // the weekly portion's position in its book
     int unit = kVerses;
 
-    bool schedules() const { return unit == kVerses || unit == kChapters; }
+    bool weekPortion() const { return option == kWeekPortion; }
+    bool schedules() const { return weekPortion() || unit == kVerses || unit == kChapters; }
     // Verses of one weekly portion, from its first verse.
     bool byPortion() const { return option == kLimitToPortion && unit == kVerses; }
     friend bool operator==(const TorahEntry&, const TorahEntry&) = default;

@@ -25,7 +25,7 @@ enum class EndDateOutcome {
     EndBeforeStart,   // message 3
     Declined,         // the user did not answer Yes to message 4: change nothing
     TooLarge,         // the amount would be more than kLargestAmount: message 5
-    NothingToCount,   // the entry schedules nothing (Torah aliyot): no message
+    NothingToCount,   // nothing to count (Torah aliyot, the week's portion): no message
 };
 
 // The amount boxes hold two digits.

@@ -85,7 +85,8 @@ struct UnitCount {
     }
 
     std::optional<int> operator()(const TorahEntry& e) const {
-        if (!e.schedules())
+        // The week's portion follows the calendar: it has no amount to plan.
+        if (!e.schedules() || e.weekPortion())
             return std::nullopt;
         if (e.byPortion())
             return torahPortionVerses(e.book, e.portion);

@@ -16,7 +16,7 @@ namespace darvona {
 // - Mishna Berura pages count every page side of every volume from the entry's one;
 // - Sefer HaChinuch counts mitzvot to the book's end, or the whole of the start portion.
 // No value for an entry that schedules nothing (Torah aliyot, the daily cycle by page sides, a
-// unit without a calculator).
+// unit without a calculator) or whose amount the calendar decides (the week's Torah portion).
 std::optional<int> CountStudyUnits(const BookEntry& entry);
 
 } // namespace darvona

@@ -144,6 +144,10 @@ constexpr auto kErrorTexts = std::to_array<ErrorText>({
     {ErrorCode::ReplanNoContinuation,
      "רשומה {1} אינה יכולה להתחיל באמצע (פרשה שלמה או מחזור יומי); יש לערוך אותה ידנית.",
      "entry {1} cannot start in the middle (a whole portion or the daily cycle); edit it by hand"},
+    {ErrorCode::EntryMishnaMoved,
+     "הוא \"{1}\", משנה שאינה במהדורות המקובלות; הלימוד מתחיל במשנה שאחריה, \"{2}\".",
+     "is \"{1}\", a mishna the common editions do not have; the study starts at the one after "
+     "it, \"{2}\""},
     {ErrorCode::EntryValueUnknown, "הוא {1}, ערך שגרסה זו אינה מכירה; הוא נקרא כ-{2}.",
      "is {1}, which this version does not know; it is read as {2}"},
     {ErrorCode::EntryCutShort,

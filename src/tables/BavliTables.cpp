@@ -28,6 +28,10 @@ constexpr std::string_view kPageSideCounts =
     "125,312,207,240,42,173,110,78,67,59,61,55,51,242,222,180,130,96,178,162,236,235,350,224,46,"
     "96,150,25,238,217,281,119,65,65,54,72,143";
 
+// The tractates of each order, in table order: ברכות alone of זרעים, שבת to חגיגה (with שקלים),
+// יבמות to קידושין, בבא קמא to הוריות, זבחים to the מעילה block, and נדה alone of טהרות.
+constexpr std::string_view kOrderSizes = "1,12,7,8,8,1";
+
 // One folio a day through the whole table; day number 732007 (2 March 2005) is cycle day 0.
 constexpr int kCycleLength = 2711;
 constexpr int kCycleAnchor = 37; // 732007 mod 2711
@@ -39,15 +43,26 @@ struct Bavli {
     std::vector<int> firstCycleDay;        // per tractate
     std::vector<unsigned char> dayToIndex; // per cycle day, the tractate's 0-based index
     int sideTotal = 0;
+    std::vector<int> orderOf;     // per tractate
+    std::vector<int> lastOfOrder; // per order
 };
+
+void placeOrders(Bavli& loaded) {
+    for (int size : readNumberList(kOrderSizes)) {
+        loaded.orderOf.insert(loaded.orderOf.end(), size,
+                              static_cast<int>(loaded.lastOfOrder.size()) + 1);
+        loaded.lastOfOrder.push_back(static_cast<int>(loaded.orderOf.size()));
+    }
+    if (loaded.orderOf.size() != loaded.names.size())
+        throw std::logic_error("the Bavli orders do not hold every tractate");
+}
 
 const Bavli& bavli() {
     static const Bavli table = [] {
-        Bavli loaded{readNameList(kNames),
-                     readNumberList(kFolioCounts),
-                     readNumberList(kPageSideCounts),
-                     {},
-                     {}};
+        Bavli loaded;
+        loaded.names = readNameList(kNames);
+        loaded.folios = readNumberList(kFolioCounts);
+        loaded.sides = readNumberList(kPageSideCounts);
         for (std::size_t t = 0; t < loaded.folios.size(); ++t) {
             loaded.sideTotal += loaded.sides[t];
             loaded.firstCycleDay.push_back(static_cast<int>(loaded.dayToIndex.size()));
@@ -56,6 +71,7 @@ const Bavli& bavli() {
         }
         if (loaded.dayToIndex.size() != kCycleLength)
             throw std::logic_error("the Bavli folio counts do not fill the daf-yomi cycle");
+        placeOrders(loaded);
         return loaded;
     }();
     return table;
@@ -93,6 +109,15 @@ int BavliFolioTotal() {
 
 int BavliPageSideTotal() {
     return bavli().sideTotal;
+}
+
+int BavliOrderOf(int tractate) {
+    return bavli().orderOf[tractateIndex(tractate)];
+}
+
+int BavliOrderLastTractate(int order) {
+    const std::vector<int>& last = bavli().lastOfOrder;
+    return last[tableIndex(order, last.size(), "Bavli order")];
 }
 
 int DafYomiCycleDay(std::int32_t N) {

@@ -15,6 +15,11 @@ int BavliLastFolio(int tractate); // folio count + 1: every tractate starts at f
 int BavliFolioTotal();            // 2,711, also the length of the daily-folio cycle
 int BavliPageSideTotal();         // 5,406
 
+// The order (1-6, named as the orders of the Mishna) that holds a tractate, and the last
+// tractate of an order.
+int BavliOrderOf(int tractate);
+int BavliOrderLastTractate(int order);
+
 // Cycle day 0 to 2710 of the date with day number N.
 int DafYomiCycleDay(std::int32_t N);
 

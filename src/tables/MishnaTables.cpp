@@ -15,8 +15,9 @@ struct MishnaOrder {
     std::string_view chapters;  // per tractate, the mishnayot of every chapter
 };
 
-// The printed division: יבמות 14 has four mishnayot (the two-brothers cases form one), which
-// gives the tractate 123; אהלות 9 has seventeen, which gives the tractate 135.
+// The division of the common editions, which the daily-mishnayot cycle counts (4,192 in all):
+// יבמות 14 has nine mishnayot, the cases of two brothers each a mishna of its own (128 for the
+// tractate); אהלות 9 has sixteen (134).
 constexpr std::array<MishnaOrder, 6> kOrders{{
     {"זרעים", "ברכות,פאה,דמאי,כלאים,שביעית,תרומות,מעשרות,מעשר שני,חלה,ערלה,בכורים",
      // ברכות
@@ -68,7 +69,7 @@ constexpr std::array<MishnaOrder, 6> kOrders{{
      "8,7,8"},
     {"נשים", "יבמות,כתובות,נדרים,נזיר,סוטה,גיטין,קדושין",
      // יבמות
-     "4,10,10,13,6,6,6,6,6,9,7,6,13,4,10,7;"
+     "4,10,10,13,6,6,6,6,6,9,7,6,13,9,10,7;"
      // כתובות
      "10,10,9,12,9,7,10,8,9,6,6,4,11;"
      // נדרים
@@ -130,7 +131,7 @@ constexpr std::array<MishnaOrder, 6> kOrders{{
      "9,8,8,4,11,4,6,11,8,8,9,8,8,8,6,8,17,9,10,7,3,10,5,17,9,"
      "9,12,10,8,4;"
      // אהלות
-     "8,7,7,3,7,7,6,6,17,7,9,8,6,7,10,5,5,10;"
+     "8,7,7,3,7,7,6,6,16,7,9,8,6,7,10,5,5,10;"
      // נגעים
      "6,5,8,11,5,8,5,10,3,10,12,7,12,13;"
      // פרה
@@ -155,25 +156,30 @@ constexpr std::array<MishnaOrder, 6> kOrders{{
 
 // The summary tables count בכורים without its fourth chapter, אבות without its sixth and
 // ערכין as 45; nothing the program writes depends on them.
-constexpr std::string_view kOrderTotals = "650,681,573,674,585,1004";
+constexpr std::string_view kOrderTotals = "650,681,578,674,585,1003";
 constexpr std::string_view kTractateTotals =
     "57,69,53,77,89,101,40,57,38,35,34;139,96,89,52,61,53,42,35,34,33,24,23;"
-    "123,111,90,60,67,75,47;79,101,86,71,34,62,74,50,97,20;"
-    "101,93,74,73,45,35,43,38,34,34,15;254,135,115,96,92,71,79,54,32,26,22,28";
+    "128,111,90,60,67,75,47;79,101,86,71,34,62,74,50,97,20;"
+    "101,93,74,73,45,35,43,38,34,34,15;254,134,115,96,92,71,79,54,32,26,22,28";
 
 // All 63 tractates in order-then-tractate order, the order of the tractate selector.
 struct FlatMishna {
     std::vector<std::string> names;
     std::vector<std::vector<int>> chapters;
     std::vector<int> totals;
+    std::vector<int> orderOf;     // per tractate
+    std::vector<int> lastOfOrder; // per order, the flat position of its last tractate
 };
 
 const FlatMishna& flatMishna() {
     static const FlatMishna table = [] {
         FlatMishna flat;
         for (const MishnaOrder& order : kOrders) {
-            for (std::string& name : readNameList(order.tractates))
+            for (std::string& name : readNameList(order.tractates)) {
                 flat.names.push_back(std::move(name));
+                flat.orderOf.push_back(static_cast<int>(flat.lastOfOrder.size()) + 1);
+            }
+            flat.lastOfOrder.push_back(static_cast<int>(flat.names.size()));
             for (std::vector<int>& chapters : readNumberLists(order.chapters)) {
                 flat.totals.push_back(std::accumulate(chapters.begin(), chapters.end(), 0));
                 flat.chapters.push_back(std::move(chapters));
@@ -204,6 +210,19 @@ std::string OrderTractates(int order, bool names) {
     if (!found)
         return {};
     return std::string(names ? found->tractates : found->chapters);
+}
+
+int MishnaOrderCount() {
+    return static_cast<int>(kOrders.size());
+}
+
+int MishnaOrderOf(int tractate) {
+    return flatMishna().orderOf[tractateIndex(tractate)];
+}
+
+int MishnaOrderLastTractate(int order) {
+    const std::vector<int>& last = flatMishna().lastOfOrder;
+    return last[tableIndex(order, last.size(), "Mishna order")];
 }
 
 int MishnaTractateCount() {

@@ -11,6 +11,11 @@ namespace darvona {
 std::string OrderName(int order);
 std::string OrderTractates(int order, bool names); // names text or chapter text as stored
 
+int MishnaOrderCount();
+// The order (1-6) that holds a tractate, and the last tractate of an order.
+int MishnaOrderOf(int tractate);
+int MishnaOrderLastTractate(int order);
+
 int MishnaTractateCount();
 const std::string& MishnaTractateName(int tractate);
 int MishnaChapterCount(int tractate);

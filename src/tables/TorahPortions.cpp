@@ -2,6 +2,8 @@
 
 #include "tables/TableText.h"
 
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace darvona {
@@ -79,6 +81,19 @@ VersePoint PortionEnd(int book, int portion) {
     const std::vector<VersePoint>& starts = bookStarts(book);
     const std::size_t index = tableIndex(portion, starts.size(), "Torah portion");
     return index + 1 < starts.size() ? starts[index + 1] : kEndOfBook;
+}
+
+BookPortion PortionInReadingOrder(int number) {
+    const auto& starts = portions().starts;
+    int before = 0;
+    for (std::size_t book = 0; book < starts.size(); ++book) {
+        const int count = static_cast<int>(starts[book].size());
+        if (number > before && number <= before + count)
+            return {static_cast<int>(book) + 1, number - before};
+        before += count;
+    }
+    throw std::out_of_range("weekly portion " + std::to_string(number) + " is outside 1-" +
+                            std::to_string(before));
 }
 
 std::string_view PortionStartTable() {

@@ -30,10 +30,14 @@ BavliPanel::BavliPanel(QWidget* parent) : BookPanel(Book::Bavli, parent) {
     auto* grid = new QGridLayout(this);
     makeOptionGroup(OptBavli, "OptBavli", this, [this](int i) { OptBavli_Click(i); });
     OptBavli[0]->setChecked(true);
-    auto* options = new QHBoxLayout;
-    for (QRadioButton* option : OptBavli)
-        options->addWidget(option);
-    options->addStretch();
+    // Two rows, so that the panel is no wider than the others: the start and the tractate
+    // limit, then the daily folio and the order limit, each limit above or below the other.
+    auto* options = new QGridLayout;
+    options->addWidget(OptBavli[0], 0, 0);
+    options->addWidget(OptBavli[1], 0, 1);
+    options->addWidget(OptBavli[2], 1, 0);
+    options->addWidget(OptBavli[3], 1, 1);
+    options->setColumnStretch(2, 1);
     grid->addLayout(options, 0, 0, 1, 2);
 
     LblCptBavliMas = makeControl<QLabel>("LblCptBavliMas");
@@ -80,6 +84,7 @@ void BavliPanel::applyLanguage(bool english) {
             {OptBavli[0], "התחל ב:", "Start from:"},
             {OptBavli[1], "הגבל למסכת:", "Limit to tractate:"},
             {OptBavli[2], "דף היומי", "Daf Yomi"},
+            {OptBavli[3], "הגבל לסדר:", "Limit to order:"},
             {OptBavliDaf[0], "דפים", "Folios"},
             {OptBavliDaf[1], "עמודים", "Pages"},
             {LblCptBavliMas, "מסכת:", "Tractate:"},
@@ -91,12 +96,17 @@ void BavliPanel::applyLanguage(bool english) {
 
 BookEntry BavliPanel::entry() const {
     const int tractate = position(CmbBavliMas);
-    return BavliEntry{tractate,
-                      position(CmbBavliDaf),
-                      OptBavliDaf[0]->isChecked(),
-                      amountValue(TxtBavliDapim),
-                      OptBavli[1]->isChecked() ? tractate : 0,
-                      optionCode(OptBavli)};
+    int limit = 0;
+    if (OptBavli[1]->isChecked())
+        limit = tractate;
+    else if (OptBavli[3]->isChecked())
+        limit = BavliOrderLastTractate(BavliOrderOf(tractate));
+    return BavliEntry{.tractate = tractate,
+                      .position = position(CmbBavliDaf),
+                      .folios = OptBavliDaf[0]->isChecked(),
+                      .amount = amountValue(TxtBavliDapim),
+                      .limit = limit,
+                      .option = optionCode(OptBavli)};
 }
 
 // The option comes first: the daily folio resets the unit and the amount, which the entry then
@@ -125,6 +135,10 @@ bool BavliPanel::addAllowed() const {
 
 bool BavliPanel::plannerAvailable() const {
     return !dailyCycle();
+}
+
+BookPanel::Refusal BavliPanel::plannerRefusal() const {
+    return {"בבחירת דף היומי - החישוב לא זמין", "Not available for the daily folio"};
 }
 
 void BavliPanel::showDailyCycleDay(std::int32_t day) {

@@ -12,7 +12,8 @@ class QRadioButton;
 
 namespace darvona {
 
-// Talmud Bavli: start at a folio or page side, limit to the tractate, or follow the daily folio.
+// Talmud Bavli: start at a folio or page side, limit to the tractate or to its order, or follow
+// the daily folio.
 class BavliPanel : public BookPanel {
     Q_OBJECT
 
@@ -28,6 +29,7 @@ class BavliPanel : public BookPanel {
     bool addAllowed() const override;
     // The daily folio ends where the cycle does; there is no amount to plan.
     bool plannerAvailable() const override;
+    Refusal plannerRefusal() const override;
 
     // Shows the tractate and folio the daily cycle studies on a day (a day number).
     void showDailyCycleDay(std::int32_t day);
@@ -44,7 +46,7 @@ class BavliPanel : public BookPanel {
     void OptBavliDaf_Click(int Index);
     void CmbBavliMas_Click();
 
-    std::array<QRadioButton*, 3> OptBavli{};
+    std::array<QRadioButton*, 4> OptBavli{};
     QLabel* LblCptBavliMas = nullptr;
     QComboBox* CmbBavliMas = nullptr;
     QLabel* LblCptBavliDaf = nullptr;

@@ -40,9 +40,17 @@ class BookPanel : public QGroupBox {
     virtual bool addAllowed() const;
     // Whether the end-date planner can plan the entry the panel describes.
     virtual bool plannerAvailable() const { return true; }
+    // Why it cannot, in both languages, for the planner's tooltip; asked only while it cannot.
+    struct Refusal {
+        const char* hebrew = "";
+        const char* english = "";
+    };
+    virtual Refusal plannerRefusal() const { return {}; }
 
   signals:
     void addAllowedChanged(bool allowed);
+    // The option chosen changed whether the planner can plan the entry.
+    void plannerAvailabilityChanged();
 
   protected:
     // An amount box takes two digits at most; every change may allow or refuse Add.

@@ -105,8 +105,11 @@ void EndDateFrame::focusTolerance(ToleranceKind kind) {
     (kind == ToleranceKind::Days ? m_days : m_percent)->setFocus();
 }
 
-void EndDateFrame::setPlannerAvailable(bool available) {
+void EndDateFrame::setPlannerAvailable(bool available, const char* whyNotHebrew,
+                                       const char* whyNotEnglish) {
     m_available = available;
+    m_whyNotHebrew = whyNotHebrew;
+    m_whyNotEnglish = whyNotEnglish;
     for (QWidget* control :
          std::initializer_list<QWidget*>{m_date, m_plan, m_toleranceKinds[0], m_toleranceKinds[1],
                                          m_percent, m_days, m_dateLabel})
@@ -145,8 +148,7 @@ void EndDateFrame::applyLanguage(bool english) {
 void EndDateFrame::applyToolTip() {
     applyToolTips({m_available ? Caption{this, "חישוב כמות הלימוד לפי תאריך הסיום",
                                          "The amount per day that finishes by the end date"}
-                               : Caption{this, "בבחירת דף היומי - החישוב לא זמין",
-                                         "Not available for the daily folio"}},
+                               : Caption{this, m_whyNotHebrew, m_whyNotEnglish}},
                   m_english);
 }
 

@@ -51,7 +51,9 @@ class EndDateFrame : public QGroupBox {
     void focusTolerance(ToleranceKind kind);
 
     // The planner serves every book but the daily folio, whose end is its cycle's.
-    void setPlannerAvailable(bool available);
+    // While it cannot plan, its tooltip says why, in the interface language.
+    void setPlannerAvailable(bool available, const char* whyNotHebrew = "",
+                             const char* whyNotEnglish = "");
     // The amount planned and the entry's last study day (a day number) at that amount.
     void showPlan(int amount, std::optional<std::int32_t> lastDay);
     // What was planned no longer holds once what it was planned from changes.
@@ -87,6 +89,8 @@ class EndDateFrame : public QGroupBox {
     std::unique_ptr<EndDateInputs> m_toleranceGuard;
     bool m_english = false;
     bool m_available = true;
+    const char* m_whyNotHebrew = "";
+    const char* m_whyNotEnglish = "";
 };
 
 } // namespace darvona

@@ -76,6 +76,7 @@ void MainWindow::applyLanguageTexts(bool english) {
             {MnuPrint, "ה&דפסה…", "&Print…"},
             {MnuToday, "&היום", "&Today"},
             {MnuReplan, "&תכנן מחדש...", "Re-&plan..."},
+            {MnuJoin, "הצטרף ל&מחזור", "&Join a cycle"},
             {CmdDo, "&יצירת לוח", "Create &schedule"},
             {MnuExit, "&יציאה", "E&xit"},
             {CmdExit, "י&ציאה", "E&xit"},

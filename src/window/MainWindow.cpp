@@ -262,6 +262,10 @@ QWidget* MainWindow::createPanelArea() {
             if (panel == chosenPanel())
                 CmdAdd->setEnabled(allowed);
         });
+        connect(panel, &BookPanel::plannerAvailabilityChanged, this, [this, panel] {
+            if (panel == chosenPanel())
+                showPlannerAvailability();
+        });
     }
     connect(m_bavli, &BavliPanel::dailyCycleChosen, this, &MainWindow::dailyCycleChosen);
     return area;
@@ -303,11 +307,17 @@ void MainWindow::LstSfarim_Click() {
     CmdAdd->setEnabled(chosen && chosen->addAllowed());
 }
 
+void MainWindow::showPlannerAvailability() {
+    const BookPanel* shown = chosenPanel();
+    const bool available = !shown || shown->plannerAvailable();
+    const BookPanel::Refusal why = available ? BookPanel::Refusal{} : shown->plannerRefusal();
+    m_endDateFrame->setPlannerAvailable(available, why.hebrew, why.english);
+}
+
 // The daily folio is studied every day, so the weekdays are ticked and locked; its tractate and
 // folio follow from the start date, and the end date is the cycle's last day.
 void MainWindow::dailyCycleChosen(bool chosen) {
-    const BookPanel* shown = chosenPanel();
-    m_endDateFrame->setPlannerAvailable(!shown || shown->plannerAvailable());
+    showPlannerAvailability();
     m_dateTimeFrame->setDailyCycle(chosen);
     if (!chosen)
         return;

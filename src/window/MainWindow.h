@@ -153,6 +153,7 @@ class MainWindow : public QMainWindow {
     QAction* MnuPrint = nullptr;
     QAction* MnuToday = nullptr;  // the Today view, Ctrl+T
     QAction* MnuReplan = nullptr; // re-plans the selected entry, Ctrl+R
+    QAction* MnuJoin = nullptr;
     QAction* MnuExit = nullptr;
     QMenu* MnuHelp = nullptr;
     QAction* MnuOpenHelp = nullptr;
@@ -219,6 +220,9 @@ class MainWindow : public QMainWindow {
     void fitToContent(const QSize& keep);
     void refitAfterTextChange();
 
+    // The end-date planner's controls follow whether it can plan the entry of the panel shown;
+    // its tooltip, in the interface language, tells why not.
+    void showPlannerAvailability();
     // The weekdays, the end date and the planner follow the Talmud panel's daily folio.
     void dailyCycleChosen(bool chosen);
     TypedEntry composeEntry() const;

@@ -1,6 +1,8 @@
 #include "window/MainWindowCommands.h"
 
+#include "calendar/Clock.h"
 #include "listcontrol/NewListBox.h"
+#include "plan/JoinCycle.h"
 #include "window/AboutWindow.h"
 #include "window/BookPanel.h"
 #include "window/DateTimeFrame.h"
@@ -76,6 +78,7 @@ void MainWindowCommands::connectCommands() {
     connect(&m_endDate, &EndDateFrame::planRequested, this, [this] { CmdEndDate_Click(*this); });
     connect(&m_endDate, &EndDateFrame::toleranceRefused, this,
             [this](ToleranceKind kind) { SayToleranceNotNumber(*this, kind); });
+    connect(w.MnuJoin, &QAction::triggered, this, &MainWindowCommands::joinCycle);
     connect(w.MnuOpenHelp, &QAction::triggered, this, &MainWindowCommands::showHelp);
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), &w);
     connect(f1, &QShortcut::activated, this, &MainWindowCommands::showHelp);
@@ -147,6 +150,20 @@ void MainWindowCommands::reopenLastPlan() {
     const QStringList plans = m_window.recentPlans().plans();
     if (m_reopenLastPlan && !plans.isEmpty() && QFileInfo::exists(plans.first()))
         openDefinitions(plans.first());
+}
+
+// The dialog starts on today and the usual morning time; the cycle chosen last is offered again.
+void MainWindowCommands::joinCycle() {
+    JoinRequest proposal{m_lastCycle, Clock::current().today()};
+    if (proposal.cycle == nullptr)
+        proposal.cycle = &WorldCycles().front();
+    const std::optional<JoinRequest> chosen = m_window.dialogs().joinCycle(proposal, english());
+    if (!chosen)
+        return;
+    m_lastCycle = chosen->cycle;
+    for (const TypedEntry& entry : JoinCycle(*chosen))
+        studyList().append(entry);
+    studyListChanged();
 }
 
 void MainWindowCommands::showAbout() {
@@ -377,8 +394,8 @@ void MainWindowCommands::setRunning(bool running) {
     // control keeps its own state, not the one its locked frame gives it.
     for (QObject* control : std::initializer_list<QObject*>{
              w.FramAdd, &w.outputFrame(), w.CmdDo, w.CmdOpen, w.CmdSave, w.CmdExit, w.MnuDo,
-             w.MnuPrint, w.MnuOpen, w.MnuSave, w.MnuSaveAs, w.recentPlans().menuAction(), w.MnuExit,
-             w.MnuAbout}) {
+             w.MnuPrint, w.MnuJoin, w.MnuOpen, w.MnuSave, w.MnuSaveAs, w.recentPlans().menuAction(),
+             w.MnuExit, w.MnuAbout}) {
         const auto* widget = qobject_cast<const QWidget*>(control);
         m_locked.emplace_back(control, widget ? !widget->testAttribute(Qt::WA_ForceDisabled)
                                               : control->property("enabled").toBool());

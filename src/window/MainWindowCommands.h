@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tables/WorldCycles.h"
 #include "window/CommandHost.h"
 #include "window/ScheduleRun.h"
 
@@ -40,6 +41,8 @@ class MainWindowCommands : public QObject, public CommandHost {
     // The print preview, over the window and beside it, one at a time.
     void showPrint();
     PrintPreview* printPreview() const;
+    // Asks which world cycle to join and adds the entries that study with it.
+    void joinCycle();
     // Loads a plan as the load command does once its dialog is answered (the plan named on the
     // command line at start-up).
     void openDefinitions(const QString& path);
@@ -101,7 +104,8 @@ class MainWindowCommands : public QObject, public CommandHost {
     QPointer<HelpWindow> m_help;
     QPointer<PrintPreview> m_print;
     bool m_busy = false;
-    int m_progress = -1; // the progress last asked for, -1 when hidden
+    const WorldCycle* m_lastCycle = nullptr; // the cycle joined last, offered again
+    int m_progress = -1;                     // the progress last asked for, -1 when hidden
     std::chrono::steady_clock::time_point m_nextProgressShown;
     QString m_lastFolder;
     // The plan as last saved or loaded (at start, the empty plan).

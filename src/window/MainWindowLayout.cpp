@@ -64,6 +64,7 @@ void MainWindow::createMenus() {
     MnuToday->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     MnuToday->setObjectName(QStringLiteral("MnuToday"));
     connect(MnuToday, &QAction::triggered, this, &MainWindow::showToday);
+    MnuJoin = MnuFile->addAction(QString());
     MnuFile->addSeparator();
     MnuExit = MnuFile->addAction(QString());
     m_editMenu = new EditMenu(m_history->stack(), this);
@@ -93,6 +94,7 @@ void MainWindow::createMenus() {
     MnuSaveAs->setObjectName(QStringLiteral("MnuSaveAs"));
     MnuDo->setObjectName(QStringLiteral("MnuDo"));
     MnuPrint->setObjectName(QStringLiteral("MnuPrint"));
+    MnuJoin->setObjectName(QStringLiteral("MnuJoin"));
     MnuExit->setObjectName(QStringLiteral("MnuExit"));
     MnuOpenHelp->setObjectName(QStringLiteral("MnuOpenHelp"));
     MnuAbout->setObjectName(QStringLiteral("MnuAbout"));

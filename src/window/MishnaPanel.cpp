@@ -19,6 +19,7 @@ MishnaPanel::MishnaPanel(QWidget* parent) : BookPanel(Book::Mishnayot, parent) {
     auto* options = new QHBoxLayout;
     options->addWidget(OptMishna[1]);
     options->addWidget(OptMishna[0]);
+    options->addWidget(OptMishna[2]);
     options->addStretch();
     grid->addLayout(options, 0, 0, 1, 2);
 
@@ -73,6 +74,7 @@ void MishnaPanel::applyLanguage(bool english) {
         {
             {OptMishna[1], "התחל ב:", "Start from:"},
             {OptMishna[0], "הגבל למסכת:", "Limit to tractate:"},
+            {OptMishna[2], "הגבל לסדר:", "Limit to order:"},
             {LblCptMishnaMas, "מסכת:", "Tractate:"},
             {LblCptMishnaPDay, "ליום", "Per day"},
             {LblCptMishnaPerek, "פרק:", "Chapter:"},
@@ -85,10 +87,15 @@ void MishnaPanel::applyLanguage(bool english) {
 
 BookEntry MishnaPanel::entry() const {
     const int tractate = position(CmbMasechet);
+    int limit = 0;
+    if (OptMishna[0]->isChecked())
+        limit = tractate;
+    else if (OptMishna[2]->isChecked())
+        limit = MishnaOrderLastTractate(MishnaOrderOf(tractate));
     return MishnayotEntry{tractate,
                           position(CmbPerek),
                           position(CmbMishna),
-                          OptMishna[0]->isChecked() ? tractate : 0,
+                          limit,
                           amountValue(TxtMishnayot),
                           optionCode(OptMishPerek),
                           optionCode(OptMishna)};
@@ -124,9 +131,10 @@ void MishnaPanel::CmbPerek_Click() {
     refill(CmbMishna, mishnayot);
 }
 
-// A mishna is chosen only when starting at one and studying by mishnayot.
+// A mishna is chosen only when starting at one (also up to the order's end) and studying by
+// mishnayot.
 void MishnaPanel::enableMishnaChoice() {
-    const bool byMishna = OptMishna[1]->isChecked() && OptMishPerek[0]->isChecked();
+    const bool byMishna = !OptMishna[0]->isChecked() && OptMishPerek[0]->isChecked();
     CmbMishna->setEnabled(byMishna);
     LblCptMishnaMishna->setEnabled(byMishna);
 }
@@ -136,8 +144,8 @@ void MishnaPanel::OptMishna_Click(int Index) {
         choose(CmbPerek, 1);
         choose(CmbMishna, 1);
     }
-    CmbPerek->setEnabled(Index == 1);
-    LblCptMishnaPerek->setEnabled(Index == 1);
+    CmbPerek->setEnabled(Index != 0);
+    LblCptMishnaPerek->setEnabled(Index != 0);
     enableMishnaChoice();
 }
 

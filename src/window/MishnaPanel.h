@@ -11,7 +11,8 @@ class QRadioButton;
 
 namespace darvona {
 
-// Mishnayot: start at a mishna or limit to the tractate; mishnayot or chapters a day.
+// Mishnayot: start at a mishna, limit to the tractate or from a mishna to the end of its order;
+// mishnayot or chapters a day.
 class MishnaPanel : public BookPanel {
     Q_OBJECT
 
@@ -31,7 +32,7 @@ class MishnaPanel : public BookPanel {
     void OptMishPerek_Click(int Index);
     void enableMishnaChoice();
 
-    std::array<QRadioButton*, 2> OptMishna{};
+    std::array<QRadioButton*, 3> OptMishna{};
     QLabel* LblCptMishnaMas = nullptr;
     QComboBox* CmbMasechet = nullptr;
     QLabel* LblCptMishnaPerek = nullptr;

@@ -37,6 +37,13 @@ template <typename Name> QString nameAt(int position, int count, Name name) {
     return position >= 1 && position <= count ? fromUtf8(name(position)) : QString();
 }
 
+// " - מוגבל לסדר נשים": the order that holds the tractate, which ends the entry.
+QString orderLimit(int tractate, int tractates, int (*orderOf)(int)) {
+    if (tractate < 1 || tractate > tractates)
+        return {};
+    return QStringLiteral(" - מוגבל לסדר ") + fromUtf8(OrderName(orderOf(tractate)));
+}
+
 QString amountText(int amount) {
     return QString::number(amount);
 }
@@ -62,6 +69,10 @@ struct BookColumns {
             startBy = QStringLiteral("דף היומי");
             details = tractate + QLatin1Char(' ') + label;
             break;
+        case BavliEntry::kLimitToOrder:
+            details = QStringLiteral("דף ") + label +
+                      orderLimit(e.tractate, BavliTractateCount(), BavliOrderOf);
+            break;
         default:
             break;
         }
@@ -77,6 +88,8 @@ struct BookColumns {
             if (byMishna)
                 details += QLatin1Char(',') + numeral(e.mishna, true);
         }
+        if (e.option == MishnayotEntry::kLimitToOrder)
+            details += orderLimit(e.tractate, MishnaTractateCount(), MishnaOrderOf);
         return {nameAt(e.tractate, MishnaTractateCount(), MishnaTractateName), details,
                 amountText(e.amount),
                 byMishna ? QStringLiteral("משניות") : QStringLiteral("פרקים")};
@@ -103,6 +116,9 @@ struct BookColumns {
     }
 
     QStringList operator()(const TorahEntry& e) const {
+        // The calendar gives each week its portion and its verses a day.
+        if (e.weekPortion())
+            return {QStringLiteral("פרשת השבוע"), QString(), QString(), QStringLiteral("פסוקים")};
         QString details = startPoint(e.chapter, e.verse, e.unit == TorahEntry::kVerses, e.option);
         if (e.option == TorahEntry::kLimitToPortion) {
             const bool known = e.book >= 1 && e.book <= TorahBooks().bookCount() &&

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace darvona {
 
 namespace {
@@ -28,6 +30,7 @@ TorahPanel::TorahPanel(QWidget* parent) : BookPanel(Book::Torah, parent) {
     auto* options = new QHBoxLayout;
     options->addWidget(OptTora[0]);
     options->addWidget(OptTora[1]);
+    options->addWidget(OptTora[3]);
     options->addStretch();
     grid->addLayout(options, 0, 0, 1, 2);
     CmbToraParasha = makeControl<QComboBox>("CmbToraParasha");
@@ -101,15 +104,19 @@ void TorahPanel::applyLanguage(bool english) {
             {LblCptToraPasuk, "פסוק:", "Verse:"},
             {OptTora[1], "הגבל לספר", "Limit to the book"},
             {OptTora[2], "הגבל לפרשה", "Limit to the weekly portion"},
+            {OptTora[3], "פרשת השבוע", "The week's portion"},
             {LblCptToraSefer, "ספר:", "Book:"},
         },
         english);
 }
 
+// Versions that know no week's portion read such an entry as a start at the place shown, which
+// they refuse with no amount: the week's portion keeps at least one verse a day there.
 BookEntry TorahPanel::entry() const {
-    return TorahEntry{position(CmbSeferTora),  position(CmbPerekTora), position(CmbPasukTora),
-                      amountValue(TxtTora),    optionCode(OptTora),    position(CmbToraParasha),
-                      optionCode(OptPerekTora)};
+    const int amount = weekPortion() ? std::max(1, amountValue(TxtTora)) : amountValue(TxtTora);
+    return TorahEntry{
+        position(CmbSeferTora), position(CmbPerekTora),   position(CmbPasukTora),  amount,
+        optionCode(OptTora),    position(CmbToraParasha), optionCode(OptPerekTora)};
 }
 
 // The option and the unit go back to the chapter's first verse, so the place comes after them;
@@ -184,16 +191,39 @@ void TorahPanel::CmbToraParasha_Click() {
     m_mirroring = false;
 }
 
+bool TorahPanel::weekPortion() const {
+    return OptTora[3]->isChecked();
+}
+
+bool TorahPanel::addAllowed() const {
+    return weekPortion() || BookPanel::addAllowed();
+}
+
+bool TorahPanel::plannerAvailable() const {
+    return !weekPortion();
+}
+
+BookPanel::Refusal TorahPanel::plannerRefusal() const {
+    return {"בפרשת השבוע - החישוב לא זמין", "Not available for the week's portion"};
+}
+
+// The week's portion takes its verses from the calendar: no place, amount or unit to choose.
 void TorahPanel::OptTora_Click(int Index) {
     const bool portion = OptTora[2]->isChecked();
+    const bool week = weekPortion();
     for (QWidget* control : std::initializer_list<QWidget*>{
              CmbPerekTora, CmbPasukTora, LblCptToraPerek, LblCptToraPasuk, OptPerekTora[1]})
-        control->setEnabled(!portion);
-    if (Index == 2) {
+        control->setEnabled(!portion && !week);
+    for (QWidget* control : std::initializer_list<QWidget*>{CmbSeferTora, LblCptToraSefer, TxtTora,
+                                                            OptPerekTora[0], LblCptToraPDay})
+        control->setEnabled(!week);
+    if (Index == 2 || week) {
         OptPerekTora[0]->setChecked(true);
         OptPerekTora_Click(0);
     }
     CmbToraParasha->setEnabled(portion);
+    emit plannerAvailabilityChanged();
+    tellAddAllowed();
 }
 
 void TorahPanel::OptPerekTora_Click(int Index) {

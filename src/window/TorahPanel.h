@@ -11,8 +11,8 @@ class QRadioButton;
 
 namespace darvona {
 
-// Torah: start at a verse, limit to the book or to a weekly portion; verses or chapters a day.
-// The portion and the verse follow each other.
+// Torah: start at a verse, limit to the book or to a weekly portion, verses or chapters a day;
+// or the week's portion, which the calendar places. The portion and the verse follow each other.
 class TorahPanel : public BookPanel {
     Q_OBJECT
 
@@ -24,6 +24,10 @@ class TorahPanel : public BookPanel {
     void fill() override;
     void applyLanguage(bool english) override;
     QLineEdit* amountBox() const override { return TxtTora; }
+    // The week's portion needs no amount, and has none to plan.
+    bool addAllowed() const override;
+    bool plannerAvailable() const override;
+    Refusal plannerRefusal() const override;
 
   private:
     void CmbSeferTora_Click();
@@ -32,8 +36,9 @@ class TorahPanel : public BookPanel {
     void CmbToraParasha_Click();
     void OptTora_Click(int Index);
     void OptPerekTora_Click(int Index);
+    bool weekPortion() const;
 
-    std::array<QRadioButton*, 3> OptTora{};
+    std::array<QRadioButton*, 4> OptTora{};
     QLabel* LblCptToraSefer = nullptr;
     QComboBox* CmbSeferTora = nullptr;
     QLabel* LblCptToraPerek = nullptr;

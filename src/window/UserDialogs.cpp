@@ -1,6 +1,7 @@
 #include "window/UserDialogs.h"
 
 #include "window/FileDialogLook.h"
+#include "window/JoinCycleDialog.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -86,6 +87,13 @@ QString QtUserDialogs::openFileName(const QString& title, const QString& folder,
 
 bool QtUserDialogs::openUrl(const QUrl& url) {
     return QDesktopServices::openUrl(url);
+}
+
+std::optional<JoinRequest> QtUserDialogs::joinCycle(const JoinRequest& proposal, bool english) {
+    JoinCycleDialog dialog(proposal, english, m_parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.request();
 }
 
 } // namespace darvona

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "plan/JoinCycle.h"
+
 #include <QString>
 #include <QUrl>
+
+#include <optional>
 
 class QWidget;
 
@@ -34,6 +38,9 @@ class UserDialogs {
                                  const QString& filters) = 0;
     // Opens the file with the program the desktop has for its type; false when none did.
     virtual bool openUrl(const QUrl& url) = 0;
+    // Which world cycle to join and how, the dialog starting from `proposal`; none when the
+    // user cancels.
+    virtual std::optional<JoinRequest> joinCycle(const JoinRequest& proposal, bool english) = 0;
 
     virtual ~UserDialogs() = default;
 };
@@ -49,6 +56,7 @@ class QtUserDialogs : public UserDialogs {
     QString openFileName(const QString& title, const QString& folder,
                          const QString& filters) override;
     bool openUrl(const QUrl& url) override;
+    std::optional<JoinRequest> joinCycle(const JoinRequest& proposal, bool english) override;
 
   private:
     QWidget* m_parent;

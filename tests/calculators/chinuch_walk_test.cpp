@@ -36,16 +36,21 @@ TEST(ChinuchWalk, LimitedToAPortionCoversExactlyItsMitzvot) {
     EXPECT_EQ(oneADay.back(), "מצוה כ\"ג");
 }
 
-TEST(ChinuchWalk, StartsInsideAPortionAndNamesEachPortionItEnters) {
+// Every part of a day's span is named, also one that goes on with a portion begun earlier.
+TEST(ChinuchWalk, StartsInsideAPortionAndNamesEveryPart) {
     // From mitzva 22 of בא (position 19), 5 a day: בא ends at 23, בשלח is 24 alone.
     const auto texts = ChinuchRun().walk(kBo, 19, 5, false, true);
     ASSERT_GE(texts.size(), 3u);
     EXPECT_EQ(texts[0], "מצוה (בא) כ\"ב - כ\"ג, (בשלח) כ\"ד, (יתרו) כ\"ה - כ\"ו");
-    EXPECT_EQ(texts[1], "מצוה כ\"ז - ל\"א");
+    EXPECT_EQ(texts[1], "מצוה (יתרו) כ\"ז - ל\"א");
     const auto fromStart = ChinuchRun().walk(1, 1, 3, false, true);
+    ASSERT_EQ(fromStart.size(), 205u);
     EXPECT_EQ(fromStart[0], "מצוה (בראשית) א', (לך לך) ב', (וישלח) ג'");
     EXPECT_EQ(fromStart[1], "מצוה (בא) ד' - ו'");
-    EXPECT_EQ(fromStart[2], "מצוה ז' - ט'");
+    EXPECT_EQ(fromStart[2], "מצוה (בא) ז' - ט'");
+    EXPECT_EQ(fromStart[7], "מצוה (בא) כ\"ב - כ\"ג, (בשלח) כ\"ד");
+    for (const std::string& text : fromStart)
+        EXPECT_EQ(text.rfind("מצוה (", 0), 0u) << text;
 }
 
 TEST(ChinuchWalk, BookLabelAndDays) {

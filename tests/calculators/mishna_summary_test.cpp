@@ -20,7 +20,7 @@ std::vector<std::string> crLfLines(const std::string& text) {
 TEST(MishnaSummary, OpeningLines) {
     const std::vector<std::string> lines = crLfLines(SikumKlaliMishnayot());
     const std::vector<std::string> opening = {
-        "ששה סדרי משנה ובהם ס\"ג מסכתות, תקכ\"ה פרקים, ד' אלפים ו-קפ\"ח משניות.",
+        "ששה סדרי משנה ובהם ס\"ג מסכתות, תקכ\"ה פרקים, ד' אלפים ו-קצ\"ב משניות.",
         "",
         "",
         "סדר זרעים ובו י\"א מסכתות: "
@@ -51,7 +51,7 @@ TEST(MishnaSummary, OrderHeadingsAndShape) {
     EXPECT_EQ(tractateLines, 63);
     ASSERT_EQ(countLines.size(), 6u);
     EXPECT_EQ(countLines[3], "ובהם:ע\"ד פרקים תרפ\"ה משניות");
-    EXPECT_EQ(countLines[5], "ובהם:קכ\"ו פרקים א' אלפים ו-ד' משניות");
+    EXPECT_EQ(countLines[5], "ובהם:קכ\"ו פרקים א' אלפים ו-ג' משניות");
     EXPECT_NE(text.find("\r\nסדר טהרות ובו י\"ב מסכתות: כלים,אהלות,"), std::string::npos);
     EXPECT_NE(text.find("מסכת אבות ובה ו' פרקים ק\"ח משניות.  \r\n"), std::string::npos);
     EXPECT_TRUE(text.ends_with("מסכת עוקצים ובה ג' פרקים כ\"ח משניות.  \r\n"));

@@ -3,6 +3,7 @@
 #include "calendar/GregorianCalendar.h"
 #include "calendar/HebrewCalendar.h"
 #include "calendar/Holidays.h"
+#include "calendar/TorahReadings.h"
 
 #include <gtest/gtest.h>
 
@@ -140,6 +141,37 @@ TEST(LibhdateCrossCheck, NoStudyDaysOfACenturyAgree) {
             ASSERT_EQ(festivalDayOf(n, outside),
                       libhdateFestivalDay(hdate_get_holyday(&h, outside ? 1 : 0)))
                 << MyDateToText(DayNumberToDate(n)) << (outside ? " outside Israel" : "");
+        }
+    }
+}
+
+// libhdate's number for a Sabbath's reading: the portion, or 55-61 for the pairs read together
+// (ויקהל-פקודי, תזריע-מצורע, אחרי מות-קדושים, בהר-בחקתי, חקת-בלק, מטות-מסעי, נצבים-וילך), and 0
+// for a festival. It gives a Sabbath that is Shemini Atzeret וזאת הברכה, which no week reads.
+int libhdateReading(const SabbathReading& reading) {
+    constexpr int firstOfPairs[] = {22, 27, 29, 32, 39, 42, 51};
+    constexpr int firstPairNumber = 55;
+    if (reading.joined == 0)
+        return reading.portion;
+    for (int pair = 0; pair < 7; ++pair)
+        if (firstOfPairs[pair] == reading.portion && reading.joined == reading.portion + 1)
+            return firstPairNumber + pair;
+    return -1;
+}
+
+TEST(LibhdateCrossCheck, WeeklyReadingsOfFourCenturiesAgree) {
+    const int julianOffset = hdate_gdate_to_jd(1, 1, 1800) - DateToDayNumber(1, 1, 1800);
+    const std::int32_t first = DateToDayNumber(YomL(5600));
+    const std::int32_t last = DateToDayNumber(YomL(6001));
+    for (std::int32_t sabbath = first + (7 - WeekdayOf(first)); sabbath < last; sabbath += 7) {
+        hdate_struct h{};
+        hdate_set_jd(&h, sabbath + julianOffset);
+        for (bool outside : {false, true}) {
+            int expected = hdate_get_parasha(&h, outside ? 1 : 0);
+            if (expected == kVezotHaberakha)
+                expected = 0;
+            ASSERT_EQ(libhdateReading(WeekReading(sabbath, outside)), expected)
+                << MyDateToText(DayNumberToDate(sabbath)) << (outside ? " outside Israel" : "");
         }
     }
 }

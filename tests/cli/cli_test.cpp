@@ -322,6 +322,8 @@ TEST(CliTest, PlanRefusalsAreOneLineErrors) {
          "entry 1: the end date \"31/2/2006\" is not a date"},
         {torah, "--entry 1 --until 1/1/2006", "takes more than 99 units a day"},
         {aliyot, "--entry 1 --until 1/1/2007", "schedules nothing, so it has nothing to plan"},
+        {"1/1/2006|08:00|00:30|תורה|1|1|1|5|4|1|1||||1234567", "--entry 1 --until 1/1/2007",
+         "follows the week's Torah portion, so it has no amount to plan"},
         {"1/1/2006|08:00|00:30|קיצור שו\"ע|222|1|4||||||||1234567", "--entry 1 --until 1/1/2007",
          "entry 1 (קיצור שו\"ע): field 5 (start siman) is 222"},
     };
@@ -346,6 +348,69 @@ TEST(CliTest, PlanRefusalsAreOneLineErrors) {
         EXPECT_EQ(result.status, 2) << args;
         EXPECT_NE(result.err.find("darvona-cli plan PLAN.lst --entry N"), std::string::npos)
             << args;
+    }
+}
+
+// Joining makes the plan when there is none, adds one entry for each book left, and the plan
+// then generates what the cycle studies.
+TEST(CliJoinTest, AddsTheCyclesEntriesAndThePlanGenerates) {
+    TempDir dir;
+    const auto joined = RunCli(dir, "join plan.lst nach-yomi --from 10/2/2025 --time 21:00");
+    ASSERT_EQ(joined.status, 0) << joined.err;
+    EXPECT_EQ(joined.out, "entry 1: 10/02/2025 נביאים: זכריה י\"ג\n"
+                          "entry 2: 15/02/2025 כתובים: תהילים א'\n");
+    EXPECT_EQ(joined.err, "darvona-cli: plan.lst: note: a new plan\n");
+    EXPECT_EQ(Windows1255ToUtf8(readFile(dir.file("plan.lst"))),
+              "1|1|0|1|0|0|0|0|,\r\n"
+              "10/02/2025|21:00|00:30|נביאים|20|13|1|1|1||2||||1234567\r\n"
+              "15/02/2025|21:00|00:30|כתובים|1|1|1|1|1||2||||1234567\r\n");
+    const auto schedule = RunCli(dir, "generate plan.lst -o -");
+    ASSERT_EQ(schedule.status, 0) << schedule.err;
+    EXPECT_EQ(schedule.out.rfind("ב,10/2/2025,זכריה י\"ג,\r\n", 0), 0u) << schedule.out;
+
+    // A plan that exists keeps its options and entries; the new ones follow them.
+    WritePlan(dir, "0|1|0|1|0|0|1|0|;", kEntry);
+    const auto daf =
+        RunCli(dir, "join plan.lst daf-yomi --duration 01:00 --from 7/6/2027 --time 06:15");
+    ASSERT_EQ(daf.status, 0) << daf.err;
+    EXPECT_EQ(daf.out, "entry 2: 07/06/2027 תלמוד בבלי: נדה ע\"ג\n");
+    EXPECT_EQ(daf.err, "");
+    EXPECT_EQ(Windows1255ToUtf8(readFile(dir.file("plan.lst"))),
+              "0|1|0|1|0|0|1|0|;\r\n" + kEntry +
+                  "\r\n07/06/2027|06:15|01:00|תלמוד בבלי|37|72|1|0|3|1|||||1234567\r\n");
+    // Without --from the cycle is joined today.
+    EXPECT_EQ(RunCli(dir, "join plan.lst perek-yomi").status, 0);
+}
+
+TEST(CliJoinTest, RefusalsLeaveThePlanAsItWas) {
+    struct Case {
+        const char* args;
+        int status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"join plan.lst daf-yom", 1,
+         "darvona-cli: there is no cycle \"daf-yom\"; the cycles are daf-yomi, amud-yomi, "
+         "daf-weekly, mishna-yomit, perek-yomi, nach-yomi, 929\n"},
+        {"join plan.lst 929 --from 31/2/2025", 1,
+         "darvona-cli: the date \"31/2/2025\" is not a date (day/month/year)\n"},
+        {"join plan.lst 929 --time 7", 1, "darvona-cli: the time \"7\" is not a time (HH:MM)\n"},
+        {"join plan.lst 929 --duration 1:75", 1,
+         "darvona-cli: the duration \"1:75\" is not a time (HH:MM)\n"},
+        {"join plan.lst", 2, "usage: "},
+        {"join plan.lst 929 extra", 2, "usage: "},
+        {"join plan.lst 929 --time 07:00 --time 08:00", 2, "usage: "},
+        {"join plan.lst 929 --from", 2, "usage: "},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        WritePlan(dir, "1|1|0|1|0|0|0|0|,");
+        const std::string plan = readFile(dir.file("plan.lst"));
+        const auto result = RunCli(dir, c.args);
+        EXPECT_EQ(result.status, c.status) << c.args;
+        EXPECT_EQ(result.out, "") << c.args;
+        EXPECT_EQ(result.err.rfind(c.message, 0), 0u) << result.err;
+        EXPECT_EQ(readFile(dir.file("plan.lst")), plan) << c.args;
     }
 }
 

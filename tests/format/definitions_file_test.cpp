@@ -195,6 +195,43 @@ TEST(DefinitionsFileTest, AnEntryNotChangedIsSavedAsItWasRead) {
                   nothing);
 }
 
+// Plans saved with the earlier Mishna table: a start on the mishna the table no longer has
+// moves on, one the table has gained loads, and a start past any table is still refused.
+TEST(DefinitionsFileTest, MishnaStartsOfTheEarlierTableLoad) {
+    const std::string options = "1|1|0|1|0|0|0|0|,\r\n";
+    const std::string start = "1/1/2025|07:00|00:30|משניות|";
+    TempDir dir;
+    writeFile(dir.file("p.lst"),
+              Utf8ToWindows1255(options + start + "53|9,17,0|2|1|2||||||1234567\r\n" + start +
+                                "24|14,9,0|2|1|2||||||1234567\r\n"));
+    OutputOptions loadedOptions;
+    StudyList list;
+    const Notes notes = OpenDefinations(dir.file("p.lst"), loadedOptions, list);
+    ASSERT_EQ(list.ListCount(), 2);
+    const auto& moved = std::get<MishnayotEntry>(list.entry(0).values);
+    EXPECT_EQ(std::pair(moved.chapter, moved.mishna), std::pair(10, 1));
+    const auto& gained = std::get<MishnayotEntry>(list.entry(1).values);
+    EXPECT_EQ(std::pair(gained.chapter, gained.mishna), std::pair(14, 9));
+    // The move is told, naming the file, the line and the entry.
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(
+        NoteMessage(notes[0], true),
+        dir.file("p.lst").string() +
+            ": line 2: note: entry 1 (משניות): field 6 (start point and limit) is \"9,17,0\", a "
+            "mishna the common editions do not have; the study starts at the one after it, "
+            "\"10,1,0\"");
+
+    writeFile(dir.file("p.lst"),
+              Utf8ToWindows1255(options + start + "53|9,18,0|2|1|2||||||1234567\r\n"));
+    try {
+        OpenDefinations(dir.file("p.lst"), loadedOptions, list);
+        ADD_FAILURE() << "אהלות 9:18 loaded";
+    } catch (const PlanError& e) {
+        const std::string message = ErrorMessage(e, true);
+        EXPECT_NE(message.find("line 2: entry 1"), std::string::npos) << message;
+    }
+}
+
 // What an older version reads: the first nine options fields and the first fifteen entry
 // fields. They must be those of the same plan without the later settings.
 TEST(DefinitionsFileTest, LaterFieldsFollowWhatOlderVersionsRead) {

@@ -8,6 +8,8 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace darvona {
 namespace {
@@ -39,6 +41,8 @@ TEST(EntryCodecTest, RoundTripKeepsWhatTheWindowWrites) {
         Fields(Book::MishnaBerura, {"4", "1", "1", "9", "1", "3", "3", "5", "0", "1"}),
         Fields(Book::Torah, {"1", "6", "9", "5", "3", "2", "1"}),
         Fields(Book::Torah, {"2", "3", "1", "2", "1", "1", "3"}), // aliyot: kept, not studied
+        // the week's portion: the start point, amount and unit are unused
+        Fields(Book::Torah, {"9", "99", "999", "0", "4", "77", "3"}),
         Fields(Book::Neviim, {"1", "1", "1", "5", "1", "", "1"}),
         Fields(Book::Ketuvim, {"5", "2", "1", "2", "2", "", "2"}),
         Fields(Book::Kitzur, {"1", "3", "5"}),
@@ -162,6 +166,65 @@ TEST(EntryCodecTest, AnEmptyBookIsARowThatStudiesNothing) {
         ADD_FAILURE() << "an unknown book was read";
     } catch (const PlanError& e) {
         EXPECT_EQ(ErrorMessage(e, true), "entry 3: the book \"תלמוד\" is none of the eight books");
+    }
+}
+
+// A limit to an order ends at the order that holds the start tractate, whatever the stored
+// limit says; the saved limit is the order's last tractate, which older versions walk to.
+TEST(EntryCodecTest, OrderLimitEndsWithTheStartsOrder) {
+    Notes notes;
+    const TypedEntry mishna =
+        ReadEntry(Fields(Book::Mishnayot, {"25", "2,3,0", "5", "1", "3"}), 0, &notes);
+    EXPECT_EQ(std::get<MishnayotEntry>(mishna.values).limit, 30); // נשים ends with קדושין
+    EXPECT_EQ(WriteEntry(mishna).field(6), "2,3,30");
+    const TypedEntry bavli =
+        ReadEntry(Fields(Book::Bavli, {"2", "5", "1", "7", "4", "1"}), 0, &notes);
+    EXPECT_EQ(std::get<BavliEntry>(bavli.values).limit, 13); // מועד ends with חגיגה
+    EXPECT_EQ(WriteEntry(bavli).field(8), "13");
+    EXPECT_TRUE(notes.empty()) << "options this version knows";
+}
+
+// Earlier versions gave אהלות 9 a seventeenth mishna. Only a start by mishnayot on it moves, to
+// 10:1 with its limit as stored; every other position keeps its numbers or is refused as before.
+TEST(EntryCodecTest, AStartOnTheRetiredMishnaOfOholotNineMovesToTheNextChapter) {
+    struct Case {
+        const char* name;
+        StudyEntry entry;
+        int chapter, mishna; // as read; 0: refused
+    };
+    const StudyEntry oholot = Fields(Book::Mishnayot, {"53", "9,17,0", "2", "1", "2"});
+    const Case cases[] = {
+        {"9:17", oholot, 10, 1},
+        {"9:17 limited to the tractate", With(oholot, 6, "9,17,53"), 10, 1},
+        {"9:16, still in the table", With(oholot, 6, "9,16,0"), 9, 16},
+        {"9:18, never in a table", With(oholot, 6, "9,18,0"), 0, 0},
+        {"10:17", With(oholot, 6, "10,17,0"), 0, 0},
+        {"another tractate's 9:17", With(With(oholot, 5, "52"), 6, "9,17,0"), 0, 0},
+        {"by chapters, the mishna unused", With(oholot, 8, "2"), 9, 17},
+        {"a damaged mishna", With(oholot, 6, "9,x,0"), 0, 0},
+        {"9:17 without its limit", With(oholot, 6, "9,17"), 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Notes notes;
+        if (c.chapter == 0) {
+            EXPECT_THROW(ReadEntry(c.entry, 4, &notes), PlanError);
+            continue;
+        }
+        const auto read = std::get<MishnayotEntry>(ReadEntry(c.entry, 4, &notes).values);
+        EXPECT_EQ(std::pair(read.chapter, read.mishna), std::pair(c.chapter, c.mishna));
+        const bool limited = c.entry.field(6) == "9,17,53";
+        EXPECT_EQ(read.limit, limited ? 53 : 0);
+        if (c.chapter == 10) {
+            // Entry 5, its book, field 6 as a whole: the start as stored and as read.
+            ASSERT_EQ(notes.size(), 1u);
+            EXPECT_EQ(notes[0].code, ErrorCode::EntryMishnaMoved);
+            EXPECT_EQ(notes[0].values,
+                      (std::vector<std::string>{"5", "משניות", "6", "0", c.entry.field(6),
+                                                limited ? "10,1,53" : "10,1,0"}));
+        } else {
+            EXPECT_TRUE(notes.empty());
+        }
     }
 }
 

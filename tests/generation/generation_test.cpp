@@ -76,6 +76,9 @@ TEST(GenerationTest, EntriesReachTheirCalculatorWithTheRightArguments) {
          }},
         {"Torah chapters limited to the portion's book", With(kTorahPortion, 11, "2"),
          [](CalcContext& c) { HishuvPerekTora(c, when(kDate), 5, 1, 7, 5); }},
+        {"Torah, the week's portion whatever the start, amount and unit",
+         With(With(kTorah, 9, "4"), 11, "2"),
+         [](CalcContext& c) { HishuvParashatHashavua(c, when(kDate)); }},
         {"Torah chapters, whole Torah", With(kTorah, 11, "2"),
          [](CalcContext& c) { HishuvPerekTora(c, when(kDate), 1, 1, 5, 0); }},
         {"Nevi'im limited to the book", With(With(kNeviim, 9, "2"), 5, "4"),
@@ -86,6 +89,12 @@ TEST(GenerationTest, EntriesReachTheirCalculatorWithTheRightArguments) {
          [](CalcContext& c) { HishuvMishnaNEW(c, when(kDate), 1, 3, 4, 2, 0); }},
         {"Mishnayot chapters limited to the tractate", With(With(kMishnayot, 6, "2,1,5"), 8, "2"),
          [](CalcContext& c) { HishuvPerekMishnaiot(c, when(kDate), 1, 2, 2, 5); }},
+        {"Mishnayot to the end of the start's order, whatever limit is stored",
+         StoredEntry(Book::Mishnayot, {"24", "14,9,5", "2", "1", "3"}),
+         [](CalcContext& c) { HishuvMishnaNEW(c, when(kDate), 24, 14, 9, 2, 30); }},
+        {"Bavli folios to the end of the start's order",
+         StoredEntry(Book::Bavli, {"24", "1", "3", "0", "4", "1"}),
+         [](CalcContext& c) { HishuvBavli(c, when(kDate), 24, 1, 3, 28); }},
         {"Bavli folios", With(kBavli, 6, "5"),
          [](CalcContext& c) { HishuvBavli(c, when(kDate), 1, 5, 1, 0); }},
         {"Bavli page sides with an empty unit, limited", With(With(kBavliSides, 10, ""), 8, "1"),
@@ -109,6 +118,26 @@ TEST(GenerationTest, EntriesReachTheirCalculatorWithTheRightArguments) {
         EXPECT_FALSE(lines.empty()) << c.name;
         EXPECT_EQ(lines, Direct(c.direct)) << c.name;
     }
+}
+
+// A limit to an order ends on the order's last unit: קדושין ד':י"ד of the Mishna's נשים, the
+// last folio of הוריות for the Bavli's נזיקין.
+TEST(GenerationTest, OrderLimitsEndOnTheOrdersLastUnit) {
+    const auto portions = [](const StudyEntry& entry) {
+        std::vector<std::string> texts;
+        for (const std::string& line : Generate(ListOf({entry})))
+            texts.emplace_back(test::SplitDayLine(line).text);
+        return texts;
+    };
+    const auto mishna = portions(StoredEntry(Book::Mishnayot, {"24", "14,9,0", "2", "1", "3"}));
+    ASSERT_EQ(mishna.size(), 234u); // 468 mishnayot from יבמות י"ד:ט'
+    EXPECT_EQ(mishna.front(), "יבמות י\"ד;ט' - ט\"ו;א'");
+    EXPECT_EQ(mishna.back(), "קדושין ד';י\"ג-י\"ד");
+    // From מכות כ"א: 140 folios to the end of הוריות.
+    const auto bavli = portions(StoredEntry(Book::Bavli, {"25", "20", "5", "0", "4", "1"}));
+    ASSERT_EQ(bavli.size(), 28u);
+    EXPECT_EQ(bavli.front(), "מכות כ\"א - שבועות ב'");
+    EXPECT_EQ(bavli.back(), "הוריות י' - י\"ד");
 }
 
 // The lines of some days are the whole plan's lines of those days, entries that started long

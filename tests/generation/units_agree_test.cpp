@@ -41,6 +41,8 @@ std::vector<BookEntry> BavliEntries() {
             }
         }
         entries.push_back(BavliEntry{t, 1, true, 1, 0, BavliEntry::kDailyCycle});
+        entries.push_back(BavliEntry{t, 2, false, 1, BavliOrderLastTractate(BavliOrderOf(t)),
+                                     BavliEntry::kLimitToOrder});
     }
     return entries;
 }
@@ -50,6 +52,8 @@ std::vector<BookEntry> MishnayotEntries() {
     for (int t = 1; t <= MishnaTractateCount(); ++t) {
         const int lastChapter = MishnaChapterCount(t);
         for (const int unit : {MishnayotEntry::kByMishna, MishnayotEntry::kByChapter}) {
+            entries.push_back(
+                MishnayotEntry{t, lastChapter, 1, 0, 1, unit, MishnayotEntry::kLimitToOrder});
             for (const int limit : {0, t}) {
                 entries.push_back(MishnayotEntry{t, 1, 1, limit, 1, unit});
                 entries.push_back(MishnayotEntry{t, lastChapter, MishnayotInChapter(t, lastChapter),

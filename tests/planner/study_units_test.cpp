@@ -45,7 +45,7 @@ TEST(CountStudyUnits, FromTheStartToTheEndOrLimit) {
         {"Bavli, Berachot's page sides", bavli(kLimit, false, 1, 1), 125},
         {"Bavli, page sides from Nidda's second", bavli(kStart, false, 37, 2), 142},
         {"Bavli, the daily-folio cycle runs to the end", bavli(kDaily, true, 36, 1), 36 + 72},
-        {"Mishnayot, all", mishnayot(false, 1, 1, 1, 1), 4188},
+        {"Mishnayot, all", mishnayot(false, 1, 1, 1, 1), 4192},
         {"Mishnayot, Berachot 3:4 limited", mishnayot(true, 1, 1, 3, 4), 57 - 13 - 3},
         {"Mishnayot, chapters of all", mishnayot(false, 2, 1, 1, 1), 525},
         {"Mishnayot, Uktzin from chapter 2", mishnayot(true, 2, 63, 2, 1), 2},
@@ -91,9 +91,11 @@ TEST(CountStudyUnits, FromTheStartToTheEndOrLimit) {
         EXPECT_EQ(CountStudyUnits(c.entry), c.units) << c.what;
 }
 
+// Nothing either for the week's Torah portion: the calendar decides its amount.
 TEST(CountStudyUnits, NothingForWhatSchedulesNothing) {
     const BookEntry nothing[] = {
         torah(kStart, 3, 1, 1, 1, 1), // aliyot
+        torah(TorahEntry::kWeekPortion, 1, 1, 1, 1, 1),
         bavli(kDaily, false, 1, 1),
         mishnayot(false, 3, 1, 1, 1),
         prophets(Book::Ketuvim, kStart, 3, 1, 1, 1),

@@ -18,6 +18,29 @@ std::int32_t dayNumber(int year, unsigned month, unsigned day) {
     return date.time_since_epoch().count() + kDaysBeforeUnixEpoch + 1;
 }
 
+// The Bavli's orders, in the order of the daily-folio cycle.
+TEST(BavliTables, Orders) {
+    struct Row {
+        int order, first, last;
+        const char* firstName;
+        const char* lastName;
+    };
+    const Row rows[] = {
+        {1, 1, 1, "ברכות", "ברכות"},     {2, 2, 13, "שבת", "חגיגה"},
+        {3, 14, 20, "יבמות", "קידושין"}, {4, 21, 28, "בבא קמא", "הוריות"},
+        {5, 29, 36, "זבחים", "מעילה"},   {6, 37, 37, "נדה", "נדה"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(BavliOrderLastTractate(row.order), row.last);
+        EXPECT_EQ(BavliTractateName(row.first), row.firstName);
+        EXPECT_EQ(BavliTractateName(row.last), row.lastName);
+        for (int t = row.first; t <= row.last; ++t)
+            EXPECT_EQ(BavliOrderOf(t), row.order) << BavliTractateName(t);
+    }
+    EXPECT_THROW(BavliOrderLastTractate(0), std::out_of_range);
+    EXPECT_THROW(BavliOrderOf(38), std::out_of_range);
+}
+
 TEST(BavliTables, FoliosAndPageSides) {
     ASSERT_EQ(BavliTractateCount(), 37);
     EXPECT_EQ(BavliTractateName(1), "ברכות");

@@ -25,7 +25,7 @@ const TractateShape kTractates[] = {
     {"חלה", 4, 38},       {"ערלה", 3, 35},      {"בכורים", 4, 39},   {"שבת", 24, 139},
     {"עירובין", 10, 96},  {"פסחים", 10, 89},    {"שקלים", 8, 52},    {"יומא", 8, 61},
     {"סוכה", 5, 53},      {"ביצה", 5, 42},      {"ראש השנה", 4, 35}, {"תענית", 4, 34},
-    {"מגילה", 4, 33},     {"מועד קטן", 3, 24},  {"חגיגה", 3, 23},    {"יבמות", 16, 123},
+    {"מגילה", 4, 33},     {"מועד קטן", 3, 24},  {"חגיגה", 3, 23},    {"יבמות", 16, 128},
     {"כתובות", 13, 111},  {"נדרים", 11, 90},    {"נזיר", 9, 60},     {"סוטה", 9, 67},
     {"גיטין", 9, 75},     {"קדושין", 4, 47},    {"בבא קמא", 10, 79}, {"בבא מציעא", 10, 101},
     {"בבא בתרא", 10, 86}, {"סנהדרין", 11, 71},  {"מכות", 3, 34},     {"שבועות", 8, 62},
@@ -33,7 +33,7 @@ const TractateShape kTractates[] = {
     {"זבחים", 14, 101},   {"מנחות", 13, 93},    {"חולין", 12, 74},   {"בכורות", 9, 73},
     {"ערכין", 9, 50},     {"תמורה", 7, 35},     {"כריתות", 6, 43},   {"מעילה", 6, 38},
     {"תמיד", 7, 34},      {"מדות", 5, 34},      {"קנים", 3, 15},     {"כלים", 30, 254},
-    {"אהלות", 18, 135},   {"נגעים", 14, 115},   {"פרה", 12, 96},     {"טהרות", 10, 92},
+    {"אהלות", 18, 134},   {"נגעים", 14, 115},   {"פרה", 12, 96},     {"טהרות", 10, 92},
     {"מקואות", 10, 71},   {"נדה", 10, 79},      {"מכשירין", 6, 54},  {"זבים", 5, 32},
     {"טבול יום", 4, 26},  {"ידים", 4, 22},      {"עוקצים", 3, 28},
 };
@@ -56,7 +56,7 @@ TEST(MishnaTables, EveryTractateHasItsNameChaptersAndMishnayot) {
         mishnayot += sum;
     }
     EXPECT_EQ(chapters, 525);
-    EXPECT_EQ(mishnayot, 4188);
+    EXPECT_EQ(mishnayot, 4192);
 }
 
 TEST(MishnaTables, TellingChapterLists) {
@@ -68,6 +68,10 @@ TEST(MishnaTables, TellingChapterLists) {
         {1, {5, 8, 6, 7, 5, 8, 5, 8, 5}},
         {2, {6, 8, 8, 11, 8, 11, 8, 9}},
         {10, {9, 17, 9}},
+        // the division of the common editions: the two-brothers cases of יבמות 14 are nine
+        // mishnayot, and אהלות 9 has sixteen
+        {24, {4, 10, 10, 13, 6, 6, 6, 6, 6, 9, 7, 6, 13, 9, 10, 7}},
+        {53, {8, 7, 7, 3, 7, 7, 6, 6, 16, 7, 9, 8, 6, 7, 10, 5, 5, 10}},
         {45, {4, 6, 5, 4, 6, 5, 5, 7, 8}},
         {63, {6, 10, 12}},
     };
@@ -102,11 +106,28 @@ TEST(MishnaTables, OrderLookups) {
     }
 }
 
+// Each order holds the tractates of its names text; a limit to an order ends on its last one.
+TEST(MishnaTables, OrderOfEveryTractate) {
+    ASSERT_EQ(MishnaOrderCount(), 6);
+    const int lastOfOrder[] = {11, 23, 30,
+                               40, 51, 63}; // בכורים, חגיגה, קדושין, הוריות, קנים, עוקצים
+    int tractate = 0;
+    for (int order = 1; order <= 6; ++order) {
+        EXPECT_EQ(MishnaOrderLastTractate(order), lastOfOrder[order - 1]);
+        for (const std::string& name : readNameList(OrderTractates(order, true))) {
+            ++tractate;
+            EXPECT_EQ(MishnaOrderOf(tractate), order) << name;
+        }
+    }
+    EXPECT_THROW(MishnaOrderLastTractate(7), std::out_of_range);
+    EXPECT_THROW(MishnaOrderOf(64), std::out_of_range);
+}
+
 // The summary tables differ from the chapter table only where they leave out בכורים 4, אבות 6
 // and count ערכין as 45.
 TEST(MishnaTables, SummaryTables) {
     const std::vector<int> orders = readNumberList(OrderTotalsTable());
-    EXPECT_EQ(std::accumulate(orders.begin(), orders.end(), 0), 4167);
+    EXPECT_EQ(std::accumulate(orders.begin(), orders.end(), 0), 4171);
     const auto perOrder = readNumberLists(TractateTotalsTable());
     ASSERT_EQ(perOrder.size(), 6u);
     int t = 0;

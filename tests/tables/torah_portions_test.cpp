@@ -19,6 +19,24 @@ TEST(TorahPortions, FiftyFourPortionsInReadingOrder) {
     EXPECT_EQ(PortionName(5, 11), "וזאת הברכה");
 }
 
+// The reading calendar numbers the portions through the five books.
+TEST(TorahPortions, ReadingOrderNumbers) {
+    struct Row {
+        int number;
+        BookPortion place;
+        const char* name;
+    };
+    const Row rows[] = {{1, {1, 1}, "בראשית"},   {12, {1, 12}, "ויחי"},      {13, {2, 1}, "שמות"},
+                        {23, {2, 11}, "פקודי"},  {24, {3, 1}, "ויקרא"},      {44, {5, 1}, "דברים"},
+                        {53, {5, 10}, "האזינו"}, {54, {5, 11}, "וזאת הברכה"}};
+    for (const Row& row : rows) {
+        EXPECT_EQ(PortionInReadingOrder(row.number), row.place) << row.number;
+        EXPECT_EQ(PortionName(row.place.book, row.place.portion), row.name);
+    }
+    EXPECT_THROW(PortionInReadingOrder(0), std::out_of_range);
+    EXPECT_THROW(PortionInReadingOrder(55), std::out_of_range);
+}
+
 TEST(TorahPortions, StartAndExclusiveEnd) {
     struct Row {
         int book;

@@ -25,10 +25,12 @@ class ScriptedDialogs : public UserDialogs {
     std::deque<QString> files; // none left means cancel
     std::vector<Box> boxes;
     std::vector<QUrl> urls;
-    bool urlsOpen = true;               // whether the desktop has a program for the files
-    QStringList folders;                // the folder each file dialog opened in
-    std::function<void()> onFileDialog; // runs while a file dialog would be open
-    std::function<void()> onMessage;    // runs while a message box would be open
+    bool urlsOpen = true;                         // whether the desktop has a program for the files
+    QStringList folders;                          // the folder each file dialog opened in
+    std::function<void()> onFileDialog;           // runs while a file dialog would be open
+    std::function<void()> onMessage;              // runs while a message box would be open
+    std::deque<std::optional<JoinRequest>> joins; // none left means cancel
+    std::vector<JoinRequest> joinProposals;
 
     int message(const QString& text, const QString& title, int style, bool rightToLeft) override {
         boxes.push_back({text, style, title, rightToLeft});
@@ -51,6 +53,14 @@ class ScriptedDialogs : public UserDialogs {
     bool openUrl(const QUrl& url) override {
         urls.push_back(url);
         return urlsOpen;
+    }
+    std::optional<JoinRequest> joinCycle(const JoinRequest& proposal, bool) override {
+        joinProposals.push_back(proposal);
+        if (joins.empty())
+            return std::nullopt;
+        const std::optional<JoinRequest> answer = joins.front();
+        joins.pop_front();
+        return answer;
     }
 
   private:

@@ -1,5 +1,7 @@
 #include "WindowFixture.h"
 
+#include "calendar/GregorianCalendar.h"
+#include "format/EntryCodec.h"
 #include "listcontrol/NewListBox.h"
 #include "tables/HalachaTables.h"
 #include "tables/MishnaTables.h"
@@ -198,6 +200,58 @@ TEST_F(BookPanelsTest, MishnayotCascadeAndOptions) {
     EXPECT_TRUE(control<QComboBox>("CmbMishna")->isEnabled());
     control<QRadioButton>("OptMishPerek(1)")->click();
     EXPECT_FALSE(control<QComboBox>("CmbMishna")->isEnabled());
+}
+
+// A limit to the order keeps the start point and ends where its order does.
+TEST_F(BookPanelsTest, OrderLimits) {
+    chooseBook(1);
+    choose(control<QComboBox>("CmbMasechet"), 25); // כתובות, of נשים
+    choose(control<QComboBox>("CmbPerek"), 3);
+    control<QRadioButton>("OptMishna(2)")->click();
+    EXPECT_EQ(control<QRadioButton>("OptMishna(2)")->text(), QStringLiteral("הגבל לסדר:"));
+    EXPECT_EQ(position(control<QComboBox>("CmbPerek")), 3);
+    EXPECT_TRUE(control<QComboBox>("CmbMishna")->isEnabled());
+    const auto mishna = std::get<MishnayotEntry>(panel(1).entry());
+    EXPECT_EQ(mishna.option, MishnayotEntry::kLimitToOrder);
+    EXPECT_EQ(mishna.limit, 30);
+
+    chooseBook(0);
+    choose(control<QComboBox>("CmbBavliMas"), 22); // בבא מציעא, of נזיקין
+    control<QRadioButton>("OptBavli(3)")->click();
+    EXPECT_EQ(control<QRadioButton>("OptBavli(3)")->text(), QStringLiteral("הגבל לסדר:"));
+    const auto bavli = std::get<BavliEntry>(panel(0).entry());
+    EXPECT_EQ(bavli.option, BavliEntry::kLimitToOrder);
+    EXPECT_EQ(bavli.limit, 28);
+    EXPECT_TRUE(control<QPushButton>("CmdEndDate")->isEnabled()) << "the planner counts to the order's end";
+}
+
+// The week's portion follows the calendar: no place, amount or unit, and nothing to plan.
+TEST_F(BookPanelsTest, TheWeeksPortion) {
+    chooseBook(3);
+    control<QLineEdit>("TxtTora")->clear();
+    EXPECT_FALSE(window->CmdAdd->isEnabled());
+    control<QRadioButton>("OptTora(3)")->click();
+    EXPECT_EQ(control<QRadioButton>("OptTora(3)")->text(), QStringLiteral("פרשת השבוע"));
+    for (const char* name : {"CmbSeferTora", "CmbPerekTora", "CmbPasukTora", "CmbToraParasha"})
+        EXPECT_FALSE(control<QComboBox>(name)->isEnabled()) << name;
+    EXPECT_FALSE(control<QLineEdit>("TxtTora")->isEnabled());
+    EXPECT_TRUE(window->CmdAdd->isEnabled());
+    EXPECT_FALSE(control<QPushButton>("CmdEndDate")->isEnabled());
+    EXPECT_EQ(control<QGroupBox>("FramEndDate")->toolTip(), QStringLiteral("בפרשת השבוע - החישוב לא זמין"));
+    EXPECT_TRUE(std::get<TorahEntry>(panel(3).entry()).weekPortion());
+    // A version without the week's portion reads it as a start at the place shown: a place and
+    // an amount it accepts, though the amount box is empty.
+    TypedEntry week;
+    week.schedule.startDay = DateToDayNumber(1, 1, 2027);
+    week.values = panel(3).entry();
+    const StudyEntry stored = WriteEntry(week);
+    StudyEntry older = stored;
+    older.setField(9, "1");
+    EXPECT_NO_THROW(ReadEntry(older, 0)) << stored.field(5) << "|" << stored.field(8);
+    control<QRadioButton>("OptTora(0)")->click();
+    EXPECT_TRUE(control<QComboBox>("CmbSeferTora")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>("CmdEndDate")->isEnabled());
+    EXPECT_FALSE(window->CmdAdd->isEnabled()) << "the amount is still empty";
 }
 
 TEST_F(BookPanelsTest, MishnaBeruraSimanAndTopicFollowEachOther) {

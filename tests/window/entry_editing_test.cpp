@@ -48,6 +48,23 @@ TEST_F(EntryEditingTest, UpdatingAnOpenedEntryKeepsItExactly) {
             control<QRadioButton>("OptMishPerek(1)")->click();
         },
         [&] {
+            chooseBook(1);
+            choose(control<QComboBox>("CmbMasechet"), 25);
+            choose(control<QComboBox>("CmbPerek"), 3);
+            choose(control<QComboBox>("CmbMishna"), 2);
+            control<QRadioButton>("OptMishna(2)")->click();
+        },
+        [&] {
+            chooseBook(0);
+            choose(control<QComboBox>("CmbBavliMas"), 22);
+            choose(control<QComboBox>("CmbBavliDaf"), 9);
+            control<QRadioButton>("OptBavli(3)")->click();
+        },
+        [&] {
+            chooseBook(3);
+            control<QRadioButton>("OptTora(3)")->click();
+        },
+        [&] {
             chooseBook(2);
             choose(control<QComboBox>("CmbSiman"), 8);
             control<QCheckBox>("ChkNosim")->setChecked(false);

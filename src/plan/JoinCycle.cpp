@@ -1,0 +1,111 @@
+#include "plan/JoinCycle.h"
+
+#include "tables/CycleCalendar.h"
+#include "tables/CycleUnits.h"
+
+#include <stdexcept>
+
+namespace darvona {
+namespace {
+
+std::uint8_t weekdayBits(const WorldCycle& cycle) {
+    std::uint8_t bits = 0;
+    for (int weekday = 1; weekday <= 7; ++weekday)
+        if (cycle.studiesOn(weekday))
+            bits = static_cast<std::uint8_t>(bits | 1u << (weekday - 1));
+    return bits;
+}
+
+// The entry's values for a walk from `place` at the cycle's pace, to the end of its books.
+BookEntry valuesFrom(const WorldCycle& cycle, const CyclePlace& place) {
+    switch (place.unit) {
+    case CycleUnit::BavliFolio:
+        // The daily folio keeps its own option, as the Bavli panel makes it.
+        return BavliEntry{
+            place.book,
+            place.position,
+            true,
+            cycle.amount,
+            0,
+            cycle.cliName == "daf-yomi" ? BavliEntry::kDailyCycle : BavliEntry::kStartAt};
+    case CycleUnit::BavliPageSide:
+        return BavliEntry{place.book, place.position, false, cycle.amount, 0, BavliEntry::kStartAt};
+    case CycleUnit::Mishna:
+        return MishnayotEntry{place.book,
+                              place.position,
+                              place.mishna,
+                              0,
+                              cycle.amount,
+                              MishnayotEntry::kByMishna,
+                              MishnayotEntry::kStartAt};
+    case CycleUnit::MishnaChapter:
+        return MishnayotEntry{place.book,
+                              place.position,
+                              1,
+                              0,
+                              cycle.amount,
+                              MishnayotEntry::kByChapter,
+                              MishnayotEntry::kStartAt};
+    case CycleUnit::TorahChapter:
+        return TorahEntry{place.book, place.position,       1, cycle.amount, TorahEntry::kStartAt,
+                          1,          TorahEntry::kChapters};
+    case CycleUnit::NeviimChapter:
+    case CycleUnit::KetuvimChapter:
+        break;
+    }
+    const Book collection = place.unit == CycleUnit::NeviimChapter ? Book::Neviim : Book::Ketuvim;
+    return ProphetsEntry{collection,
+                         place.book,
+                         place.position,
+                         1,
+                         cycle.amount,
+                         ProphetsEntry::kStartAt,
+                         ProphetsEntry::kChapters};
+}
+
+TypedEntry entryFrom(const JoinRequest& request, std::int32_t day, const CyclePlace& place) {
+    const WorldCycle& cycle = *request.cycle;
+    TypedEntry entry;
+    entry.schedule.startDay = day;
+    entry.schedule.startMinutes = request.startMinutes;
+    entry.schedule.durationMinutes = request.durationMinutes;
+    entry.schedule.weekdays = weekdayBits(cycle);
+    entry.schedule.reviewDays = request.reviewDays & static_cast<std::uint8_t>(~weekdayBits(cycle));
+    entry.values = valuesFrom(cycle, place);
+    return entry;
+}
+
+const WorldCycle& cycleOf(const JoinRequest& request) {
+    if (request.cycle == nullptr)
+        throw std::invalid_argument("no cycle to join");
+    return *request.cycle;
+}
+
+} // namespace
+
+std::vector<TypedEntry> JoinCycle(const JoinRequest& request) {
+    const WorldCycle& cycle = cycleOf(request);
+    const std::int32_t first = FirstStudyDayFrom(cycle, request.from);
+    const CycleDay day = CycleDayOf(cycle, first);
+    const int firstUnit = *day.studyDay * cycle.amount;
+    std::vector<TypedEntry> entries{entryFrom(request, first, PlaceOfUnit(cycle, firstUnit))};
+    int partStart = 0;
+    for (CycleUnit part : cycle.units()) {
+        if (partStart > firstUnit) {
+            const std::int32_t start =
+                StudyDayDate(cycle, day.cycleStart, partStart / cycle.amount);
+            entries.push_back(entryFrom(request, start, PlaceOfUnit(cycle, partStart)));
+        }
+        partStart += UnitsInPart(part);
+    }
+    return entries;
+}
+
+JoinedDays JoinedSpan(const JoinRequest& request) {
+    const WorldCycle& cycle = cycleOf(request);
+    const std::int32_t first = FirstStudyDayFrom(cycle, request.from);
+    const CycleDay day = CycleDayOf(cycle, first);
+    return {first, StudyDayDate(cycle, day.cycleStart, StudyDaysInCycle(cycle) - 1)};
+}
+
+} // namespace darvona
