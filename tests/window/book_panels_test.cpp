@@ -222,7 +222,8 @@ TEST_F(BookPanelsTest, OrderLimits) {
     const auto bavli = std::get<BavliEntry>(panel(0).entry());
     EXPECT_EQ(bavli.option, BavliEntry::kLimitToOrder);
     EXPECT_EQ(bavli.limit, 28);
-    EXPECT_TRUE(control<QPushButton>("CmdEndDate")->isEnabled()) << "the planner counts to the order's end";
+    EXPECT_TRUE(control<QPushButton>("CmdEndDate")->isEnabled())
+        << "the planner counts to the order's end";
 }
 
 // The week's portion follows the calendar: no place, amount or unit, and nothing to plan.
@@ -237,7 +238,8 @@ TEST_F(BookPanelsTest, TheWeeksPortion) {
     EXPECT_FALSE(control<QLineEdit>("TxtTora")->isEnabled());
     EXPECT_TRUE(window->CmdAdd->isEnabled());
     EXPECT_FALSE(control<QPushButton>("CmdEndDate")->isEnabled());
-    EXPECT_EQ(control<QGroupBox>("FramEndDate")->toolTip(), QStringLiteral("בפרשת השבוע - החישוב לא זמין"));
+    EXPECT_EQ(control<QGroupBox>("FramEndDate")->toolTip(),
+              QStringLiteral("בפרשת השבוע - החישוב לא זמין"));
     EXPECT_TRUE(std::get<TorahEntry>(panel(3).entry()).weekPortion());
     // A version without the week's portion reads it as a start at the place shown: a place and
     // an amount it accepts, though the amount box is empty.
