@@ -61,9 +61,10 @@ JoinedPlan JoinPlan(const JoinCommand& command) {
         joined.loadNotes = OpenDefinations(command.plan, options, list);
     else
         joined.note = command.plan.string() + ": note: a new plan";
-    for (const TypedEntry& entry : JoinCycle(request)) {
-        list.append(entry);
-        joined.added.push_back("entry " + std::to_string(list.ListCount()) + ": " +
+    const int first = AppendJoined(list, JoinCycle(request));
+    for (int row = first; row < list.ListCount(); ++row) {
+        const TypedEntry& entry = list.entry(row);
+        joined.added.push_back("entry " + std::to_string(row + 1) + ": " +
                                FormatDateText(DayNumberToDate(entry.schedule.startDay)) + " " +
                                std::string(BookName(*entry.book())) + ": " +
                                PortionOnDay(entry, entry.schedule.startDay, list.settings()));

@@ -1,9 +1,12 @@
 #include "plan/JoinCycle.h"
 
+#include "plan/EntryIdentity.h"
+#include "plan/PlanLinks.h"
 #include "tables/CycleCalendar.h"
 #include "tables/CycleUnits.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace darvona {
 namespace {
@@ -99,6 +102,20 @@ std::vector<TypedEntry> JoinCycle(const JoinRequest& request) {
         partStart += UnitsInPart(part);
     }
     return entries;
+}
+
+int AppendJoined(StudyList& list, const std::vector<TypedEntry>& entries) {
+    const int first = list.ListCount();
+    for (const TypedEntry& entry : entries) {
+        const int row = list.ListCount();
+        TypedEntry appended = entry;
+        if (row > first) {
+            StoreIdentity(list, row - 1);
+            appended.tracking.follows = IdentityOf(list.entry(row - 1));
+        }
+        list.append(std::move(appended));
+    }
+    return first;
 }
 
 JoinedDays JoinedSpan(const JoinRequest& request) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plan/StudyList.h"
 #include "plan/TypedEntry.h"
 #include "tables/WorldCycles.h"
 
@@ -26,6 +27,10 @@ struct JoinRequest {
 // starting at the unit the cycle studies that day, and one for each later part, starting on the
 // cycle's first day in it. A cycle never pauses, so no entry keeps festival days free.
 std::vector<TypedEntry> JoinCycle(const JoinRequest& request);
+
+// Appends JoinCycle's entries to the plan, each later part following the part before it, so that
+// re-planning one part moves the parts after it. Returns the row of the first.
+int AppendJoined(StudyList& list, const std::vector<TypedEntry>& entries);
 
 // The first day the entries study and the last, as day numbers.
 struct JoinedDays {

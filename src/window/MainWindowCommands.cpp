@@ -161,8 +161,7 @@ void MainWindowCommands::joinCycle() {
     if (!chosen)
         return;
     m_lastCycle = chosen->cycle;
-    for (const TypedEntry& entry : JoinCycle(*chosen))
-        studyList().append(entry);
+    AppendJoined(studyList(), JoinCycle(*chosen));
     studyListChanged();
 }
 

@@ -351,8 +351,8 @@ TEST(CliTest, PlanRefusalsAreOneLineErrors) {
     }
 }
 
-// Joining makes the plan when there is none, adds one entry for each book left, and the plan
-// then generates what the cycle studies.
+// Joining makes the plan when there is none, adds one entry for each book left, each following
+// the one before by its identity, and the plan then generates what the cycle studies.
 TEST(CliJoinTest, AddsTheCyclesEntriesAndThePlanGenerates) {
     TempDir dir;
     const auto joined = RunCli(dir, "join plan.lst nach-yomi --from 10/2/2025 --time 21:00");
@@ -362,8 +362,8 @@ TEST(CliJoinTest, AddsTheCyclesEntriesAndThePlanGenerates) {
     EXPECT_EQ(joined.err, "darvona-cli: plan.lst: note: a new plan\n");
     EXPECT_EQ(Windows1255ToUtf8(readFile(dir.file("plan.lst"))),
               "1|1|0|1|0|0|0|0|,\r\n"
-              "10/02/2025|21:00|00:30|נביאים|20|13|1|1|1||2||||1234567\r\n"
-              "15/02/2025|21:00|00:30|כתובים|1|1|1|1|1||2||||1234567\r\n");
+              "10/02/2025|21:00|00:30|נביאים|20|13|1|1|1||2||||1234567|||e9fad2a2a848a580\r\n"
+              "15/02/2025|21:00|00:30|כתובים|1|1|1|1|1||2||||1234567||||||e9fad2a2a848a580\r\n");
     const auto schedule = RunCli(dir, "generate plan.lst -o -");
     ASSERT_EQ(schedule.status, 0) << schedule.err;
     EXPECT_EQ(schedule.out.rfind("ב,10/2/2025,זכריה י\"ג,\r\n", 0), 0u) << schedule.out;

@@ -4,6 +4,7 @@
 #include "calendar/HebrewNumerals.h"
 #include "format/EntryCodec.h"
 #include "generation/Generation.h"
+#include "plan/PlanLinks.h"
 #include "tables/BavliTables.h"
 #include "tables/BookCollection.h"
 #include "tables/CycleCalendar.h"
@@ -176,4 +177,32 @@ TEST(JoinCycle, EntriesSurviveThePlanFile) {
 }
 
 } // namespace
+// Joined into a plan, each later part of a cycle follows the part before it, so that moving one
+// part moves the rest, and the plan still studies what the cycle studies each day. An identical
+// entry already in the plan keeps its own name: the link goes to the joined one.
+TEST(JoinCycle, TheLaterPartsFollowThePartBefore) {
+    const JoinRequest request{FindWorldCycle("929"), DateToDayNumber(20, 7, 2018)};
+    const std::vector<TypedEntry> entries = JoinCycle(request);
+    StudyList list;
+    list.append(entries.front());
+    ASSERT_EQ(AppendJoined(list, entries), 1);
+    ASSERT_EQ(list.ListCount(), 4);
+    EXPECT_FALSE(list.entry(1).tracking.follows);
+    EXPECT_EQ(FollowedRow(list, 2), 1);
+    EXPECT_EQ(FollowedRow(list, 3), 2);
+    EXPECT_NO_THROW(CheckLinks(list));
+
+    list.RemoveItem(0);
+    const RunContext run;
+    std::optional<LineStore> linked = GenerateLines(list, run);
+    ASSERT_TRUE(linked);
+    const std::vector<JoinedLine> alone = joinedLines(request);
+    const LineStore::Ordered& ordered = linked->ordered(false);
+    ASSERT_EQ(ordered.size(), alone.size());
+    for (std::size_t i = 0; i < ordered.size(); ++i) {
+        EXPECT_EQ(ordered[i].day, alone[i].day) << i;
+        EXPECT_EQ(std::string(ordered[i].text), alone[i].text) << i;
+    }
+}
+
 } // namespace darvona
