@@ -21,7 +21,6 @@ namespace {
 
 constexpr std::string_view kTorahLabel = "תורה: ";
 constexpr int kSunday = 1;
-constexpr int kDaysInWeek = 7;
 
 struct Verse {
     int portion; // in reading order, 1 בראשית ... 54 וזאת הברכה

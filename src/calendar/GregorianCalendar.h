@@ -33,6 +33,10 @@ MyDate MakeMyDate(int Day, int Month, int Year);
 // "D,M,YYYY" without leading zeros (27,9,2003).
 std::string MyDateToText(const MyDate& date);
 
+inline constexpr int kDaysInWeek = 7;
+inline constexpr int kThursday = 5;
+inline constexpr int kSabbath = 7;
+
 // 1 = Sunday ... 7 = Sabbath: (N mod 7) + 1.
 int WeekdayOf(std::int32_t dayNumber);
 

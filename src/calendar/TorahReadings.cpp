@@ -10,10 +10,6 @@
 namespace darvona {
 namespace {
 
-constexpr int kThursday = 5;
-constexpr int kSabbath = 7;
-constexpr int kDaysInWeek = 7;
-
 constexpr int kTishrei = 1;
 // Months of a common year; a leap year numbers them one higher.
 constexpr int kNisan = 7;

@@ -11,7 +11,6 @@
 namespace darvona::print {
 namespace {
 
-constexpr int kDaysInWeek = 7;
 constexpr qreal kWeekdayRowMm = 6;
 
 // Column 0 is the rightmost: Sunday.

@@ -5,8 +5,6 @@
 namespace darvona {
 namespace {
 
-constexpr int kDaysInWeek = 7;
-
 int studyDaysPerWeek(const WorldCycle& cycle) {
     int perWeek = 0;
     for (int weekday = 1; weekday <= kDaysInWeek; ++weekday)

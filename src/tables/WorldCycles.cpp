@@ -1,10 +1,11 @@
 #include "tables/WorldCycles.h"
 
+#include "calendar/GregorianCalendar.h"
+
 namespace darvona {
 namespace {
 
 constexpr std::string_view kEveryDay = "1234567";
-constexpr int kDaysInWeek = 7;
 
 using enum CycleUnit;
 

@@ -21,8 +21,6 @@ namespace darvona {
 
 namespace {
 
-constexpr int kDaysInWeek = 7;
-
 std::optional<int> minutesIn(const QLineEdit* box) {
     try {
         return Time2Minutes(box->text().trimmed().toStdString());

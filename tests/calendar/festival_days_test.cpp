@@ -13,7 +13,6 @@ constexpr int kTishrei = 1;
 constexpr int kNisan = 7;
 constexpr int kSivan = 9;
 constexpr int kAv = 11;
-constexpr int kSabbath = 7;
 
 int monthIn(int commonMonth, int HY) {
     return commonMonth >= kNisan && Meuberet(HY) ? commonMonth + 1 : commonMonth;

@@ -10,8 +10,6 @@
 namespace darvona {
 namespace {
 
-constexpr int kSabbath = 7;
-
 constexpr int kBereshit = 1;
 constexpr int kVayakhel = 22;
 constexpr int kPekudei = 23;

@@ -23,8 +23,6 @@ namespace {
 
 using enum CycleUnit;
 
-constexpr int kDaysInWeek = 7;
-
 const WorldCycle& cycleNamed(std::string_view name) {
     const WorldCycle* cycle = FindWorldCycle(name);
     if (cycle == nullptr)
