@@ -91,7 +91,7 @@ TEST_F(TodayViewTest, EntriesBehindAreListedWithTheirDays) {
     window->setEnglish(true);
     EXPECT_EQ(window->todayView()->windowTitle(), "Today");
     EXPECT_EQ(behind()->topLevelItem(0)->text(0), "Entry 1: 2 study days behind, since 13/03/2026");
-    EXPECT_EQ(window->MnuToday->text(), "&Today");
+    EXPECT_EQ(control<QAction>("MnuToday")->text(), "&Today");
 }
 
 // "תכנן מחדש" on an entry behind: the dialog shows the amount and the last day before anything
