@@ -67,7 +67,7 @@ void FileMenu::setRunning(bool running) {
 void FileMenu::showEnabling() {
     for (QAction* command : {m_run, m_print, m_save, m_saveAs})
         command->setEnabled(m_hasPlan && !m_running);
-    for (QAction* command : {m_open, m_join, m_exit})
+    for (QAction* command : {m_open, m_today, m_join, m_exit})
         command->setEnabled(!m_running);
     // The list of plans is offered once it has any.
     m_recentPlans->menuAction()->setEnabled(!m_running && !m_recentPlans->plans().isEmpty());

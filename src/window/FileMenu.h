@@ -17,7 +17,7 @@ class FileMenu : public QMenu {
     void applyLanguage(bool english);
     // Creating, printing and saving need a plan with entries.
     void setPlanCommandsEnabled(bool enabled);
-    // A schedule run locks every command but the Today view.
+    // A schedule run locks every command.
     void setRunning(bool running);
 
   signals:

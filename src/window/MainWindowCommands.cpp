@@ -22,6 +22,7 @@
 #include "window/Preferences.h"
 #include "window/PrintPreview.h"
 #include "window/RecentPlans.h"
+#include "window/TodayView.h"
 #include "window/UserDialogs.h"
 
 #include <QApplication>
@@ -353,10 +354,13 @@ void MainWindowCommands::focusTolerance(ToleranceKind kind) {
 
 void MainWindowCommands::setRunning(bool running) {
     MainWindow& w = m_window;
-    // Every command that would change the plan or start a run again.
+    // Every command that would change the plan or start a run again; the Today view stays
+    // readable, without its marks.
     w.fileMenu().setRunning(running);
     w.editMenu().setRunning(running);
     w.helpMenu().setRunning(running);
+    if (TodayView* today = w.todayView())
+        today->setMarkingLocked(running);
     if (!running) {
         for (const auto& [control, enabled] : m_locked)
             if (control)

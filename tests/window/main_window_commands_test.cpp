@@ -7,6 +7,7 @@
 #include "window/FileLocations.h"
 #include "window/HelpWindow.h"
 #include "window/Preferences.h"
+#include "window/TodayView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include <QStandardPaths>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QTreeWidget>
 
 namespace darvona {
 namespace {
@@ -95,6 +97,37 @@ TEST_F(MainWindowCommandsTest, WholeRunFromTheWindowWritesTheScheduleAndUnlocksA
     EXPECT_TRUE(control<QPushButton>("CmdDo")->isEnabled());
     EXPECT_TRUE(control<QAction>("MnuDo")->isEnabled());
     EXPECT_EQ(window->NLst->ListIndex(), 2);
+}
+
+// A run reads the plan: neither the Today view's marks nor re-planning may change it meanwhile,
+// and the Today view stays open to read.
+TEST_F(MainWindowCommandsTest, ARunLocksTodayReplanAndTheTodayViewsMarks) {
+    window->CmdAdd_Click(); // studied from today
+    window->showToday();
+    auto* lines = control<QTreeWidget>("TodayLines");
+    ASSERT_GT(lines->topLevelItemCount(), 0);
+    QTreeWidgetItem* mark = lines->topLevelItem(0);
+    ASSERT_TRUE(mark->data(0, Qt::CheckStateRole).isValid());
+    struct Free {
+        bool today, replan, marking, viewShown;
+    };
+    const auto free = [&] {
+        return Free{control<QAction>("MnuToday")->isEnabled(),
+                    control<QAction>("MnuReplan")->isEnabled(),
+                    lines->topLevelItem(0)->flags().testFlag(Qt::ItemIsUserCheckable),
+                    window->todayView()->isVisible()};
+    };
+    ASSERT_TRUE(free().today && free().replan && free().marking);
+    Free during{};
+    dialogs.onFileDialog = [&] { during = free(); };
+    dialogs.files = {inDir("week")};
+    dialogs.answers = {AnswerNo};
+    control<QPushButton>("CmdDo")->click();
+
+    EXPECT_FALSE(during.today || during.replan || during.marking);
+    EXPECT_TRUE(during.viewShown);
+    const Free after = free();
+    EXPECT_TRUE(after.today && after.replan && after.marking);
 }
 
 TEST_F(MainWindowCommandsTest, StopButtonEndsTheRunBeforeTheFileIsChosen) {
