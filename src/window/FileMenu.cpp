@@ -18,6 +18,10 @@ FileMenu::FileMenu(QWidget* parent) : QMenu(parent) {
     m_today = addCommand("MnuToday", QKeySequence(Qt::CTRL | Qt::Key_T));
     m_join = addCommand("MnuJoin");
     addSeparator();
+    m_reopenLastPlan = addCommand("MnuReopenLastPlan");
+    m_reopenLastPlan->setCheckable(true);
+    m_reopenLastPlan->setChecked(true);
+    addSeparator();
     m_exit = addCommand("MnuExit");
     connect(m_open, &QAction::triggered, this, &FileMenu::openChosen);
     connect(m_save, &QAction::triggered, this, &FileMenu::saveChosen);
@@ -26,6 +30,7 @@ FileMenu::FileMenu(QWidget* parent) : QMenu(parent) {
     connect(m_print, &QAction::triggered, this, &FileMenu::printChosen);
     connect(m_today, &QAction::triggered, this, &FileMenu::todayChosen);
     connect(m_join, &QAction::triggered, this, &FileMenu::joinChosen);
+    connect(m_reopenLastPlan, &QAction::triggered, this, &FileMenu::reopenLastPlanChosen);
     connect(m_exit, &QAction::triggered, this, &FileMenu::exitChosen);
     showEnabling();
 }
@@ -48,6 +53,7 @@ void FileMenu::applyLanguage(bool english) {
             {m_print, "ה&דפסה…", "&Print…"},
             {m_today, "&היום", "&Today"},
             {m_join, "הצטרף ל&מחזור", "&Join a cycle"},
+            {m_reopenLastPlan, "&פתח בהפעלה את התוכנית האחרונה", "Reope&n the last plan at start"},
             {m_exit, "&יציאה", "E&xit"},
         },
         english);
@@ -62,6 +68,10 @@ void FileMenu::setPlanCommandsEnabled(bool enabled) {
 void FileMenu::setRunning(bool running) {
     m_running = running;
     showEnabling();
+}
+
+void FileMenu::showReopenLastPlan(bool reopen) {
+    m_reopenLastPlan->setChecked(reopen);
 }
 
 void FileMenu::showEnabling() {

@@ -7,7 +7,8 @@ namespace darvona {
 class RecentPlans;
 
 // The file menu: the plan's file (load, save, save as, the plans last used), the schedule
-// (create, print), the Today view, joining a cycle and exit, each with its key.
+// (create, print), the Today view, joining a cycle, whether a start reopens the last plan, and
+// exit, each with its key.
 class FileMenu : public QMenu {
     Q_OBJECT
   public:
@@ -17,8 +18,10 @@ class FileMenu : public QMenu {
     void applyLanguage(bool english);
     // Creating, printing and saving need a plan with entries.
     void setPlanCommandsEnabled(bool enabled);
-    // A schedule run locks every command.
+    // A schedule run locks every command; the reopen preference stays, it changes no plan.
     void setRunning(bool running);
+    // Ticks the preference without telling it back.
+    void showReopenLastPlan(bool reopen);
 
   signals:
     void openChosen();
@@ -29,6 +32,7 @@ class FileMenu : public QMenu {
     void todayChosen();
     void joinChosen();
     void exitChosen();
+    void reopenLastPlanChosen(bool reopen);
 
   private:
     QAction* addCommand(const char* name, const QKeySequence& key = {});
@@ -44,6 +48,7 @@ class FileMenu : public QMenu {
     QAction* m_print;
     QAction* m_today;
     QAction* m_join;
+    QAction* m_reopenLastPlan;
     QAction* m_exit;
 };
 

@@ -73,6 +73,8 @@ void MainWindowCommands::connectCommands() {
     const auto open = [this] { CmdOpen_Click(*this); };
     connect(&bar, &CommandBar::openClicked, this, open);
     connect(&file, &FileMenu::openChosen, this, open);
+    connect(&file, &FileMenu::reopenLastPlanChosen, this,
+            [this](bool reopen) { m_reopenLastPlan = reopen; });
     connect(&m_endDate, &EndDateFrame::planRequested, this, [this] { CmdEndDate_Click(*this); });
     connect(&m_endDate, &EndDateFrame::toleranceRefused, this,
             [this](ToleranceKind kind) { SayToleranceNotNumber(*this, kind); });
@@ -182,6 +184,7 @@ void MainWindowCommands::applyPreferences(const Preferences& preferences) {
          preferences.Percent, preferences.Days});
     m_lastFolder = preferences.LastFolder;
     m_reopenLastPlan = preferences.ReopenLastPlan;
+    m_window.fileMenu().showReopenLastPlan(m_reopenLastPlan);
     OutputOptions output = preferences.output;
     output.TxtSplit = m_window.outputOptions().TxtSplit;
     m_window.setOutputOptions(output);

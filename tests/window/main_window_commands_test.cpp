@@ -324,6 +324,35 @@ TEST_F(MainWindowCommandsTest, AStartReopensTheLastPlan) {
     EXPECT_EQ(window->commands().planFile(), inDir("last.lst"));
 }
 
+// The file menu's tick is the preference: kept when the window closes, and the next start follows
+// it.
+TEST_F(MainWindowCommandsTest, TheReopenTickIsKeptAndTheNextStartFollowsIt) {
+    OpenPreferenceStore()->clear();
+    window->CmdAdd_Click();
+    dialogs.files = {inDir("last.lst")};
+    control<QPushButton>("CmdSave")->click();
+    auto* reopen = control<QAction>("MnuReopenLastPlan");
+    EXPECT_TRUE(reopen->isCheckable() && reopen->isChecked()) << "on by default";
+    EXPECT_EQ(reopen->text().remove('&'), "פתח בהפעלה את התוכנית האחרונה");
+    window->setEnglish(true);
+    EXPECT_EQ(reopen->text().remove('&'), "Reopen the last plan at start");
+    reopen->trigger();
+    EXPECT_FALSE(window->commands().currentPreferences().ReopenLastPlan);
+    window->close();
+    for (const bool reopens : {false, true}) {
+        MainWindow next(false);
+        next.setDialogs(&dialogs);
+        auto* tick = test::findControl<QAction>(next, "MnuReopenLastPlan");
+        EXPECT_EQ(tick->isChecked(), reopens);
+        next.commands().reopenLastPlan();
+        EXPECT_EQ(next.studyList().ListCount(), reopens ? 1 : 0);
+        if (!reopens)
+            tick->trigger();
+        next.close();
+    }
+    OpenPreferenceStore()->clear();
+}
+
 TEST_F(MainWindowCommandsTest, ASavedOrLoadedPlanIsDroppedWithoutAQuestion) {
     window->CmdAdd_Click();
     dialogs.files = {inDir("plan.lst"), inDir("plan.lst")};
