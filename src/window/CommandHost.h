@@ -66,8 +66,8 @@ class CommandHost {
     virtual void showPlannedAmount(int amount, std::optional<std::int32_t> lastDay) = 0;
     virtual void focusTolerance(ToleranceKind kind) = 0;
 
-    // During a run: the stop button is shown and the list, the panels, the output options and
-    // the commands are locked.
+    // During a run: the stop button is shown and the list, the panels, the output options, the
+    // commands and the Today view's marks are locked.
     virtual void setRunning(bool running) = 0;
     virtual void selectRow(int row) = 0;
     virtual void setBusy(bool busy) = 0;

@@ -6,7 +6,7 @@
 
 namespace darvona {
 
-EditMenu::EditMenu(QUndoStack& history, QWidget* parent) : QMenu(parent) {
+EditMenu::EditMenu(QUndoStack& history, QWidget* parent) : QMenu(parent), m_history(history) {
     setObjectName(QStringLiteral("MnuEdit"));
     // Ctrl+Y as on Windows, and the desktop's own redo key (Ctrl+Shift+Z) too.
     m_undo = addCommand("MnuUndo", {QKeySequence::Undo});
@@ -16,15 +16,16 @@ EditMenu::EditMenu(QUndoStack& history, QWidget* parent) : QMenu(parent) {
     m_duplicate = addCommand("MnuDuplicate", {QKeySequence(Qt::CTRL | Qt::Key_D)});
     m_moveUp = addCommand("MnuMoveUp", {QKeySequence(Qt::CTRL | Qt::Key_Up)});
     m_moveDown = addCommand("MnuMoveDown", {QKeySequence(Qt::CTRL | Qt::Key_Down)});
-    m_undo->setEnabled(history.canUndo());
-    m_redo->setEnabled(history.canRedo());
-    connect(&history, &QUndoStack::canUndoChanged, m_undo, &QAction::setEnabled);
-    connect(&history, &QUndoStack::canRedoChanged, m_redo, &QAction::setEnabled);
+    addSeparator();
+    m_replan = addCommand("MnuReplan", {QKeySequence(Qt::CTRL | Qt::Key_R)});
+    connect(&history, &QUndoStack::canUndoChanged, this, &EditMenu::showEnabling);
+    connect(&history, &QUndoStack::canRedoChanged, this, &EditMenu::showEnabling);
     connect(m_undo, &QAction::triggered, &history, &QUndoStack::undo);
     connect(m_redo, &QAction::triggered, &history, &QUndoStack::redo);
     connect(m_duplicate, &QAction::triggered, this, &EditMenu::duplicateChosen);
     connect(m_moveUp, &QAction::triggered, this, [this] { emit moveChosen(-1); });
     connect(m_moveDown, &QAction::triggered, this, [this] { emit moveChosen(1); });
+    connect(m_replan, &QAction::triggered, this, &EditMenu::replanChosen);
     showSelection(-1, 0);
 }
 
@@ -44,14 +45,30 @@ void EditMenu::applyLanguage(bool english) {
             {m_duplicate, "&שכפל רשומה", "&Duplicate entry"},
             {m_moveUp, "העבר למ&עלה", "Move &up"},
             {m_moveDown, "העבר למ&טה", "Move do&wn"},
+            {m_replan, "&תכנן מחדש...", "Re-&plan..."},
         },
         english);
 }
 
 void EditMenu::showSelection(int row, int rowCount) {
-    m_duplicate->setEnabled(row >= 0);
-    m_moveUp->setEnabled(row > 0);
-    m_moveDown->setEnabled(row >= 0 && row < rowCount - 1);
+    m_row = row;
+    m_rowCount = rowCount;
+    showEnabling();
+}
+
+void EditMenu::setRunning(bool running) {
+    m_running = running;
+    showEnabling();
+}
+
+void EditMenu::showEnabling() {
+    const bool free = !m_running;
+    m_undo->setEnabled(free && m_history.canUndo());
+    m_redo->setEnabled(free && m_history.canRedo());
+    m_duplicate->setEnabled(free && m_row >= 0);
+    m_moveUp->setEnabled(free && m_row > 0);
+    m_moveDown->setEnabled(free && m_row >= 0 && m_row < m_rowCount - 1);
+    m_replan->setEnabled(free);
 }
 
 } // namespace darvona

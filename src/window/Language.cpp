@@ -4,35 +4,30 @@
 #include "window/BookChooser.h"
 #include "window/BookPanel.h"
 #include "window/Captions.h"
+#include "window/CommandBar.h"
 #include "window/ControlHelpers.h"
 #include "window/DateTimeFrame.h"
 #include "window/EditMenu.h"
 #include "window/EndDateFrame.h"
+#include "window/FileMenu.h"
+#include "window/HelpMenu.h"
 #include "window/InterfaceLanguage.h"
 #include "window/LanguageMenu.h"
 #include "window/OutputOptionsFrame.h"
-#include "window/RecentPlans.h"
 #include "window/TodayView.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 
 namespace darvona {
 
-void MainWindow::OptLanguage_Click(int Index) {
-    setEnglish(Index == 1);
-}
-
 void MainWindow::setEnglish(bool english) {
     m_english = english;
-    OptLanguage[english ? 1 : 0]->setChecked(true);
     ChangeLanguage(english ? QStringLiteral("ENG") : QStringLiteral("HEB"));
 }
 
@@ -54,9 +49,11 @@ void MainWindow::ChangeLanguage(const QString& code) {
     m_dateTimeFrame->applyLanguage(english);
     m_endDateFrame->applyLanguage(english);
     m_outputFrame->applyLanguage(english);
+    m_fileMenu->applyLanguage(english);
     m_editMenu->applyLanguage(english);
-    m_recentPlans->applyLanguage(english);
     m_languageMenu->applyLanguage(english);
+    m_helpMenu->applyLanguage(english);
+    m_commandBar->applyLanguage(english);
     placeColumnHeaders();
     refitAfterTextChange();
     setUpdatesEnabled(true);
@@ -66,23 +63,6 @@ void MainWindow::ChangeLanguage(const QString& code) {
 void MainWindow::applyLanguageTexts(bool english) {
     applyCaptions(
         {
-            // Menus, their items and the buttons carry a mnemonic in both languages: Alt and the
-            // underlined letter.
-            {MnuFile, "&קובץ", "&File"},
-            {MnuOpen, "&טעינת הגדרות", "&Load definitions"},
-            {MnuSave, "&שמירת הגדרות", "&Save definitions"},
-            {MnuSaveAs, "שמירת הגדרות &בשם...", "Save definitions &as..."},
-            {MnuDo, "י&צירת לוח", "&Create schedule"},
-            {MnuPrint, "ה&דפסה…", "&Print…"},
-            {MnuToday, "&היום", "&Today"},
-            {MnuReplan, "&תכנן מחדש...", "Re-&plan..."},
-            {MnuJoin, "הצטרף ל&מחזור", "&Join a cycle"},
-            {CmdDo, "&יצירת לוח", "Create &schedule"},
-            {MnuExit, "&יציאה", "E&xit"},
-            {CmdExit, "י&ציאה", "E&xit"},
-            {MnuHelp, "&עזרה", "&Help"},
-            {MnuOpenHelp, "&הצג עזרה", "&Show help"},
-            {MnuAbout, "&אודות", "&About"},
             {LblLstDays, "ימי השבוע", "Weekdays"},
             {LblLstDate, "תאריך", "Date"},
             {LblLstTime, "שעה", "Time"},
@@ -92,10 +72,7 @@ void MainWindow::applyLanguageTexts(bool english) {
             {LblLstDetails, "פרטי התחלה", "Start details"},
             {LblLstKamut, "כמות", "Amount"},
             {LblLstOf, "של", "Of"},
-            {CmdStop, "עצ&ור!", "S&top!"},
-            {LblHelp, "לעזרה, הקש \u2068F1\u2069 או הקלק כאן", "For help, press F1 or click here."},
-            {CmdOpen, "&טעינת הגדרות", "L&oad definitions"},
-            {CmdSave, "&שמירת הגדרות", "Sa&ve definitions"},
+            // The buttons carry a mnemonic in both languages: Alt and the underlined letter.
             {CmdDel, "&מחק", "&Delete"},
             {CmdClear, "&נקה", "Clea&r"},
             {CmdStartAfter, "התחל &אחרי סיום הרשומה", "Start after this entry e&nds"},

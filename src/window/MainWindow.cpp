@@ -9,6 +9,7 @@
 #include "window/BookPanel.h"
 #include "window/ChinuchPanel.h"
 #include "window/Clock.h"
+#include "window/CommandBar.h"
 #include "window/ControlHelpers.h"
 #include "window/DateTimeFrame.h"
 #include "window/EndDateFrame.h"
@@ -215,8 +216,7 @@ void MainWindow::fillPanels(LoadSequence& load) {
 // The language is in the menu for everyone; developers also get it as buttons, beside the list
 // of the entries' raw fields.
 void MainWindow::applyDeveloperSwitch() {
-    OptLanguage[0]->setVisible(m_meUse);
-    OptLanguage[1]->setVisible(m_meUse);
+    m_commandBar->setDeveloperMode(m_meUse);
     NLstNum->setVisible(m_meUse);
 }
 

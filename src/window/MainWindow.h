@@ -23,10 +23,7 @@ class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QMenu;
-class QProgressBar;
 class QPushButton;
-class QRadioButton;
 class QShortcut;
 class QToolButton;
 
@@ -35,9 +32,12 @@ namespace darvona {
 class BavliPanel;
 class BookChooser;
 class BookPanel;
+class CommandBar;
 class DateTimeFrame;
 class EditMenu;
 class EndDateFrame;
+class FileMenu;
+class HelpMenu;
 class LanguageMenu;
 class NewListBox;
 class OutputOptionsFrame;
@@ -110,10 +110,13 @@ class MainWindow : public QMainWindow {
     // Undo and redo over the plan; every change of the list or the output options is recorded.
     PlanHistory& history() { return *m_history; }
     // The edit menu: undo, redo and the commands on the selected row.
-    QMenu* editMenu() const;
+    EditMenu& editMenu() { return *m_editMenu; }
     // The file menu's plans last saved or loaded.
-    RecentPlans& recentPlans() { return *m_recentPlans; }
-    void OptLanguage_Click(int Index);
+    RecentPlans& recentPlans();
+    FileMenu& fileMenu() { return *m_fileMenu; }
+    HelpMenu& helpMenu() { return *m_helpMenu; }
+    // The bottom row: the help label, a run's progress and stop button, and the four commands.
+    CommandBar& commandBar() { return *m_commandBar; }
     // The Today view on today's date; made at its first showing.
     void showToday();
     TodayView* todayView() const { return m_todayView; }
@@ -144,21 +147,6 @@ class MainWindow : public QMainWindow {
     // The schedule's properties, and whether the plan is kept outside the Land of Israel.
     OutputOptionsFrame& outputFrame() { return *m_outputFrame; }
 
-    // Menus.
-    QMenu* MnuFile = nullptr;
-    QAction* MnuOpen = nullptr;
-    QAction* MnuSave = nullptr;
-    QAction* MnuSaveAs = nullptr;
-    QAction* MnuDo = nullptr;
-    QAction* MnuPrint = nullptr;
-    QAction* MnuToday = nullptr;  // the Today view, Ctrl+T
-    QAction* MnuReplan = nullptr; // re-plans the selected entry, Ctrl+R
-    QAction* MnuJoin = nullptr;
-    QAction* MnuExit = nullptr;
-    QMenu* MnuHelp = nullptr;
-    QAction* MnuOpenHelp = nullptr;
-    QAction* MnuAbout = nullptr;
-
     // Book chooser; the panels are reached through bookPanel().
     QWidget* FramAdd = nullptr;
 
@@ -184,17 +172,6 @@ class MainWindow : public QMainWindow {
     QPushButton* CmdUp = nullptr;
     QPushButton* CmdDown = nullptr;
 
-    // Schedule properties and the commands of the lower area.
-    QPushButton* CmdDo = nullptr;
-    QPushButton* CmdOpen = nullptr;
-    QPushButton* CmdSave = nullptr;
-    QPushButton* CmdExit = nullptr;
-    QPushButton* CmdStop = nullptr;
-    QLabel* LblProg = nullptr;
-    QProgressBar* PrgRun = nullptr; // the same progress as a bar
-    QLabel* LblHelp = nullptr;
-    std::array<QRadioButton*, 2> OptLanguage{};
-
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -205,7 +182,6 @@ class MainWindow : public QMainWindow {
     QWidget* createLowerArea();
     QWidget* createPanelArea();
     QWidget* createStudyListArea();
-    QWidget* createCommandButtons();
     void placeColumnHeaders();
     // The list's column widths for its present width.
     QString listColumnWidths() const;
@@ -263,9 +239,11 @@ class MainWindow : public QMainWindow {
     QAction* m_moveUpAction = nullptr;
     QAction* m_moveDownAction = nullptr;
     PlanHistory* m_history = nullptr;
+    FileMenu* m_fileMenu = nullptr;
     EditMenu* m_editMenu = nullptr;
-    RecentPlans* m_recentPlans = nullptr;
     LanguageMenu* m_languageMenu = nullptr;
+    HelpMenu* m_helpMenu = nullptr;
+    CommandBar* m_commandBar = nullptr;
     TodayView* m_todayView = nullptr;
     StudyList m_studyList;
     BookChooser* m_bookChooser = nullptr;

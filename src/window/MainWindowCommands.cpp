@@ -5,12 +5,16 @@
 #include "plan/JoinCycle.h"
 #include "window/AboutWindow.h"
 #include "window/BookPanel.h"
+#include "window/CommandBar.h"
 #include "window/DateTimeFrame.h"
 #include "window/DefinitionsCommands.h"
+#include "window/EditMenu.h"
 #include "window/EndDateFrame.h"
 #include "window/EndDatePlanner.h"
 #include "window/FileLocations.h"
+#include "window/FileMenu.h"
 #include "window/Flash.h"
+#include "window/HelpMenu.h"
 #include "window/HelpWindow.h"
 #include "window/MainWindow.h"
 #include "window/OutputOptionsFrame.h"
@@ -18,25 +22,18 @@
 #include "window/Preferences.h"
 #include "window/PrintPreview.h"
 #include "window/RecentPlans.h"
+#include "window/TodayView.h"
 #include "window/UserDialogs.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QProgressBar>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
 
-#include <algorithm>
 #include <chrono>
 
 namespace darvona {
@@ -55,57 +52,46 @@ MainWindowCommands::MainWindowCommands(MainWindow& window)
     qCInfo(lcFiles).noquote() << "help file" << m_helpFile
                               << (QFileInfo::exists(m_helpFile) ? "(found)" : "(missing)");
     connectCommands();
-    connectHelpLabel();
     window.installEventFilter(this);
     connect(&window.history(), &PlanHistory::planShown, this, &MainWindowCommands::showPlanState);
 }
 
 void MainWindowCommands::connectCommands() {
     MainWindow& w = m_window;
+    FileMenu& file = w.fileMenu();
+    CommandBar& bar = w.commandBar();
     const auto run = [this] { m_run.CmdDo_Click(); };
-    connect(w.CmdDo, &QPushButton::clicked, this, run);
-    connect(w.MnuDo, &QAction::triggered, this, run);
-    connect(w.MnuPrint, &QAction::triggered, this, &MainWindowCommands::showPrint);
-    connect(w.CmdStop, &QPushButton::clicked, this, [this] { m_run.requestStop(); });
+    connect(&bar, &CommandBar::runClicked, this, run);
+    connect(&file, &FileMenu::runChosen, this, run);
+    connect(&file, &FileMenu::printChosen, this, &MainWindowCommands::showPrint);
+    connect(&bar, &CommandBar::stopClicked, this, [this] { m_run.requestStop(); });
     const auto save = [this] { CmdSave_Click(*this); };
-    connect(w.CmdSave, &QPushButton::clicked, this, save);
-    connect(w.MnuSave, &QAction::triggered, this, save);
-    connect(w.MnuSaveAs, &QAction::triggered, this, [this] { CmdSaveAs_Click(*this); });
+    connect(&bar, &CommandBar::saveClicked, this, save);
+    connect(&file, &FileMenu::saveChosen, this, save);
+    connect(&file, &FileMenu::saveAsChosen, this, [this] { CmdSaveAs_Click(*this); });
     connect(&w.recentPlans(), &RecentPlans::chosen, this, &MainWindowCommands::openRecentPlan);
     const auto open = [this] { CmdOpen_Click(*this); };
-    connect(w.CmdOpen, &QPushButton::clicked, this, open);
-    connect(w.MnuOpen, &QAction::triggered, this, open);
+    connect(&bar, &CommandBar::openClicked, this, open);
+    connect(&file, &FileMenu::openChosen, this, open);
+    connect(&file, &FileMenu::reopenLastPlanChosen, this,
+            [this](bool reopen) { m_reopenLastPlan = reopen; });
     connect(&m_endDate, &EndDateFrame::planRequested, this, [this] { CmdEndDate_Click(*this); });
     connect(&m_endDate, &EndDateFrame::toleranceRefused, this,
             [this](ToleranceKind kind) { SayToleranceNotNumber(*this, kind); });
-    connect(w.MnuJoin, &QAction::triggered, this, &MainWindowCommands::joinCycle);
-    connect(w.MnuOpenHelp, &QAction::triggered, this, &MainWindowCommands::showHelp);
+    connect(&file, &FileMenu::joinChosen, this, &MainWindowCommands::joinCycle);
+    connect(&w.helpMenu(), &HelpMenu::helpChosen, this, &MainWindowCommands::showHelp);
+    connect(&bar, &CommandBar::helpClicked, this, &MainWindowCommands::showHelp);
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), &w);
     connect(f1, &QShortcut::activated, this, &MainWindowCommands::showHelp);
-    connect(w.MnuAbout, &QAction::triggered, this, &MainWindowCommands::showAbout);
-    connect(w.CmdExit, &QPushButton::clicked, &w, &QWidget::close);
-    connect(w.MnuExit, &QAction::triggered, &w, &QWidget::close);
-}
-
-void MainWindowCommands::connectHelpLabel() {
-    m_window.LblHelp->setCursor(Qt::PointingHandCursor);
-    m_window.LblHelp->setMouseTracking(true);
-    m_window.LblHelp->installEventFilter(this);
-    // Only the window's own background takes the underline away; the upper area keeps it.
-    for (QWidget* background : {m_window.centralWidget(), m_window.LblHelp->parentWidget()}) {
-        background->setMouseTracking(true);
-        background->installEventFilter(this);
-    }
+    connect(&w.helpMenu(), &HelpMenu::aboutChosen, this, &MainWindowCommands::showAbout);
+    connect(&bar, &CommandBar::exitClicked, &w, &QWidget::close);
+    connect(&file, &FileMenu::exitChosen, &w, &QWidget::close);
+    // Only the window's own background takes the help label's underline away; the upper area
+    // keeps it.
+    bar.watchBackground(w.centralWidget());
 }
 
 bool MainWindowCommands::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_window.LblHelp) {
-        if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter)
-            setHelpUnderline(true);
-        else if (event->type() == QEvent::MouseButtonRelease)
-            showHelp();
-        return false;
-    }
     if (watched == &m_window && event->type() == QEvent::Close) {
         if (m_run.running()) {
             // The run is still reading the window: stop it first, then the user may close.
@@ -118,19 +104,8 @@ bool MainWindowCommands::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         SaveCurrentSetting();
-        return false;
     }
-    if (event->type() == QEvent::MouseMove && watched != &m_window)
-        setHelpUnderline(false);
     return false;
-}
-
-void MainWindowCommands::setHelpUnderline(bool underline) {
-    QFont font = m_window.LblHelp->font();
-    if (font.underline() == underline)
-        return;
-    font.setUnderline(underline);
-    m_window.LblHelp->setFont(font);
 }
 
 void MainWindowCommands::showHelp() {
@@ -209,6 +184,7 @@ void MainWindowCommands::applyPreferences(const Preferences& preferences) {
          preferences.Percent, preferences.Days});
     m_lastFolder = preferences.LastFolder;
     m_reopenLastPlan = preferences.ReopenLastPlan;
+    m_window.fileMenu().showReopenLastPlan(m_reopenLastPlan);
     OutputOptions output = preferences.output;
     output.TxtSplit = m_window.outputOptions().TxtSplit;
     m_window.setOutputOptions(output);
@@ -381,30 +357,28 @@ void MainWindowCommands::focusTolerance(ToleranceKind kind) {
 
 void MainWindowCommands::setRunning(bool running) {
     MainWindow& w = m_window;
-    w.CmdStop->setVisible(running);
+    // Every command that would change the plan or start a run again; the Today view stays
+    // readable, without its marks.
+    w.fileMenu().setRunning(running);
+    w.editMenu().setRunning(running);
+    w.helpMenu().setRunning(running);
+    if (TodayView* today = w.todayView())
+        today->setMarkingLocked(running);
     if (!running) {
         for (const auto& [control, enabled] : m_locked)
             if (control)
-                control->setProperty("enabled", enabled);
+                control->setEnabled(enabled);
         m_locked.clear();
+        w.commandBar().setRunning(false);
         return;
     }
-    // Everything the run reads, and every command that would change it or start it again. A
-    // control keeps its own state, not the one its locked frame gives it.
-    for (QObject* control : std::initializer_list<QObject*>{
-             w.FramAdd, &w.outputFrame(), w.CmdDo, w.CmdOpen, w.CmdSave, w.CmdExit, w.MnuDo,
-             w.MnuPrint, w.MnuJoin, w.MnuOpen, w.MnuSave, w.MnuSaveAs, w.recentPlans().menuAction(),
-             w.MnuExit, w.MnuAbout}) {
-        const auto* widget = qobject_cast<const QWidget*>(control);
-        m_locked.emplace_back(control, widget ? !widget->testAttribute(Qt::WA_ForceDisabled)
-                                              : control->property("enabled").toBool());
-        control->setProperty("enabled", false);
+    // Everything the run reads. A control keeps its own state, not the one its locked frame
+    // gives it.
+    for (QWidget* control : std::initializer_list<QWidget*>{w.FramAdd, &w.outputFrame()}) {
+        m_locked.emplace_back(control, !control->testAttribute(Qt::WA_ForceDisabled));
+        control->setEnabled(false);
     }
-    for (QAction* command : w.editMenu()->actions()) {
-        m_locked.emplace_back(command, command->isEnabled());
-        command->setEnabled(false);
-    }
-    w.CmdStop->setFocus();
+    w.commandBar().setRunning(true);
 }
 
 void MainWindowCommands::selectRow(int row) {
@@ -433,10 +407,7 @@ void MainWindowCommands::setProgress(int n) {
     if (!shownChanges && now < m_nextProgressShown)
         return;
     m_nextProgressShown = now + kProgressInterval;
-    m_window.LblProg->setVisible(n >= 0);
-    m_window.LblProg->setText(n >= 0 ? QString(n, QLatin1Char('I')) : QString());
-    m_window.PrgRun->setVisible(n >= 0);
-    m_window.PrgRun->setValue(std::max(n, 0));
+    m_window.commandBar().showProgress(n);
 }
 
 } // namespace darvona

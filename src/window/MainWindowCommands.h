@@ -85,8 +85,6 @@ class MainWindowCommands : public QObject, public CommandHost {
 
   private:
     void connectCommands();
-    void connectHelpLabel();
-    void setHelpUnderline(bool underline);
     // The window's title names the plan's file and marks unsaved changes, as desktop programs'
     // titles do.
     void showPlanState();
@@ -112,7 +110,7 @@ class MainWindowCommands : public QObject, public CommandHost {
     StudyList m_savedList;
     OutputOptions m_savedOptions;
     // The controls a run locked, to be given back their own state afterwards.
-    std::vector<std::pair<QPointer<QObject>, bool>> m_locked;
+    std::vector<std::pair<QPointer<QWidget>, bool>> m_locked;
 };
 
 } // namespace darvona

@@ -2,17 +2,18 @@
 
 #include "format/StudyEntry.h"
 #include "listcontrol/NewListBox.h"
-#include "schedule/RunContext.h"
 #include "window/BookChooser.h"
 #include "window/BookPanel.h"
+#include "window/CommandBar.h"
 #include "window/ControlHelpers.h"
 #include "window/DateTimeFrame.h"
 #include "window/EditMenu.h"
 #include "window/EndDateFrame.h"
+#include "window/FileMenu.h"
+#include "window/HelpMenu.h"
 #include "window/LanguageMenu.h"
 #include "window/OutputOptionsFrame.h"
 #include "window/PlanHistory.h"
-#include "window/RecentPlans.h"
 #include "window/UserDialogs.h"
 
 #include <QCheckBox>
@@ -20,16 +21,12 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
 #include <QMenuBar>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -51,57 +48,23 @@ constexpr int kListRows = 10;
 } // namespace
 
 void MainWindow::createMenus() {
-    MnuFile = menuBar()->addMenu(QString());
-    MnuFile->setObjectName(QStringLiteral("MnuFile"));
-    MnuOpen = MnuFile->addAction(QString());
-    MnuSave = MnuFile->addAction(QString());
-    MnuSaveAs = MnuFile->addAction(QString());
-    m_recentPlans = new RecentPlans(this);
-    MnuFile->addMenu(m_recentPlans);
-    MnuDo = MnuFile->addAction(QString());
-    MnuPrint = MnuFile->addAction(QString());
-    MnuToday = MnuFile->addAction(QString());
-    MnuToday->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    MnuToday->setObjectName(QStringLiteral("MnuToday"));
-    connect(MnuToday, &QAction::triggered, this, &MainWindow::showToday);
-    MnuJoin = MnuFile->addAction(QString());
-    MnuFile->addSeparator();
-    MnuExit = MnuFile->addAction(QString());
+    m_fileMenu = new FileMenu(this);
+    menuBar()->addMenu(m_fileMenu);
+    connect(m_fileMenu, &FileMenu::todayChosen, this, &MainWindow::showToday);
     m_editMenu = new EditMenu(m_history->stack(), this);
     menuBar()->addMenu(m_editMenu);
     connect(m_editMenu, &EditMenu::duplicateChosen, this, &MainWindow::duplicateEntry);
     connect(m_editMenu, &EditMenu::moveChosen, this, &MainWindow::moveEntry);
-    m_editMenu->addSeparator();
-    MnuReplan = m_editMenu->addAction(QString());
-    MnuReplan->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    MnuReplan->setObjectName(QStringLiteral("MnuReplan"));
-    connect(MnuReplan, &QAction::triggered, this, &MainWindow::replanSelected);
+    connect(m_editMenu, &EditMenu::replanChosen, this, &MainWindow::replanSelected);
     m_languageMenu = new LanguageMenu(this);
     menuBar()->addMenu(m_languageMenu);
     connect(m_languageMenu, &LanguageMenu::languageChosen, this, &MainWindow::setEnglish);
-    MnuHelp = menuBar()->addMenu(QString());
-    MnuHelp->setObjectName(QStringLiteral("MnuHelp"));
-    MnuOpenHelp = MnuHelp->addAction(QString());
-    MnuAbout = MnuHelp->addAction(QString());
-    // The usual keys of desktop programs; G for generating the schedule.
-    MnuOpen->setShortcut(QKeySequence::Open);
-    MnuSave->setShortcut(QKeySequence::Save);
-    MnuSaveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    MnuDo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-    MnuPrint->setShortcut(QKeySequence::Print);
-    MnuOpen->setObjectName(QStringLiteral("MnuOpen"));
-    MnuSave->setObjectName(QStringLiteral("MnuSave"));
-    MnuSaveAs->setObjectName(QStringLiteral("MnuSaveAs"));
-    MnuDo->setObjectName(QStringLiteral("MnuDo"));
-    MnuPrint->setObjectName(QStringLiteral("MnuPrint"));
-    MnuJoin->setObjectName(QStringLiteral("MnuJoin"));
-    MnuExit->setObjectName(QStringLiteral("MnuExit"));
-    MnuOpenHelp->setObjectName(QStringLiteral("MnuOpenHelp"));
-    MnuAbout->setObjectName(QStringLiteral("MnuAbout"));
+    m_helpMenu = new HelpMenu(this);
+    menuBar()->addMenu(m_helpMenu);
 }
 
-QMenu* MainWindow::editMenu() const {
-    return m_editMenu;
+RecentPlans& MainWindow::recentPlans() {
+    return m_fileMenu->recentPlans();
 }
 
 // Everything the user composes a plan with, in reading order: the book, its panel, the date and
@@ -257,56 +220,15 @@ QWidget* MainWindow::createLowerArea() {
     auto* area = new QWidget;
     auto* layout = new QVBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(createCommandButtons());
+    m_commandBar = new CommandBar;
+    connect(m_commandBar, &CommandBar::languageChosen, this, &MainWindow::setEnglish);
+    layout->addWidget(m_commandBar);
     NLstNum = makeControl<NewListBox>("NLstNum");
     NLstNum->setColumns(StudyEntry::kFieldCount);
     NLstNum->setFixedHeight(NLstNum->heightForRows(4));
     // Hidden from the start in normal use, so the window's smallest size leaves it no room.
     NLstNum->setVisible(m_meUse);
     layout->addWidget(NLstNum);
-    return area;
-}
-
-// One row: the help, the run's progress and stop button, and the four commands at the row's end
-// as in a dialog, ordinary buttons with their icons.
-QWidget* MainWindow::createCommandButtons() {
-    auto* area = new QWidget;
-    auto* layout = new QHBoxLayout(area);
-    layout->setContentsMargins(0, 0, 0, 0);
-    LblHelp = makeControl<QLabel>("LblHelp");
-    CmdStop = makeControl<QPushButton>("CmdStop");
-    CmdStop->hide();
-    LblProg = makeControl<QLabel>("LblProg");
-    LblProg->hide();
-    PrgRun = makeControl<QProgressBar>("PrgRun");
-    PrgRun->setRange(0, RunContext::kFullProgress);
-    PrgRun->setTextVisible(false);
-    PrgRun->hide();
-    makeOptionGroup(OptLanguage, "OptLanguage", this, [this](int i) { OptLanguage_Click(i); });
-    OptLanguage[0]->setText(QStringLiteral("עברית"));
-    OptLanguage[1]->setText(QStringLiteral("English"));
-    OptLanguage[0]->setChecked(true);
-    layout->addWidget(LblHelp);
-    layout->addWidget(OptLanguage[0]);
-    layout->addWidget(OptLanguage[1]);
-    layout->addStretch(1);
-    layout->addWidget(LblProg);
-    layout->addWidget(PrgRun);
-    layout->addWidget(CmdStop);
-    CmdDo = makeControl<QPushButton>("CmdDo");
-    CmdOpen = makeControl<QPushButton>("CmdOpen");
-    CmdSave = makeControl<QPushButton>("CmdSave");
-    CmdExit = makeControl<QPushButton>("CmdExit");
-    const std::array<std::pair<QPushButton*, QStyle::StandardPixmap>, 4> buttons = {{
-        {CmdDo, QStyle::SP_FileDialogDetailedView},
-        {CmdOpen, QStyle::SP_DialogOpenButton},
-        {CmdSave, QStyle::SP_DialogSaveButton},
-        {CmdExit, QStyle::SP_DialogCloseButton},
-    }};
-    for (const auto& [button, pixmap] : buttons) {
-        button->setIcon(style()->standardIcon(pixmap));
-        layout->addWidget(button);
-    }
     return area;
 }
 

@@ -12,9 +12,10 @@
 #include "tables/PositionLabels.h"
 #include "tables/TorahPortions.h"
 #include "text/NewFunction.h"
+#include "window/CommandBar.h"
 #include "window/ControlHelpers.h"
+#include "window/FileMenu.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QPushButton>
 
@@ -210,10 +211,9 @@ void MainWindow::syncNumList() {
 
 void MainWindow::applyListEnabling() {
     const bool any = m_studyList.ListCount() > 0;
-    for (QWidget* command : std::initializer_list<QWidget*>{CmdClear, CmdSave, CmdDo})
-        command->setEnabled(any);
-    for (QAction* command : {MnuDo, MnuPrint, MnuSave, MnuSaveAs})
-        command->setEnabled(any);
+    CmdClear->setEnabled(any);
+    m_commandBar->setPlanCommandsEnabled(any);
+    m_fileMenu->setPlanCommandsEnabled(any);
 }
 
 // Nine columns: the schedule's four, then the book's name and its four. A row that studies

@@ -91,6 +91,12 @@ void TodayView::applyLanguage(bool english) {
     fill();
 }
 
+void TodayView::setMarkingLocked(bool locked) {
+    m_markingLocked = locked;
+    // Unlocked, a check the user may have moved meanwhile shows the plan's mark again.
+    refresh();
+}
+
 QString TodayView::kindText(LineKind kind) const {
     switch (kind) {
     case LineKind::Review:
@@ -128,8 +134,11 @@ void TodayView::fill() {
         // Hebrew text keeps its own order in the English view too.
         item->setText(kTextColumn, isolated(fromUtf8(line.text)));
         item->setData(kCheckColumn, kRowRole, line.row);
-        if (line.kind == LineKind::Study && checked.insert(line.row).second)
+        if (line.kind == LineKind::Study && checked.insert(line.row).second) {
             item->setCheckState(kCheckColumn, line.learned ? Qt::Checked : Qt::Unchecked);
+            if (m_markingLocked)
+                item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
+        }
     }
     for (int column = 0; column < kTextColumn; ++column)
         m_lines->resizeColumnToContents(column);
@@ -145,8 +154,13 @@ void TodayView::itemChanged(QTreeWidgetItem* item, int column) {
     const int row = item->data(kCheckColumn, kRowRole).toInt();
     const bool learned = item->checkState(kCheckColumn) == Qt::Checked;
     // Later: the window reads the view again, which replaces the item being changed.
+    // A run that started meanwhile keeps the plan as it is.
     QMetaObject::invokeMethod(
-        this, [this, row, learned, day = m_day] { emit learnedChosen(row, learned, day); },
+        this,
+        [this, row, learned, day = m_day] {
+            if (!m_markingLocked)
+                emit learnedChosen(row, learned, day);
+        },
         Qt::QueuedConnection);
 }
 

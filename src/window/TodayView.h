@@ -32,6 +32,8 @@ class TodayView : public QDialog {
     void refresh();
     void applyLanguage(bool english);
     std::int32_t day() const { return m_day; }
+    // While a schedule run reads the plan the checks show the marks but do not change them.
+    void setMarkingLocked(bool locked);
 
   signals:
     // The user ticked (learned) or cleared the check of entry `row` on day `day`.
@@ -46,6 +48,7 @@ class TodayView : public QDialog {
     Source m_source;
     bool m_english = false;
     bool m_filling = false;
+    bool m_markingLocked = false;
     std::int32_t m_day = 0;
     DayStudy m_study;
     QLabel* m_dateLabel;

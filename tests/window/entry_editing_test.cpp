@@ -186,8 +186,7 @@ TEST_F(EntryEditingTest, TheEditFollowsItsRow) {
     window->CmdDel->click();
     EXPECT_EQ(window->editedRow(), 0);
     EXPECT_EQ(window->CmdAdd->text(), QStringLiteral("ע&דכן"));
-    window->OptLanguage[1]->setChecked(true);
-    window->OptLanguage_Click(1);
+    control<QRadioButton>("OptLanguage(1)")->click();
     EXPECT_EQ(window->CmdAdd->text(), QStringLiteral("&Update"));
     dialogs.answers = {AnswerNo}; // do not save the changed plan
     window->CmdClear_Click();

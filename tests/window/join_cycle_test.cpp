@@ -22,10 +22,11 @@ const WorldCycle& cycleNamed(std::string_view name) {
 // The menu command asks which cycle to join, starting on today and the daily folio, and adds
 // one row for each book the cycle has left; the cycle joined is offered again next time.
 TEST_F(JoinCycleTest, TheMenuCommandAddsTheCyclesEntries) {
-    EXPECT_EQ(window->MnuJoin->text().remove(QLatin1Char('&')), QStringLiteral("הצטרף למחזור"));
+    EXPECT_EQ(control<QAction>("MnuJoin")->text().remove(QLatin1Char('&')),
+              QStringLiteral("הצטרף למחזור"));
     dialogs.joins.push_back(
         JoinRequest{&cycleNamed("nach-yomi"), DateToDayNumber(10, 2, 2025), 21 * 60, 45});
-    window->MnuJoin->trigger();
+    control<QAction>("MnuJoin")->trigger();
     ASSERT_EQ(dialogs.joinProposals.size(), 1u);
     EXPECT_EQ(dialogs.joinProposals[0].cycle, &cycleNamed("daf-yomi"));
     EXPECT_EQ(dialogs.joinProposals[0].from,
@@ -39,9 +40,9 @@ TEST_F(JoinCycleTest, TheMenuCommandAddsTheCyclesEntries) {
     EXPECT_EQ(list.entry(1).schedule.startDay, DateToDayNumber(15, 2, 2025));
     EXPECT_EQ(list.entry(1).book(), Book::Ketuvim);
     EXPECT_EQ(window->NLst->ListCount(), 2);
-    EXPECT_TRUE(window->CmdDo->isEnabled());
+    EXPECT_TRUE(control<QPushButton>("CmdDo")->isEnabled());
 
-    window->MnuJoin->trigger(); // cancelled
+    control<QAction>("MnuJoin")->trigger(); // cancelled
     ASSERT_EQ(dialogs.joinProposals.size(), 2u);
     EXPECT_EQ(dialogs.joinProposals[1].cycle, &cycleNamed("nach-yomi"));
     EXPECT_EQ(list.ListCount(), 2);

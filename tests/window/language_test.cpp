@@ -35,7 +35,7 @@ const QString kKitzurHebrew = QStringLiteral("קיצור שו\"ע (הר' גנצ�
 
 TEST_F(LanguageTest, SwitchesTheWholeWindowToEnglishAndBack) {
     window->CmdAdd->click();
-    window->OptLanguage[1]->click();
+    control<QRadioButton>("OptLanguage(1)")->click();
     EXPECT_TRUE(window->english());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Darvona[*]"));
     EXPECT_EQ(window->layoutDirection(), Qt::LeftToRight);
@@ -57,7 +57,7 @@ TEST_F(LanguageTest, SwitchesTheWholeWindowToEnglishAndBack) {
     EXPECT_EQ(dialogs.boxes[0].text, QStringLiteral("Choose a row to delete."));
     EXPECT_FALSE(dialogs.boxes[0].rightToLeft);
 
-    window->OptLanguage[0]->click();
+    control<QRadioButton>("OptLanguage(0)")->click();
     EXPECT_FALSE(window->english());
     EXPECT_EQ(window->layoutDirection(), Qt::RightToLeft);
     EXPECT_EQ(panel(6).title(), kKitzurHebrew);
@@ -67,14 +67,14 @@ TEST_F(LanguageTest, SwitchesTheWholeWindowToEnglishAndBack) {
 }
 
 TEST_F(LanguageTest, BooksAreToldApartByPositionInEitherLanguage) {
-    window->OptLanguage[1]->click();
-    window->OptLanguage[0]->click();
+    control<QRadioButton>("OptLanguage(1)")->click();
+    control<QRadioButton>("OptLanguage(0)")->click();
     chooseBook(6);
     control<QLineEdit>("TxtKSHASeifimPDay")->clear();
     EXPECT_FALSE(window->CmdAdd->isEnabled());
     QTest::keyClicks(control<QLineEdit>("TxtKSHASeifimPDay"), QStringLiteral("3"));
     EXPECT_TRUE(window->CmdAdd->isEnabled());
-    window->OptLanguage[1]->click();
+    control<QRadioButton>("OptLanguage(1)")->click();
     chooseBook(1);
     QTest::mousePress(window->CmdAdd, Qt::RightButton, Qt::ShiftModifier);
     EXPECT_EQ(dialogs.boxes.size(), 1u) << "the summary answers the Mishnayot position";
@@ -86,7 +86,7 @@ TEST_F(LanguageTest, BooksAreToldApartByPositionInEitherLanguage) {
 TEST_F(LanguageTest, EveryCaptionReadsInTheDirectionOfItsText) {
     window->show();
     for (const bool english : {false, true}) {
-        window->OptLanguage[english ? 1 : 0]->click();
+        control<QRadioButton>(arrayName("OptLanguage", english ? 1 : 0))->click();
         for (int book = 0; book < 8; ++book) {
             chooseBook(book);
             for (QWidget* control : window->findChildren<QWidget*>()) {
@@ -117,7 +117,7 @@ TEST_F(LanguageTest, EveryCaptionReadsInTheDirectionOfItsText) {
 // list's own direction.
 TEST_F(LanguageTest, DropDownItemsStandAgainstTheRightEdge) {
     for (const bool english : {false, true}) {
-        window->OptLanguage[english ? 1 : 0]->click();
+        control<QRadioButton>(arrayName("OptLanguage", english ? 1 : 0))->click();
         const QComboBox* combo = control<QComboBox>("CmbBavliMas");
         QStyleOptionMenuItem item;
         item.initFrom(combo);
@@ -187,7 +187,7 @@ TEST_F(LanguageTest, QtDialogsSpeakTheInterfaceLanguage) {
     ASSERT_FALSE(hebrewDialog.texts.isEmpty());
     EXPECT_FALSE(hebrewDialog.texts.contains(QStringLiteral("Look in:")));
 
-    window->OptLanguage[1]->click();
+    control<QRadioButton>("OptLanguage(1)")->click();
     EXPECT_TRUE(messageBox(false).texts.contains(QStringLiteral("&Yes")));
     const Seen englishDialog = fileDialog();
     EXPECT_EQ(englishDialog.direction, Qt::LeftToRight);
@@ -222,12 +222,12 @@ TEST(LanguageMenuTest, EnglishForEveryoneKeptForTheNextStart) {
 }
 
 TEST_F(LanguageTest, DeveloperSwitchShowsTheLanguageButtonsAndHiddenList) {
-    EXPECT_FALSE(window->OptLanguage[0]->isHidden());
+    EXPECT_FALSE(control<QRadioButton>("OptLanguage(0)")->isHidden());
     EXPECT_FALSE(window->NLstNum->isHidden());
     WindowTest::window = std::make_unique<MainWindow>(false);
-    EXPECT_TRUE(window->OptLanguage[1]->isHidden());
+    EXPECT_TRUE(control<QRadioButton>("OptLanguage(1)")->isHidden());
     EXPECT_TRUE(window->NLstNum->isHidden());
-    EXPECT_TRUE(window->OptLanguage[0]->isChecked());
+    EXPECT_TRUE(control<QRadioButton>("OptLanguage(0)")->isChecked());
     EXPECT_FALSE(window->english());
     EXPECT_EQ(control<QGroupBox>("FramBooks")->title(), QStringLiteral("בחר ספר:"));
 }

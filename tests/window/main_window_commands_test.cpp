@@ -7,6 +7,7 @@
 #include "window/FileLocations.h"
 #include "window/HelpWindow.h"
 #include "window/Preferences.h"
+#include "window/TodayView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include <QStandardPaths>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QTreeWidget>
 
 namespace darvona {
 namespace {
@@ -65,18 +67,20 @@ TEST_F(MainWindowCommandsTest, WholeRunFromTheWindowWritesTheScheduleAndUnlocksA
         bool stopShown, listLocked, optionsLocked, runLocked, menuLocked;
     } during{};
     dialogs.onFileDialog = [&] {
-        during = {!window->CmdStop->isHidden(), !window->FramAdd->isEnabled(),
-                  !control<QGroupBox>("FramMain")->isEnabled(), !window->CmdDo->isEnabled(),
-                  !window->MnuDo->isEnabled()};
+        during = {!control<QPushButton>("CmdStop")->isHidden(), !window->FramAdd->isEnabled(),
+                  !control<QGroupBox>("FramMain")->isEnabled(),
+                  !control<QPushButton>("CmdDo")->isEnabled(),
+                  !control<QAction>("MnuDo")->isEnabled()};
     };
     dialogs.files = {inDir("week")};
     dialogs.answers = {7};
     bool runShownAtTheEnd = true;
     dialogs.onMessage = [&] {
-        runShownAtTheEnd = !window->CmdStop->isHidden() || !window->LblProg->isHidden() ||
-                           !window->PrgRun->isHidden();
+        runShownAtTheEnd = !control<QPushButton>("CmdStop")->isHidden() ||
+                           !control<QLabel>("LblProg")->isHidden() ||
+                           !control<QProgressBar>("PrgRun")->isHidden();
     };
-    window->CmdDo->click();
+    control<QPushButton>("CmdDo")->click();
 
     EXPECT_TRUE(during.stopShown && during.listLocked && during.optionsLocked && during.runLocked &&
                 during.menuLocked);
@@ -87,12 +91,43 @@ TEST_F(MainWindowCommandsTest, WholeRunFromTheWindowWritesTheScheduleAndUnlocksA
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_TRUE(dialogs.boxes[0].text.contains(inDir("week.txt")));
     EXPECT_TRUE(dialogs.urls.empty());
-    EXPECT_TRUE(window->CmdStop->isHidden());
+    EXPECT_TRUE(control<QPushButton>("CmdStop")->isHidden());
     EXPECT_TRUE(window->FramAdd->isEnabled());
     EXPECT_TRUE(control<QGroupBox>("FramMain")->isEnabled());
-    EXPECT_TRUE(window->CmdDo->isEnabled());
-    EXPECT_TRUE(window->MnuDo->isEnabled());
+    EXPECT_TRUE(control<QPushButton>("CmdDo")->isEnabled());
+    EXPECT_TRUE(control<QAction>("MnuDo")->isEnabled());
     EXPECT_EQ(window->NLst->ListIndex(), 2);
+}
+
+// A run reads the plan: neither the Today view's marks nor re-planning may change it meanwhile,
+// and the Today view stays open to read.
+TEST_F(MainWindowCommandsTest, ARunLocksTodayReplanAndTheTodayViewsMarks) {
+    window->CmdAdd_Click(); // studied from today
+    window->showToday();
+    auto* lines = control<QTreeWidget>("TodayLines");
+    ASSERT_GT(lines->topLevelItemCount(), 0);
+    QTreeWidgetItem* mark = lines->topLevelItem(0);
+    ASSERT_TRUE(mark->data(0, Qt::CheckStateRole).isValid());
+    struct Free {
+        bool today, replan, marking, viewShown;
+    };
+    const auto free = [&] {
+        return Free{control<QAction>("MnuToday")->isEnabled(),
+                    control<QAction>("MnuReplan")->isEnabled(),
+                    lines->topLevelItem(0)->flags().testFlag(Qt::ItemIsUserCheckable),
+                    window->todayView()->isVisible()};
+    };
+    ASSERT_TRUE(free().today && free().replan && free().marking);
+    Free during{};
+    dialogs.onFileDialog = [&] { during = free(); };
+    dialogs.files = {inDir("week")};
+    dialogs.answers = {AnswerNo};
+    control<QPushButton>("CmdDo")->click();
+
+    EXPECT_FALSE(during.today || during.replan || during.marking);
+    EXPECT_TRUE(during.viewShown);
+    const Free after = free();
+    EXPECT_TRUE(after.today && after.replan && after.marking);
 }
 
 TEST_F(MainWindowCommandsTest, StopButtonEndsTheRunBeforeTheFileIsChosen) {
@@ -101,28 +136,28 @@ TEST_F(MainWindowCommandsTest, StopButtonEndsTheRunBeforeTheFileIsChosen) {
     bool asked = false;
     dialogs.onFileDialog = [&] { asked = true; };
     // Clicked while the first entry is being calculated: the walk lets the window see it.
-    QTimer::singleShot(0, window->CmdStop, &QPushButton::click);
-    window->CmdDo->click();
+    QTimer::singleShot(0, control<QPushButton>("CmdStop"), &QPushButton::click);
+    control<QPushButton>("CmdDo")->click();
     EXPECT_FALSE(asked);
     EXPECT_TRUE(dialogs.boxes.empty());
-    EXPECT_TRUE(window->CmdStop->isHidden());
-    EXPECT_TRUE(window->CmdDo->isEnabled());
+    EXPECT_TRUE(control<QPushButton>("CmdStop")->isHidden());
+    EXPECT_TRUE(control<QPushButton>("CmdDo")->isEnabled());
 }
 
 TEST_F(MainWindowCommandsTest, SaveAndLoadThroughTheWindow) {
     composeThreeBooks();
     control<QRadioButton>("OptOutlook(1)")->click();
     dialogs.files = {inDir("plan"), inDir("plan.lst")};
-    window->CmdSave->click();
+    control<QPushButton>("CmdSave")->click();
     const StudyList saved = window->studyList();
     window->CmdClear->click();
     control<QRadioButton>("OptOutlook(0)")->click();
 
-    window->CmdOpen->click();
+    control<QPushButton>("CmdOpen")->click();
     EXPECT_EQ(window->studyList(), saved);
     EXPECT_EQ(window->NLst->ListCount(), 3);
     EXPECT_TRUE(control<QRadioButton>("OptOutlook(1)")->isChecked());
-    EXPECT_TRUE(window->CmdDo->isEnabled());
+    EXPECT_TRUE(control<QPushButton>("CmdDo")->isEnabled());
 }
 
 TEST_F(MainWindowCommandsTest, FailedLoadKeepsTheListAndSaysWhy) {
@@ -130,7 +165,7 @@ TEST_F(MainWindowCommandsTest, FailedLoadKeepsTheListAndSaysWhy) {
     test::writeFile(dir.file("bad.lst"), "not an options line\r\n");
     dialogs.answers = {7}; // drop the unsaved plan
     dialogs.files = {inDir("bad.lst")};
-    window->MnuOpen->trigger();
+    control<QAction>("MnuOpen")->trigger();
     EXPECT_EQ(window->studyList().ListCount(), 3);
     EXPECT_EQ(window->NLst->ListCount(), 3);
     ASSERT_EQ(dialogs.boxes.size(), 2u);
@@ -146,7 +181,8 @@ TEST_F(MainWindowCommandsTest, PlanNamedAtStartLoadsAsTheLoadCommandDoes) {
     EXPECT_TRUE(control<QCheckBox>("ChkHDate")->isChecked() &&
                 control<QCheckBox>("ChkTime")->isChecked());
     EXPECT_FALSE(control<QCheckBox>("ChkLDate")->isChecked());
-    EXPECT_TRUE(window->CmdDo->isEnabled() && window->CmdSave->isEnabled());
+    EXPECT_TRUE(control<QPushButton>("CmdDo")->isEnabled() &&
+                control<QPushButton>("CmdSave")->isEnabled());
 }
 
 // After a load the selected row and the commands on it agree: the last row is selected, so it
@@ -165,7 +201,7 @@ TEST_F(MainWindowCommandsTest, DamagedPlanAtStartSaysWhyAndLeavesTheListEmpty) {
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_TRUE(dialogs.boxes[0].text.contains("damaged.lst"));
     EXPECT_EQ(window->NLst->ListCount(), 0);
-    EXPECT_FALSE(window->CmdDo->isEnabled());
+    EXPECT_FALSE(control<QPushButton>("CmdDo")->isEnabled());
 }
 
 TEST_F(MainWindowCommandsTest, AnUnsavedPlanIsOfferedForSavingBeforeItIsDropped) {
@@ -198,7 +234,7 @@ TEST_F(MainWindowCommandsTest, AnUnsavedPlanIsOfferedForSavingBeforeItIsDropped)
         dialogs.onFileDialog = [&] { ++fileDialogs; };
         switch (c.command) {
         case Exit:
-            window->CmdExit->click();
+            control<QPushButton>("CmdExit")->click();
             EXPECT_EQ(window->isVisible(), !c.dropped);
             break;
         case Clear:
@@ -206,7 +242,7 @@ TEST_F(MainWindowCommandsTest, AnUnsavedPlanIsOfferedForSavingBeforeItIsDropped)
             EXPECT_EQ(window->studyList().ListCount(), c.dropped ? 0 : 1);
             break;
         case Load:
-            window->CmdOpen->click();
+            control<QPushButton>("CmdOpen")->click();
             break;
         }
         // The save dialog when Yes saves first, the open dialog when a load goes on.
@@ -236,7 +272,7 @@ TEST_F(MainWindowCommandsTest, CancellingTheSaveOnTheWayOutReturnsToTheWindow) {
 TEST_F(MainWindowCommandsTest, SaveAsksBeforeOverwritingAFileChangedOnDisk) {
     window->CmdAdd_Click();
     dialogs.files = {inDir("plan.lst")};
-    window->CmdSave->click();
+    control<QPushButton>("CmdSave")->click();
     ASSERT_TRUE(dialogs.boxes.empty());
     QFile file(inDir("plan.lst"));
     ASSERT_TRUE(file.open(QIODevice::Append));
@@ -249,7 +285,7 @@ TEST_F(MainWindowCommandsTest, SaveAsksBeforeOverwritingAFileChangedOnDisk) {
     }();
     window->CmdAdd_Click();
     dialogs.answers = {AnswerNo};
-    window->CmdSave->click();
+    control<QPushButton>("CmdSave")->click();
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].style, StyleQuestion);
     EXPECT_TRUE(dialogs.boxes[0].text.contains("שונה על ידי תוכנה אחרת"))
@@ -259,13 +295,13 @@ TEST_F(MainWindowCommandsTest, SaveAsksBeforeOverwritingAFileChangedOnDisk) {
     EXPECT_EQ(kept.readAll(), changed);
     kept.close();
     dialogs.answers = {AnswerYes};
-    window->CmdSave->click();
+    control<QPushButton>("CmdSave")->click();
     EXPECT_EQ(dialogs.boxes.size(), 2u);
     QFile saved(inDir("plan.lst"));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_NE(saved.readAll(), changed);
     // Saved, the file is the plan's own again.
-    window->CmdSave->click();
+    control<QPushButton>("CmdSave")->click();
     EXPECT_EQ(dialogs.boxes.size(), 2u);
 }
 
@@ -273,7 +309,7 @@ TEST_F(MainWindowCommandsTest, SaveAsksBeforeOverwritingAFileChangedOnDisk) {
 TEST_F(MainWindowCommandsTest, AStartReopensTheLastPlan) {
     window->CmdAdd_Click();
     dialogs.files = {inDir("last.lst")};
-    window->CmdSave->click();
+    control<QPushButton>("CmdSave")->click();
     window->CmdClear->click();
     ASSERT_EQ(window->studyList().ListCount(), 0);
     Preferences off = window->commands().currentPreferences();
@@ -288,11 +324,40 @@ TEST_F(MainWindowCommandsTest, AStartReopensTheLastPlan) {
     EXPECT_EQ(window->commands().planFile(), inDir("last.lst"));
 }
 
+// The file menu's tick is the preference: kept when the window closes, and the next start follows
+// it.
+TEST_F(MainWindowCommandsTest, TheReopenTickIsKeptAndTheNextStartFollowsIt) {
+    OpenPreferenceStore()->clear();
+    window->CmdAdd_Click();
+    dialogs.files = {inDir("last.lst")};
+    control<QPushButton>("CmdSave")->click();
+    auto* reopen = control<QAction>("MnuReopenLastPlan");
+    EXPECT_TRUE(reopen->isCheckable() && reopen->isChecked()) << "on by default";
+    EXPECT_EQ(reopen->text().remove('&'), "פתח בהפעלה את התוכנית האחרונה");
+    window->setEnglish(true);
+    EXPECT_EQ(reopen->text().remove('&'), "Reopen the last plan at start");
+    reopen->trigger();
+    EXPECT_FALSE(window->commands().currentPreferences().ReopenLastPlan);
+    window->close();
+    for (const bool reopens : {false, true}) {
+        MainWindow next(false);
+        next.setDialogs(&dialogs);
+        auto* tick = test::findControl<QAction>(next, "MnuReopenLastPlan");
+        EXPECT_EQ(tick->isChecked(), reopens);
+        next.commands().reopenLastPlan();
+        EXPECT_EQ(next.studyList().ListCount(), reopens ? 1 : 0);
+        if (!reopens)
+            tick->trigger();
+        next.close();
+    }
+    OpenPreferenceStore()->clear();
+}
+
 TEST_F(MainWindowCommandsTest, ASavedOrLoadedPlanIsDroppedWithoutAQuestion) {
     window->CmdAdd_Click();
     dialogs.files = {inDir("plan.lst"), inDir("plan.lst")};
-    window->CmdSave->click();
-    window->CmdOpen->click();
+    control<QPushButton>("CmdSave")->click();
+    control<QPushButton>("CmdOpen")->click();
     EXPECT_EQ(window->studyList().ListCount(), 1);
     window->CmdClear->click();
     EXPECT_EQ(window->studyList().ListCount(), 0);
@@ -313,13 +378,13 @@ TEST_F(MainWindowCommandsTest, FileDialogsOpenWhereTheUserLastChoseAFile) {
         first.setDialogs(&dialogs);
         first.CmdAdd_Click();
         dialogs.files = {inDir("plans/week.lst")};
-        first.CmdSave->click();
-        first.CmdOpen->click(); // cancelled
+        test::findControl<QPushButton>(first, "CmdSave")->click();
+        test::findControl<QPushButton>(first, "CmdOpen")->click(); // cancelled
         first.close();
     }
     MainWindow next(false);
     next.setDialogs(&dialogs);
-    next.CmdOpen->click();
+    test::findControl<QPushButton>(next, "CmdOpen")->click();
     ASSERT_EQ(dialogs.folders.size(), 3);
     EXPECT_EQ(dialogs.folders[0],
               QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
@@ -341,7 +406,8 @@ TEST(MainWindowPreferences, FirstStartShowsTheDefaultsAndClosingKeepsTheChoices)
         EXPECT_TRUE(test::findControl<QRadioButton>(window, "OptEndDate(0)")->isChecked());
         EXPECT_EQ(test::findControl<QLineEdit>(window, "TxtEndDatePercent")->text(), "10");
         EXPECT_EQ(test::findControl<QLineEdit>(window, "TxtEndDateDays")->text(), "5");
-        EXPECT_FALSE(window.CmdDo->isEnabled() || window.CmdSave->isEnabled());
+        EXPECT_FALSE(test::findControl<QPushButton>(window, "CmdDo")->isEnabled() ||
+                     test::findControl<QPushButton>(window, "CmdSave")->isEnabled());
 
         window.show();
         test::findControl<QCheckBox>(window, "ChkHDate")
@@ -349,7 +415,7 @@ TEST(MainWindowPreferences, FirstStartShowsTheDefaultsAndClosingKeepsTheChoices)
         test::findControl<QRadioButton>(window, "OptOutlook(1)")->click();
         test::findControl<QRadioButton>(window, "OptEndDate(1)")->click();
         test::findControl<QLineEdit>(window, "TxtEndDateDays")->setText("3");
-        window.CmdExit->click();
+        test::findControl<QPushButton>(window, "CmdExit")->click();
         EXPECT_FALSE(window.isVisible());
     }
     EXPECT_EQ(OpenPreferenceStore()->value("Properties/OptOutlook").toString(), "False");
@@ -363,7 +429,7 @@ TEST(MainWindowPreferences, FirstStartShowsTheDefaultsAndClosingKeepsTheChoices)
 }
 
 TEST_F(MainWindowCommandsTest, HelpOpensEvenWithoutItsFile) {
-    window->MnuOpenHelp->trigger();
+    control<QAction>("MnuOpenHelp")->trigger();
     auto* help = window->findChild<HelpWindow*>();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
@@ -376,12 +442,12 @@ TEST_F(MainWindowCommandsTest, HelpOpensEvenWithoutItsFile) {
 
 TEST_F(MainWindowCommandsTest, HelpLabelUnderlinesUnderThePointer) {
     QEvent enter(QEvent::Enter);
-    QApplication::sendEvent(window->LblHelp, &enter);
-    EXPECT_TRUE(window->LblHelp->font().underline());
+    QApplication::sendEvent(control<QLabel>("LblHelp"), &enter);
+    EXPECT_TRUE(control<QLabel>("LblHelp")->font().underline());
     QMouseEvent move(QEvent::MouseMove, QPointF(1, 1), QPointF(1, 1), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
     QApplication::sendEvent(window->centralWidget(), &move);
-    EXPECT_FALSE(window->LblHelp->font().underline());
+    EXPECT_FALSE(control<QLabel>("LblHelp")->font().underline());
 }
 
 TEST_F(MainWindowCommandsTest, AboutOpensModallyOverTheWindow) {
@@ -392,7 +458,7 @@ TEST_F(MainWindowCommandsTest, AboutOpensModallyOverTheWindow) {
             about->CmdClose->click();
         }
     });
-    window->MnuAbout->trigger();
+    control<QAction>("MnuAbout")->trigger();
     EXPECT_TRUE(version.startsWith("גירסה: "));
 }
 

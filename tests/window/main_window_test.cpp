@@ -39,14 +39,15 @@ TEST_F(MainWindowTest, OpensInHebrewReadyForAFirstEntry) {
     EXPECT_EQ(control<QListWidget>("LstSfarim")->currentRow(), 0);
     for (QCheckBox* day : studyDays())
         EXPECT_TRUE(day->isChecked());
-    for (QWidget* command : std::initializer_list<QWidget*>{window->CmdDo, window->CmdSave,
+    for (QWidget* command : std::initializer_list<QWidget*>{control<QPushButton>("CmdDo"),
+                                                            control<QPushButton>("CmdSave"),
                                                             window->CmdDel, window->CmdClear})
         EXPECT_FALSE(command->isEnabled());
-    EXPECT_FALSE(window->MnuDo->isEnabled());
-    EXPECT_FALSE(window->MnuSave->isEnabled());
-    EXPECT_TRUE(window->MnuOpen->isEnabled());
-    EXPECT_TRUE(window->CmdStop->isHidden());
-    EXPECT_TRUE(window->LblProg->isHidden());
+    EXPECT_FALSE(control<QAction>("MnuDo")->isEnabled());
+    EXPECT_FALSE(control<QAction>("MnuSave")->isEnabled());
+    EXPECT_TRUE(control<QAction>("MnuOpen")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>("CmdStop")->isHidden());
+    EXPECT_TRUE(control<QLabel>("LblProg")->isHidden());
     EXPECT_EQ(window->NLst->Columns(), 9);
     EXPECT_EQ(window->NLstNum->Columns(), StudyEntry::kFieldCount);
     EXPECT_EQ(window->CmdAdd->text(), QStringLiteral("&הוסף"));
@@ -136,8 +137,7 @@ TEST_F(MainWindowTest, GrowsWithTheListTakingTheRoomAndHeadersOverTheColumns) {
     ExpectHeadersOverColumns(*window);
     EXPECT_GT(window->NLst->cellSpans()[6].second, 300) << "the details column takes the room";
 
-    window->OptLanguage[1]->setChecked(true);
-    window->OptLanguage_Click(1);
+    control<QRadioButton>("OptLanguage(1)")->click();
     ExpectHeadersOverColumns(*window);
 }
 
@@ -295,7 +295,7 @@ TEST_F(MainWindowTest, GroupingWithoutTheBookNameFlashesTheBookNameBox) {
 TEST_F(MainWindowTest, MenusHaveMnemonicsAndTheCommandsTheirKeys) {
     for (const bool english : {false, true}) {
         window->ChangeLanguage(english ? QStringLiteral("ENG") : QStringLiteral("HEB"));
-        for (QMenu* menu : {window->MnuFile, window->MnuHelp}) {
+        for (QMenu* menu : {control<QMenu>("MnuFile"), control<QMenu>("MnuHelp")}) {
             EXPECT_FALSE(QKeySequence::mnemonic(menu->title()).isEmpty()) << english;
             QSet<QKeySequence> letters;
             qsizetype items = 0;
@@ -341,9 +341,9 @@ TEST_F(MainWindowTest, TabFollowsTheReadingOrder) {
                                          window->CmdClear,
                                          control<QRadioButton>("OptOutlook(0)"),
                                          control<QCheckBox>("ChkWeekDay"),
-                                         window->CmdDo,
-                                         window->CmdOpen,
-                                         window->CmdExit};
+                                         control<QPushButton>("CmdDo"),
+                                         control<QPushButton>("CmdOpen"),
+                                         control<QPushButton>("CmdExit")};
     control<QListWidget>("LstSfarim")->setFocus();
     std::vector<QWidget*> reached;
     for (int step = 0; step < 80 && reached.size() < order.size(); ++step) {

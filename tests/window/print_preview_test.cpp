@@ -144,10 +144,10 @@ class PrintCommandTest : public test::WindowTest {};
 
 TEST_F(PrintCommandTest, CtrlPOpensThePreviewOnceThePlanHasEntries) {
     showWindow();
-    EXPECT_FALSE(window->MnuPrint->isEnabled());
+    EXPECT_FALSE(control<QAction>("MnuPrint")->isEnabled());
     window->studyList().append(kDafYomi);
     window->commands().studyListChanged();
-    EXPECT_TRUE(window->MnuPrint->isEnabled());
+    EXPECT_TRUE(control<QAction>("MnuPrint")->isEnabled());
     QTest::keyClick(window.get(), Qt::Key_P, Qt::ControlModifier);
     PrintPreview* preview = window->commands().printPreview();
     ASSERT_NE(preview, nullptr);

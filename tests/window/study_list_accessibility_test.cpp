@@ -37,7 +37,7 @@ class StudyListAccessibilityTest : public WindowTest {
 TEST_F(StudyListAccessibilityTest, TheListIsANamedTableWithTheHeadersShownInEitherLanguage) {
     add(QStringLiteral("01/01/2027"));
     for (bool english : {false, true}) {
-        window->OptLanguage[english ? 1 : 0]->click();
+        control<QRadioButton>(arrayName("OptLanguage", english ? 1 : 0))->click();
         EXPECT_EQ(table()->text(QAccessible::Name),
                   english ? QStringLiteral("Study list") : QStringLiteral("רשימת הלימוד"));
         ASSERT_EQ(table()->tableInterface()->columnCount(), 9);

@@ -143,15 +143,15 @@ TEST_F(StudyListDisplayTest, ARowThatStudiesNothingIsEmpty) {
 TEST_F(StudyListDisplayTest, CommandsFollowWhetherTheListHasRows) {
     window->UpdHebrewList();
     EXPECT_EQ(window->NLst->ListCount(), 0);
-    EXPECT_FALSE(window->CmdDo->isEnabled());
-    EXPECT_FALSE(window->MnuSave->isEnabled());
+    EXPECT_FALSE(control<QPushButton>("CmdDo")->isEnabled());
+    EXPECT_FALSE(control<QAction>("MnuSave")->isEnabled());
     window->studyList().append(entry({}));
     window->UpdHebrewList();
-    for (QWidget* command :
-         std::initializer_list<QWidget*>{window->CmdDo, window->CmdSave, window->CmdClear})
+    for (QWidget* command : std::initializer_list<QWidget*>{
+             control<QPushButton>("CmdDo"), control<QPushButton>("CmdSave"), window->CmdClear})
         EXPECT_TRUE(command->isEnabled());
-    EXPECT_TRUE(window->MnuDo->isEnabled());
-    EXPECT_TRUE(window->MnuSave->isEnabled());
+    EXPECT_TRUE(control<QAction>("MnuDo")->isEnabled());
+    EXPECT_TRUE(control<QAction>("MnuSave")->isEnabled());
     EXPECT_EQ(window->NLst->ColumnsWidth(),
               QStringLiteral("1050;1100;900;900;1100; 1100; 2500; 800;800"));
 }

@@ -154,11 +154,12 @@ TEST_F(StudyListEditingTest, DeleteRemovesTheSelectedRowFromBothLists) {
     window->CmdDel->click();
     EXPECT_EQ(window->studyList().ListCount(), 0);
     EXPECT_EQ(window->NLst->ListCount(), 0);
-    for (QWidget* command : std::initializer_list<QWidget*>{window->CmdDo, window->CmdSave,
+    for (QWidget* command : std::initializer_list<QWidget*>{control<QPushButton>("CmdDo"),
+                                                            control<QPushButton>("CmdSave"),
                                                             window->CmdClear, window->CmdDel})
         EXPECT_FALSE(command->isEnabled());
-    EXPECT_FALSE(window->MnuDo->isEnabled());
-    EXPECT_FALSE(window->MnuSave->isEnabled());
+    EXPECT_FALSE(control<QAction>("MnuDo")->isEnabled());
+    EXPECT_FALSE(control<QAction>("MnuSave")->isEnabled());
 }
 
 // Nevi'im, a chapter a day from Sunday 5 January 2025, is 380 study days; then Ketuvim can
@@ -260,7 +261,7 @@ TEST_F(StudyListEditingTest, ClearEmptiesEverything) {
     EXPECT_EQ(window->NLstNum->ListCount(), 0);
     EXPECT_FALSE(window->CmdClear->isEnabled());
     EXPECT_FALSE(window->CmdDel->isEnabled());
-    EXPECT_TRUE(window->CmdOpen->isEnabled());
+    EXPECT_TRUE(control<QPushButton>("CmdOpen")->isEnabled());
 }
 
 TEST_F(StudyListEditingTest, ShiftRightClickOnAddShowsTheMishnaSummary) {

@@ -1,3 +1,4 @@
+#include "TempDir.h"
 #include "WindowFixture.h"
 #include "generation/Marking.h"
 #include "listcontrol/NewListBox.h"
@@ -12,6 +13,9 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 #include <QUndoStack>
+
+#include <functional>
+#include <utility>
 
 namespace darvona::test {
 namespace {
@@ -91,7 +95,7 @@ TEST_F(TodayViewTest, EntriesBehindAreListedWithTheirDays) {
     window->setEnglish(true);
     EXPECT_EQ(window->todayView()->windowTitle(), "Today");
     EXPECT_EQ(behind()->topLevelItem(0)->text(0), "Entry 1: 2 study days behind, since 13/03/2026");
-    EXPECT_EQ(window->MnuToday->text(), "&Today");
+    EXPECT_EQ(control<QAction>("MnuToday")->text(), "&Today");
 }
 
 // "תכנן מחדש" on an entry behind: the dialog shows the amount and the last day before anything
@@ -133,6 +137,51 @@ TEST_F(TodayViewTest, TheReplanDialogShowsTheResultBeforeApplyingIt) {
     EXPECT_EQ(std::get<KitzurEntry>(window->studyList().entry(2).values).seif, 7);
     window->history().stack().undo();
     EXPECT_EQ(window->studyList(), before);
+}
+
+// Marks, re-plans and links change the plan as any edit does: the title marks it unsaved, closing
+// asks about it, and undo takes it back to the saved plan.
+TEST_F(TodayViewTest, MarksReplansAndLinksAreUnsavedChangesThatUndoTakesBack) {
+    TempDir dir;
+    showWindow();
+    dialogs.files = {QString::fromStdString(dir.file("plan.lst").string())};
+    control<QPushButton>("CmdSave")->click();
+    ASSERT_FALSE(window->isWindowModified());
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"mark",
+         [&] {
+             window->showToday();
+             lines()->topLevelItem(0)->setCheckState(0, Qt::Checked);
+             QTRY_VERIFY(learned(0).has_value());
+         }},
+        {"replan",
+         [&] {
+             window->NLst->SelectIt(1);
+             control<QAction>("MnuReplan")->trigger();
+             QDialog* dialog = nullptr;
+             QTRY_VERIFY((dialog = window->findChild<QDialog*>("ReplanDialog")) != nullptr);
+             dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+         }},
+        {"link",
+         [&] {
+             window->NLst->SelectIt(0);
+             control<QPushButton>("CmdStartAfter")->click();
+             control<QPushButton>("CmdAdd")->click();
+         }},
+    };
+    const StudyList saved = window->studyList();
+    for (const auto& [name, change] : changes) {
+        change();
+        EXPECT_NE(window->studyList(), saved) << name;
+        EXPECT_TRUE(window->isWindowModified()) << name;
+        dialogs.answers = {AnswerCancel};
+        EXPECT_FALSE(window->close()) << name << ": closing asks first";
+        EXPECT_TRUE(dialogs.answers.empty()) << name;
+        window->history().stack().undo();
+        EXPECT_EQ(window->studyList(), saved) << name;
+        EXPECT_FALSE(window->isWindowModified()) << name;
+    }
+    EXPECT_TRUE(window->studyList().entry(0).tracking.empty());
 }
 
 } // namespace
