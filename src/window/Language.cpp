@@ -1,6 +1,5 @@
 #include "window/MainWindow.h"
 
-#include "listcontrol/NewListBox.h"
 #include "window/BookChooser.h"
 #include "window/BookPanel.h"
 #include "window/Captions.h"
@@ -12,6 +11,8 @@
 #include "window/LanguageMenu.h"
 #include "window/OutputOptionsFrame.h"
 #include "window/RecentPlans.h"
+#include "window/SavedFieldsList.h"
+#include "window/StudyListFrame.h"
 #include "window/TodayView.h"
 
 #include <QAction>
@@ -46,8 +47,7 @@ void MainWindow::ChangeLanguage(const QString& code) {
     applyLanguageTexts(english);
     if (m_todayView != nullptr)
         m_todayView->applyLanguage(english);
-    showEditState(english);
-    describeStudyList(english);
+    m_listFrame->applyLanguage(english);
     for (BookPanel* panel : m_panels)
         panel->applyLanguage(english);
     fitPanelArea();
@@ -57,7 +57,6 @@ void MainWindow::ChangeLanguage(const QString& code) {
     m_editMenu->applyLanguage(english);
     m_recentPlans->applyLanguage(english);
     m_languageMenu->applyLanguage(english);
-    placeColumnHeaders();
     refitAfterTextChange();
     setUpdatesEnabled(true);
     QApplication::restoreOverrideCursor();
@@ -83,22 +82,10 @@ void MainWindow::applyLanguageTexts(bool english) {
             {MnuHelp, "&עזרה", "&Help"},
             {MnuOpenHelp, "&הצג עזרה", "&Show help"},
             {MnuAbout, "&אודות", "&About"},
-            {LblLstDays, "ימי השבוע", "Weekdays"},
-            {LblLstDate, "תאריך", "Date"},
-            {LblLstTime, "שעה", "Time"},
-            {LblLstDuring, "משך", "Duration"},
-            {LblLstBook, "לימוד בספר", "Book"},
-            {LblLstStartBy, "התחל ב/לפי", "Starts at/by"},
-            {LblLstDetails, "פרטי התחלה", "Start details"},
-            {LblLstKamut, "כמות", "Amount"},
-            {LblLstOf, "של", "Of"},
             {CmdStop, "עצ&ור!", "S&top!"},
             {LblHelp, "לעזרה, הקש \u2068F1\u2069 או הקלק כאן", "For help, press F1 or click here."},
             {CmdOpen, "&טעינת הגדרות", "L&oad definitions"},
             {CmdSave, "&שמירת הגדרות", "Sa&ve definitions"},
-            {CmdDel, "&מחק", "&Delete"},
-            {CmdClear, "&נקה", "Clea&r"},
-            {CmdStartAfter, "התחל &אחרי סיום הרשומה", "Start after this entry e&nds"},
         },
         english);
     m_bookChooser->applyLanguage(english);
@@ -108,12 +95,11 @@ void MainWindow::applyLanguageTexts(bool english) {
 
 // Frames, labels, option and command buttons (and with them the order of every group) read in
 // the language's direction; text boxes, lists and the remaining check boxes stay right to left
-// in both, since what they hold is Hebrew. Each book's panel sees to its own controls.
+// in both, since what they hold is Hebrew. Each book's panel and frame sees to its own controls.
 void MainWindow::applyLanguageDirections(bool english) {
     setLayoutDirection(english ? Qt::LeftToRight : Qt::RightToLeft);
     menuBar()->setLayoutDirection(layoutDirection());
-    for (QWidget* widget : std::initializer_list<QWidget*>{NLst, NLstNum})
-        widget->setLayoutDirection(Qt::RightToLeft);
+    m_savedFields->setLayoutDirection(Qt::RightToLeft);
 }
 
 } // namespace darvona

@@ -92,7 +92,7 @@ TEST_F(MainWindowCommandsTest, WholeRunFromTheWindowWritesTheScheduleAndUnlocksA
     EXPECT_TRUE(control<QGroupBox>("FramMain")->isEnabled());
     EXPECT_TRUE(window->CmdDo->isEnabled());
     EXPECT_TRUE(window->MnuDo->isEnabled());
-    EXPECT_EQ(window->NLst->ListIndex(), 2);
+    EXPECT_EQ(control<NewListBox>("NLst")->ListIndex(), 2);
 }
 
 TEST_F(MainWindowCommandsTest, StopButtonEndsTheRunBeforeTheFileIsChosen) {
@@ -115,12 +115,12 @@ TEST_F(MainWindowCommandsTest, SaveAndLoadThroughTheWindow) {
     dialogs.files = {inDir("plan"), inDir("plan.lst")};
     window->CmdSave->click();
     const StudyList saved = window->studyList();
-    window->CmdClear->click();
+    control<QPushButton>("CmdClear")->click();
     control<QRadioButton>("OptOutlook(0)")->click();
 
     window->CmdOpen->click();
     EXPECT_EQ(window->studyList(), saved);
-    EXPECT_EQ(window->NLst->ListCount(), 3);
+    EXPECT_EQ(control<NewListBox>("NLst")->ListCount(), 3);
     EXPECT_TRUE(control<QRadioButton>("OptOutlook(1)")->isChecked());
     EXPECT_TRUE(window->CmdDo->isEnabled());
 }
@@ -132,7 +132,7 @@ TEST_F(MainWindowCommandsTest, FailedLoadKeepsTheListAndSaysWhy) {
     dialogs.files = {inDir("bad.lst")};
     window->MnuOpen->trigger();
     EXPECT_EQ(window->studyList().ListCount(), 3);
-    EXPECT_EQ(window->NLst->ListCount(), 3);
+    EXPECT_EQ(control<NewListBox>("NLst")->ListCount(), 3);
     ASSERT_EQ(dialogs.boxes.size(), 2u);
     EXPECT_TRUE(dialogs.boxes[1].text.contains("bad.lst"));
 }
@@ -141,7 +141,7 @@ TEST_F(MainWindowCommandsTest, PlanNamedAtStartLoadsAsTheLoadCommandDoes) {
     // Personal format with the weekday, Hebrew-date, time and duration columns, three entries.
     window->commands().openDefinitions(DARVONA_SOURCE_DIR "/examples/tanach-by-chapters.lst");
     EXPECT_TRUE(dialogs.boxes.empty()); // an empty list is replaced without a question
-    EXPECT_EQ(window->NLst->ListCount(), 3);
+    EXPECT_EQ(control<NewListBox>("NLst")->ListCount(), 3);
     EXPECT_TRUE(control<QRadioButton>("OptOutlook(0)")->isChecked());
     EXPECT_TRUE(control<QCheckBox>("ChkHDate")->isChecked() &&
                 control<QCheckBox>("ChkTime")->isChecked());
@@ -164,7 +164,7 @@ TEST_F(MainWindowCommandsTest, DamagedPlanAtStartSaysWhyAndLeavesTheListEmpty) {
     window->commands().openDefinitions(inDir("damaged.lst"));
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_TRUE(dialogs.boxes[0].text.contains("damaged.lst"));
-    EXPECT_EQ(window->NLst->ListCount(), 0);
+    EXPECT_EQ(control<NewListBox>("NLst")->ListCount(), 0);
     EXPECT_FALSE(window->CmdDo->isEnabled());
 }
 
@@ -202,7 +202,7 @@ TEST_F(MainWindowCommandsTest, AnUnsavedPlanIsOfferedForSavingBeforeItIsDropped)
             EXPECT_EQ(window->isVisible(), !c.dropped);
             break;
         case Clear:
-            window->CmdClear->click();
+            control<QPushButton>("CmdClear")->click();
             EXPECT_EQ(window->studyList().ListCount(), c.dropped ? 0 : 1);
             break;
         case Load:
@@ -274,7 +274,7 @@ TEST_F(MainWindowCommandsTest, AStartReopensTheLastPlan) {
     window->CmdAdd_Click();
     dialogs.files = {inDir("last.lst")};
     window->CmdSave->click();
-    window->CmdClear->click();
+    control<QPushButton>("CmdClear")->click();
     ASSERT_EQ(window->studyList().ListCount(), 0);
     Preferences off = window->commands().currentPreferences();
     off.ReopenLastPlan = false;
@@ -294,13 +294,13 @@ TEST_F(MainWindowCommandsTest, ASavedOrLoadedPlanIsDroppedWithoutAQuestion) {
     window->CmdSave->click();
     window->CmdOpen->click();
     EXPECT_EQ(window->studyList().ListCount(), 1);
-    window->CmdClear->click();
+    control<QPushButton>("CmdClear")->click();
     EXPECT_EQ(window->studyList().ListCount(), 0);
     EXPECT_TRUE(dialogs.boxes.empty());
 
     window->CmdAdd_Click();
     window->CmdAdd_Click(); // now the plan differs from the saved one
-    window->CmdClear->click();
+    control<QPushButton>("CmdClear")->click();
     EXPECT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(window->studyList().ListCount(), 2) << "no answer keeps the plan";
 }

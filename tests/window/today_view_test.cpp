@@ -102,8 +102,9 @@ TEST_F(TodayViewTest, TheReplanDialogShowsTheResultBeforeApplyingIt) {
     window->UpdHebrewList();
     window->history().restart();
     showWindow();
-    const int h = window->NLst->rowHeight();
-    QTest::mousePress(window->NLst->viewport(), Qt::LeftButton, {}, QPoint(20, h + h / 2));
+    const int h = control<NewListBox>("NLst")->rowHeight();
+    QTest::mousePress(control<NewListBox>("NLst")->viewport(), Qt::LeftButton, {},
+                      QPoint(20, h + h / 2));
     QTest::keyClick(window.get(), Qt::Key_R, Qt::ControlModifier);
     QDialog* dialog = nullptr;
     QTRY_VERIFY((dialog = window->findChild<QDialog*>("ReplanDialog")) != nullptr);
