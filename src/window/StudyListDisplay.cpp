@@ -1,5 +1,6 @@
 #include "window/MainWindow.h"
 
+#include "calendar/Clock.h"
 #include "window/SavedFieldsList.h"
 #include "window/StudyListFrame.h"
 
@@ -9,7 +10,7 @@
 namespace darvona {
 
 void MainWindow::UpdHebrewList() {
-    m_listFrame->showRows(m_studyList);
+    m_listFrame->showRows(m_studyList, Clock::current().today());
     m_savedFields->showRows(m_studyList);
     applyListEnabling();
     selectEntry(m_studyList.ListCount() - 1);

@@ -122,11 +122,8 @@ void MainWindow::CmdClear_Click() {
     if (!m_commands->mayDiscardPlan())
         return;
     m_studyList.Clear();
-    m_listFrame->showRows(m_studyList);
-    m_savedFields->showRows(m_studyList);
+    UpdHebrewList();
     endEditing();
-    applyListEnabling();
-    m_listFrame->selectRow(-1);
     recordPlanChange();
 }
 

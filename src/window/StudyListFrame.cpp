@@ -1,8 +1,11 @@
 #include "window/StudyListFrame.h"
 
+#include "calendar/GregorianCalendar.h"
 #include "listcontrol/NewListBox.h"
+#include "plan/PlanLinks.h"
 #include "window/Captions.h"
 #include "window/ControlHelpers.h"
+#include "window/EntryStatusText.h"
 
 #include <QAction>
 #include <QEvent>
@@ -13,22 +16,23 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace darvona {
 
 namespace {
 
-// The list's column widths in twips, column 1 (the rightmost) first, as the list takes them.
-const QString kColumnWidthsText = QStringLiteral("1050;1100;900;900;1100; 1100; 2500; 800;800");
-constexpr std::array<int, kEntryColumns> kColumnWidths = {1050, 1100, 900, 900, 1100,
-                                                          1100, 2500, 800, 800};
+// The list's column widths in twips, column 1 (the rightmost) first.
+constexpr std::array<int, StudyListFrame::kColumns> kColumnWidths = {
+    1050, 1100, 800, 800, 1000, 1100, 1800, 700, 650, 1100, 1650};
+constexpr std::size_t kDateColumn = 1; // from 0
+constexpr int kStatusColumn = 10;      // from 0
 // The details column takes whatever a wider window adds to the list.
 constexpr std::size_t kGrowingColumn = 6;
 constexpr int kTwipsPerInch = 1440;
 constexpr int kHeaderHeight = 255;
-// The list's smallest size: its width in twips and the rows it shows.
-constexpr int kListWidth = 10755;
+// The list's smallest size: its width in twips (the columns, its frame and a scroll bar) and the
+// rows it shows.
+constexpr int kListWidth = 12255;
 constexpr int kListRows = 10;
 
 struct HeaderCaption {
@@ -38,7 +42,7 @@ struct HeaderCaption {
 };
 
 // Column 1 (the rightmost) first.
-constexpr std::array<HeaderCaption, kEntryColumns> kHeaders = {{
+constexpr std::array<HeaderCaption, StudyListFrame::kColumns> kHeaders = {{
     {"LblLstDays", "ימי השבוע", "Weekdays"},
     {"LblLstDate", "תאריך", "Date"},
     {"LblLstTime", "שעה", "Time"},
@@ -48,6 +52,8 @@ constexpr std::array<HeaderCaption, kEntryColumns> kHeaders = {{
     {"LblLstDetails", "פרטי התחלה", "Start details"},
     {"LblLstKamut", "כמות", "Amount"},
     {"LblLstOf", "של", "Of"},
+    {"LblLstEnds", "סיום", "Ends"},
+    {"LblLstStatus", "מצב", "Status"},
 }};
 
 } // namespace
@@ -60,7 +66,7 @@ StudyListFrame::StudyListFrame(QWidget* parent)
       m_up(makeControl<QPushButton>("CmdUp")), m_down(makeControl<QPushButton>("CmdDown")) {
     m_list->setRightToLeft(true);
     m_list->setGrid(true);
-    m_list->setColumns(kEntryColumns);
+    m_list->setColumns(kColumns);
     m_list->setMinimumSize(twipsX(this, kListWidth), m_list->heightForRows(kListRows));
     m_list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_listFocus = new QFocusFrame(this);
@@ -82,17 +88,12 @@ StudyListFrame::StudyListFrame(QWidget* parent)
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setVerticalSpacing(0);
-    grid->addWidget(createHeaders(), 0, 1, Qt::AlignBottom);
-    grid->addWidget(m_list, 1, 1);
-    auto* addColumn = new QVBoxLayout;
-    addColumn->addWidget(m_add);
-    addColumn->addStretch();
-    grid->addLayout(addColumn, 1, 0);
-    grid->addLayout(createRowCommands(), 2, 1);
-    grid->setColumnStretch(1, 1);
+    grid->addWidget(createHeaders(), 0, 0, Qt::AlignBottom);
+    grid->addWidget(m_list, 1, 0);
+    grid->addLayout(createRowCommands(), 2, 0);
     grid->setRowStretch(1, 1);
     createRowActions();
-    // The add button stands at the list's right end, where reading starts.
+    // Tab reaches the add button first, right after the form it adds from.
     setTabOrder(m_add, m_list);
     enableRowCommands();
 }
@@ -120,8 +121,10 @@ QLayout* StudyListFrame::createRowCommands() {
     connect(m_startAfter, &QPushButton::clicked, this, &StudyListFrame::startAfterClicked);
     connect(m_up, &QPushButton::clicked, this, [this] { emit moveClicked(-1); });
     connect(m_down, &QPushButton::clicked, this, [this] { emit moveClicked(1); });
+    // The add button leads the row under the list, so that the list has the whole width beside
+    // the schedule's properties.
     auto* row = new QHBoxLayout;
-    for (QPushButton* button : {m_delete, m_clear, m_startAfter, m_up, m_down})
+    for (QPushButton* button : {m_add, m_delete, m_clear, m_startAfter, m_up, m_down})
         row->addWidget(button);
     row->addStretch();
     return row;
@@ -150,20 +153,37 @@ void StudyListFrame::createRowActions() {
     m_moveDownAction = onList(QKeySequence(), [this] { emit moveClicked(1); });
 }
 
-void StudyListFrame::showRows(const StudyList& list) {
+void StudyListFrame::showRows(const StudyList& list, std::int32_t today) {
+    m_statuses = EntryStatuses(list, today);
+    m_followedRows = FollowedRows(list);
     m_list->Clear();
     for (int row = 0; row < list.ListCount(); ++row) {
         m_list->AddItem();
-        const QStringList cells = HebrewRowTexts(list.entry(row));
+        const EntryStatus& status = m_statuses[static_cast<std::size_t>(row)];
+        QStringList cells = HebrewRowTexts(list.entry(row));
+        if (status.last)
+            cells[kDateColumn] = fromUtf8(FormatDateText(DayNumberToDate(status.start)));
+        cells << EntryEndText(status) << QString();
         for (int col = 1; col <= cells.size(); ++col)
             m_list->setList(row, col, cells[col - 1]);
     }
+    showStatuses();
     m_list->setColumnsWidth(columnWidths());
     enableRowCommands();
 }
 
+void StudyListFrame::showStatuses() {
+    for (int row = 0; row < m_list->ListCount(); ++row) {
+        const auto at = static_cast<std::size_t>(row);
+        m_list->setList(row, kStatusColumn + 1,
+                        EntryStatusText(m_statuses[at], m_followedRows[at], m_english));
+    }
+}
+
 void StudyListFrame::removeRow(int row) {
     m_list->RemoveItem(row);
+    m_statuses.erase(m_statuses.begin() + row);
+    m_followedRows.erase(m_followedRows.begin() + row);
     enableRowCommands();
     emit selectionChanged(selectedRow());
 }
@@ -220,6 +240,7 @@ void StudyListFrame::applyLanguage(bool english) {
         english);
     applyEditCaptions();
     describeList();
+    showStatuses();
     placeColumnHeaders();
 }
 
@@ -274,11 +295,10 @@ void StudyListFrame::describeList() {
 }
 
 QString StudyListFrame::columnWidths() const {
+    std::array<int, kColumns> widths = kColumnWidths;
     const int extra = m_list->width() - m_list->minimumWidth();
-    if (extra <= 0)
-        return kColumnWidthsText;
-    std::array<int, kEntryColumns> widths = kColumnWidths;
-    widths[kGrowingColumn] += extra * kTwipsPerInch / logicalDpiX();
+    if (extra > 0)
+        widths[kGrowingColumn] += extra * kTwipsPerInch / logicalDpiX();
     QStringList texts;
     for (int width : widths)
         texts << QString::number(width);

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "generation/EntryStatus.h"
 #include "plan/StudyList.h"
 #include "window/StudyListRowTexts.h"
 
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 class QAction;
 class QFocusFrame;
@@ -16,16 +19,21 @@ namespace darvona {
 
 class NewListBox;
 
-// The study list: the plan's rows under their column headers, the add button beside them and
-// the row commands (delete, clear, start after, up, down) under them. It shows the entries it is
+// The study list: the plan's rows under their column headers, and under them the add button and
+// the row commands (delete, clear, start after, up, down). It shows the entries it is
 // given and says what the user asks of them; what is done with the plan is its owner's.
+// Beside each entry's own columns stand its last study day and where it stands today.
 class StudyListFrame : public QWidget {
     Q_OBJECT
   public:
+    // The entry's columns, then its last study day and its status.
+    static constexpr int kColumns = kEntryColumns + 2;
+
     explicit StudyListFrame(QWidget* parent = nullptr);
 
-    // Shows one row per entry of the list; nothing is selected afterwards.
-    void showRows(const StudyList& list);
+    // Shows one row per entry of the list, an entry that follows another on the start day its
+    // links give it, with its status on day `today`; nothing is selected afterwards.
+    void showRows(const StudyList& list, std::int32_t today);
     // Takes row `row` away; the selection keeps its place, now on the row after it.
     void removeRow(int row);
     int rowCount() const;
@@ -73,12 +81,13 @@ class StudyListFrame : public QWidget {
     // The list's column widths for its present width.
     QString columnWidths() const;
     void placeColumnHeaders();
+    void showStatuses();
 
-    // The add button comes first: it stands at the list's right end, where reading starts.
+    // Made first, so that Tab reaches it before the list.
     QPushButton* m_add;
     NewListBox* m_list;
     QWidget* m_headers = nullptr;
-    std::array<QLabel*, kEntryColumns> m_headerLabels{}; // column 1 (the rightmost) first
+    std::array<QLabel*, kColumns> m_headerLabels{}; // column 1 (the rightmost) first
     // The list draws no focus mark of its own: this frame around it shows the keys go to it.
     QFocusFrame* m_listFocus = nullptr;
     QPushButton* m_delete;
@@ -93,6 +102,9 @@ class StudyListFrame : public QWidget {
     QAction* m_deleteRowAction = nullptr;
     QAction* m_moveUpAction = nullptr;
     QAction* m_moveDownAction = nullptr;
+    // What the status column shows, by row, kept to show it again in another language.
+    std::vector<EntryStatus> m_statuses;
+    std::vector<int> m_followedRows; // -1 for an entry that follows none
     int m_editedRow = -1;
     bool m_english = false;
 };

@@ -48,7 +48,7 @@ TEST_F(MainWindowTest, OpensInHebrewReadyForAFirstEntry) {
     EXPECT_TRUE(window->MnuOpen->isEnabled());
     EXPECT_TRUE(window->CmdStop->isHidden());
     EXPECT_TRUE(window->LblProg->isHidden());
-    EXPECT_EQ(control<NewListBox>("NLst")->Columns(), 9);
+    EXPECT_EQ(control<NewListBox>("NLst")->Columns(), 11);
     EXPECT_EQ(control<NewListBox>("NLstNum")->Columns(), StudyEntry::kFieldCount);
     EXPECT_EQ(control<QPushButton>("CmdAdd")->text(), QStringLiteral("&הוסף"));
     EXPECT_EQ(control<QPushButton>("CmdAdd")->toolTip(), QStringLiteral("הוספה לרשימת הלימוד"));
@@ -73,8 +73,9 @@ TEST_F(MainWindowTest, ControlsAreFoundByTheirNames) {
 // The column headers over the list, column 1 (the rightmost) first.
 std::vector<const QLabel*> ColumnHeaders(const MainWindow& w) {
     std::vector<const QLabel*> headers;
-    for (const char* name : {"LblLstDays", "LblLstDate", "LblLstTime", "LblLstDuring", "LblLstBook",
-                             "LblLstStartBy", "LblLstDetails", "LblLstKamut", "LblLstOf"})
+    for (const char* name :
+         {"LblLstDays", "LblLstDate", "LblLstTime", "LblLstDuring", "LblLstBook", "LblLstStartBy",
+          "LblLstDetails", "LblLstKamut", "LblLstOf", "LblLstEnds", "LblLstStatus"})
         headers.push_back(findControl<QLabel>(w, QString::fromLatin1(name)));
     return headers;
 }

@@ -42,9 +42,9 @@ TEST_F(StudyListAccessibilityTest, TheListIsANamedTableWithTheHeadersShownInEith
         window->OptLanguage[english ? 1 : 0]->click();
         EXPECT_EQ(table()->text(QAccessible::Name),
                   english ? QStringLiteral("Study list") : QStringLiteral("רשימת הלימוד"));
-        const QStringList headers = {"LblLstDays",    "LblLstDate",  "LblLstTime",
-                                     "LblLstDuring",  "LblLstBook",  "LblLstStartBy",
-                                     "LblLstDetails", "LblLstKamut", "LblLstOf"};
+        const QStringList headers = {"LblLstDays", "LblLstDate",    "LblLstTime",    "LblLstDuring",
+                                     "LblLstBook", "LblLstStartBy", "LblLstDetails", "LblLstKamut",
+                                     "LblLstOf",   "LblLstEnds",    "LblLstStatus"};
         ASSERT_EQ(table()->tableInterface()->columnCount(), headers.size());
         for (int column = 0; column < headers.size(); ++column)
             EXPECT_EQ(table()->child(column)->text(QAccessible::Name),

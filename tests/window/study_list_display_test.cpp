@@ -155,7 +155,7 @@ TEST_F(StudyListDisplayTest, CommandsFollowWhetherTheListHasRows) {
     EXPECT_TRUE(window->MnuDo->isEnabled());
     EXPECT_TRUE(window->MnuSave->isEnabled());
     EXPECT_EQ(control<NewListBox>("NLst")->ColumnsWidth(),
-              QStringLiteral("1050;1100;900;900;1100; 1100; 2500; 800;800"));
+              QStringLiteral("1050;1100;800;800;1000;1100;1800;700;650;1100;1650"));
 }
 
 } // namespace
