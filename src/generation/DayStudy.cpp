@@ -28,19 +28,11 @@ bool LearnedOn(const StudyList& list, const ScheduleLine& line) {
 
 } // namespace
 
-DayStudy StudyOfDay(const StudyList& list, std::int32_t day, bool withLabels) {
-    DayStudy study;
-    study.day = day;
-    std::optional<LineStore> today = GenerateDays(list, DayRange{day, day});
-    ForEachOutputLine(today->ordered(withLabels), false, withLabels, [&](const OutputLine& out) {
-        const ScheduleLine& line = out.head;
-        study.lines.push_back({line.row, line.entry, line.startMinutes, line.durationMinutes,
-                               line.kind, std::string(out.subject), LearnedOn(list, line)});
-    });
+std::vector<BehindEntry> BehindBefore(const StudyList& list, std::int32_t day) {
     // Only the marked entries are walked over the days before, from the earliest mark on.
     const std::optional<std::int32_t> first = FirstTrackedDay(list);
     if (!first || *first >= day)
-        return study;
+        return {};
     const auto tracked = [&](int row) {
         return list.entry(row).tracking.learnedThrough.has_value();
     };
@@ -60,10 +52,24 @@ DayStudy StudyOfDay(const StudyList& list, std::int32_t day, bool withLabels) {
             ++entry.studyDays;
         lastDay[line.row] = line.day;
     }
+    std::vector<BehindEntry> result;
     for (auto& [row, entry] : behind) {
         entry.units = entry.studyDays * DailyAmount(list.entry(row).values);
-        study.behind.push_back(entry);
+        result.push_back(entry);
     }
+    return result;
+}
+
+DayStudy StudyOfDay(const StudyList& list, std::int32_t day, bool withLabels) {
+    DayStudy study;
+    study.day = day;
+    std::optional<LineStore> today = GenerateDays(list, DayRange{day, day});
+    ForEachOutputLine(today->ordered(withLabels), false, withLabels, [&](const OutputLine& out) {
+        const ScheduleLine& line = out.head;
+        study.lines.push_back({line.row, line.entry, line.startMinutes, line.durationMinutes,
+                               line.kind, std::string(out.subject), LearnedOn(list, line)});
+    });
+    study.behind = BehindBefore(list, day);
     return study;
 }
 

@@ -41,6 +41,10 @@ struct DayStudy {
     std::vector<BehindEntry> behind; // by row
 };
 
+// The entries marked learned through a date before day `day` that have study days after that
+// date and before the day, by row.
+std::vector<BehindEntry> BehindBefore(const StudyList& list, std::int32_t day);
+
 // The study of day `day`, generated only as far as that day. withLabels: the texts begin with
 // the book labels, as the plan's schedule shows them. An entry with nothing marked is never
 // behind.

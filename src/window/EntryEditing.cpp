@@ -1,7 +1,6 @@
 #include "window/MainWindow.h"
 
 #include "calendar/GregorianCalendar.h"
-#include "listcontrol/NewListBox.h"
 #include "plan/PlanLinks.h"
 #include "text/NewFunction.h"
 #include "window/BookChooser.h"
@@ -9,8 +8,11 @@
 #include "window/Captions.h"
 #include "window/ControlHelpers.h"
 #include "window/DateTimeFrame.h"
+#include "window/EditMenu.h"
 #include "window/MinuteScrollBar.h"
 #include "window/PlanHistory.h"
+#include "window/SavedFieldsList.h"
+#include "window/StudyListFrame.h"
 #include "window/UserDialogs.h"
 
 #include <QAction>
@@ -43,34 +45,26 @@ void MainWindow::editEntry(int row) {
     m_dateTimeFrame->showWeekdays(entry.schedule);
     m_editRow = row;
     selectEntry(row);
-    showEditState(m_english);
+    showEditState();
 }
 
-// Enter on the list opens the selected row for editing; elsewhere Enter only closes a list or
-// finishes typing, and the add button adds when it is pressed. Delete on the list deletes the
-// selected row (the edit menu's keys move it); Escape gives up an edit.
-void MainWindow::connectListKeys() {
-    connect(NLst, &NewListBox::DblClick, this, [this] { editEntry(NLst->ListIndex()); });
-    // The row commands are the list's actions, so assistive technology offers them on every
-    // row.
-    const auto onList = [this](QKeySequence keys, auto handler) {
-        auto* action = new QAction(NLst);
-        action->setShortcut(keys);
-        action->setShortcutContext(Qt::WidgetShortcut);
-        NLst->addAction(action);
-        connect(action, &QAction::triggered, this, handler);
-        return action;
-    };
-    m_editRowAction =
-        onList(QKeySequence(Qt::Key_Return), [this] { editEntry(NLst->ListIndex()); });
-    m_editRowAction->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    m_deleteRowAction = onList(QKeySequence::Delete, [this] {
-        if (NLst->ListIndex() >= 0)
-            CmdDel_Click();
+// The list's commands act on the plan here; Escape gives up an edit.
+void MainWindow::connectStudyList() {
+    StudyListFrame* frame = m_listFrame;
+    connect(frame, &StudyListFrame::addClicked, this, &MainWindow::CmdAdd_Click);
+    connect(frame, &StudyListFrame::deleteClicked, this, &MainWindow::CmdDel_Click);
+    connect(frame, &StudyListFrame::clearClicked, this, &MainWindow::CmdClear_Click);
+    connect(frame, &StudyListFrame::startAfterClicked, this, &MainWindow::CmdStartAfter_Click);
+    connect(frame, &StudyListFrame::moveClicked, this, &MainWindow::moveEntry);
+    connect(frame, &StudyListFrame::editRequested, this, &MainWindow::editEntry);
+    connect(frame, &StudyListFrame::selectionChanged, this,
+            [this, frame](int row) { m_editMenu->showSelection(row, frame->rowCount()); });
+    // Undoing the change the user makes next selects this row again.
+    connect(frame, &StudyListFrame::rowChosen, m_history, &PlanHistory::noteSelection);
+    connect(frame, &StudyListFrame::hiddenSummaryRequested, this, [this] {
+        if (chosenBook() == static_cast<int>(Book::Mishnayot))
+            showMishnaSummary();
     });
-    // The moves' keys, Ctrl+Up and Ctrl+Down, are the edit menu's, for the whole window.
-    m_moveUpAction = onList(QKeySequence(), [this] { moveEntry(-1); });
-    m_moveDownAction = onList(QKeySequence(), [this] { moveEntry(1); });
     m_cancelEdit = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     m_cancelEdit->setEnabled(false);
     connect(m_cancelEdit, &QShortcut::activated, this, [this] { endEditing(); });
@@ -78,71 +72,23 @@ void MainWindow::connectListKeys() {
 
 void MainWindow::endEditing() {
     m_editRow = -1;
-    showEditState(m_english);
+    showEditState();
 }
 
-// The add button's caption and tip say whether it adds or updates; the move buttons' tips name
-// their keys. Both follow the interface language.
-void MainWindow::showEditState(bool english) {
-    const bool editing = m_editRow >= 0;
-    m_cancelEdit->setEnabled(editing);
-    applyCaptions(
-        {editing ? Caption{CmdAdd, "ע&דכן", "&Update"} : Caption{CmdAdd, "&הוסף", "&Add"}},
-        english);
-    const auto inLanguage = [english](const char* hebrew, const char* inEnglish) {
-        return QString::fromUtf8(english ? inEnglish : hebrew);
-    };
-    CmdAdd->setToolTip(editing ? inLanguage("עדכון רשומה %1 (Esc: ביטול העריכה)",
-                                            "Update entry %1 (Esc: stop editing)")
-                                     .arg(m_editRow + 1)
-                               : inLanguage("הוספה לרשימת הלימוד", "Add to the study list"));
-    CmdUp->setToolTip(
-        inLanguage("העברת הרשומה למעלה (Ctrl+חץ למעלה)", "Move the entry up (Ctrl+Up)"));
-    CmdDown->setToolTip(
-        inLanguage("העברת הרשומה למטה (Ctrl+חץ למטה)", "Move the entry down (Ctrl+Down)"));
-}
-
-// What a screen reader says of the list: its name, its column headers (the captions shown above
-// it) and its row commands with what they do.
-void MainWindow::describeStudyList(bool english) {
-    const auto inLanguage = [english](const char* hebrew, const char* inEnglish) {
-        return QString::fromUtf8(english ? inEnglish : hebrew);
-    };
-    NLst->setAccessibleName(inLanguage("רשימת הלימוד", "Study list"));
-    QStringList headers;
-    for (const QLabel* header : LblLst)
-        headers << header->text();
-    NLst->setColumnHeaders(headers);
-    struct RowCommand {
-        QAction* action;
-        const char* hebrewName;
-        const char* englishName;
-        const char* hebrewTip;
-        const char* englishTip;
-    };
-    const std::array<RowCommand, 4> commands = {{
-        {m_editRowAction, "ערוך", "Edit", "פתיחת הרשומה לעריכה (Enter)",
-         "Open the entry for editing (Enter)"},
-        {m_deleteRowAction, "מחק", "Delete", "מחיקת הרשומה", "Delete the entry"},
-        {m_moveUpAction, "העבר למעלה", "Move up", "העברת הרשומה למעלה", "Move the entry up"},
-        {m_moveDownAction, "העבר למטה", "Move down", "העברת הרשומה למטה", "Move the entry down"},
-    }};
-    for (const RowCommand& command : commands) {
-        command.action->setText(inLanguage(command.hebrewName, command.englishName));
-        command.action->setToolTip(inLanguage(command.hebrewTip, command.englishTip));
-    }
+void MainWindow::showEditState() {
+    m_cancelEdit->setEnabled(m_editRow >= 0);
+    m_listFrame->setEditedRow(m_editRow);
 }
 
 void MainWindow::selectEntry(int row) {
-    NLst->SelectIt(row);
-    NLstNum->SelectIt(row);
+    m_listFrame->selectRow(row);
+    m_savedFields->SelectIt(row);
     m_studyList.SelectIt(row);
-    NLst_Click();
 }
 
 // Moves the selected row one place up (by < 0) or down; the row being edited moves with it.
 void MainWindow::moveEntry(int by) {
-    const int from = NLst->ListIndex();
+    const int from = m_listFrame->selectedRow();
     const int to = from + by;
     if (from < 0 || to < 0 || to >= m_studyList.ListCount())
         return;
@@ -153,14 +99,14 @@ void MainWindow::moveEntry(int by) {
         m_editRow = from;
     UpdHebrewList();
     selectEntry(to);
-    showEditState(m_english);
+    showEditState();
     recordPlanChange();
 }
 
 // A similar entry is easiest made from a copy: it stands under its original, selected, for
 // opening and changing.
 void MainWindow::duplicateEntry() {
-    const int row = NLst->ListIndex();
+    const int row = m_listFrame->selectedRow();
     if (row < 0 || row >= m_studyList.ListCount())
         return;
     TypedEntry copy = m_studyList.entry(row);
@@ -173,7 +119,7 @@ void MainWindow::duplicateEntry() {
         ++m_editRow;
     UpdHebrewList();
     selectEntry(row + 1);
-    showEditState(m_english);
+    showEditState();
     recordPlanChange();
 }
 

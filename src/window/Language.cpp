@@ -1,9 +1,7 @@
 #include "window/MainWindow.h"
 
-#include "listcontrol/NewListBox.h"
 #include "window/BookChooser.h"
 #include "window/BookPanel.h"
-#include "window/Captions.h"
 #include "window/CommandBar.h"
 #include "window/ControlHelpers.h"
 #include "window/DateTimeFrame.h"
@@ -14,15 +12,12 @@
 #include "window/InterfaceLanguage.h"
 #include "window/LanguageMenu.h"
 #include "window/OutputOptionsFrame.h"
+#include "window/SavedFieldsList.h"
+#include "window/StudyListFrame.h"
 #include "window/TodayView.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
-#include <QPushButton>
 
 namespace darvona {
 
@@ -41,8 +36,7 @@ void MainWindow::ChangeLanguage(const QString& code) {
     applyLanguageTexts(english);
     if (m_todayView != nullptr)
         m_todayView->applyLanguage(english);
-    showEditState(english);
-    describeStudyList(english);
+    m_listFrame->applyLanguage(english);
     for (BookPanel* panel : m_panels)
         panel->applyLanguage(english);
     fitPanelArea();
@@ -54,30 +48,12 @@ void MainWindow::ChangeLanguage(const QString& code) {
     m_languageMenu->applyLanguage(english);
     m_helpMenu->applyLanguage(english);
     m_commandBar->applyLanguage(english);
-    placeColumnHeaders();
     refitAfterTextChange();
     setUpdatesEnabled(true);
     QApplication::restoreOverrideCursor();
 }
 
 void MainWindow::applyLanguageTexts(bool english) {
-    applyCaptions(
-        {
-            {LblLstDays, "ימי השבוע", "Weekdays"},
-            {LblLstDate, "תאריך", "Date"},
-            {LblLstTime, "שעה", "Time"},
-            {LblLstDuring, "משך", "Duration"},
-            {LblLstBook, "לימוד בספר", "Book"},
-            {LblLstStartBy, "התחל ב/לפי", "Starts at/by"},
-            {LblLstDetails, "פרטי התחלה", "Start details"},
-            {LblLstKamut, "כמות", "Amount"},
-            {LblLstOf, "של", "Of"},
-            // The buttons carry a mnemonic in both languages: Alt and the underlined letter.
-            {CmdDel, "&מחק", "&Delete"},
-            {CmdClear, "&נקה", "Clea&r"},
-            {CmdStartAfter, "התחל &אחרי סיום הרשומה", "Start after this entry e&nds"},
-        },
-        english);
     m_bookChooser->applyLanguage(english);
     for (int i = 0; i < static_cast<int>(m_panels.size()); ++i)
         m_panels[i]->setTitle(m_bookChooser->bookName(i));
@@ -85,12 +61,11 @@ void MainWindow::applyLanguageTexts(bool english) {
 
 // Frames, labels, option and command buttons (and with them the order of every group) read in
 // the language's direction; text boxes, lists and the remaining check boxes stay right to left
-// in both, since what they hold is Hebrew. Each book's panel sees to its own controls.
+// in both, since what they hold is Hebrew. Each book's panel and frame sees to its own controls.
 void MainWindow::applyLanguageDirections(bool english) {
     setLayoutDirection(english ? Qt::LeftToRight : Qt::RightToLeft);
     menuBar()->setLayoutDirection(layoutDirection());
-    for (QWidget* widget : std::initializer_list<QWidget*>{NLst, NLstNum})
-        widget->setLayoutDirection(Qt::RightToLeft);
+    m_savedFields->setLayoutDirection(Qt::RightToLeft);
 }
 
 } // namespace darvona

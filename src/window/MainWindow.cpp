@@ -1,7 +1,6 @@
 #include "window/MainWindow.h"
 
 #include "calendar/GregorianCalendar.h"
-#include "listcontrol/NewListBox.h"
 #include "print/PrintedFormat.h"
 #include "tables/BavliTables.h"
 #include "window/BavliPanel.h"
@@ -24,7 +23,9 @@
 #include "window/OutputOptionsFrame.h"
 #include "window/PlanHistory.h"
 #include "window/ProphetsPanel.h"
+#include "window/SavedFieldsList.h"
 #include "window/SelectAllOnFocus.h"
+#include "window/StudyListFrame.h"
 #include "window/TorahPanel.h"
 #include "window/UserDialogs.h"
 
@@ -32,14 +33,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
-#include <QFocusEvent>
-#include <QFocusFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -87,8 +85,6 @@ MainWindow::MainWindow(bool MeUse, QWidget* parent)
     scroll->setWidgetResizable(true);
     scroll->setWidget(central);
     setCentralWidget(scroll);
-    // The add button stands at the list's right end, where reading starts.
-    setTabOrder(CmdAdd, NLst);
     // Enter presses the button that has the focus, as Space does.
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setAutoDefault(true);
@@ -111,14 +107,10 @@ MainWindow::MainWindow(bool MeUse, QWidget* parent)
         load.step(QStringLiteral("Set Lst"));
         m_bookChooser->chooseBook(0);
         LstSfarim_Click();
-        NLst->setColumns(9);
-        placeColumnHeaders();
         load.step(QStringLiteral("Focus"));
         m_dateTimeFrame->checkTimes();
         applyListEnabling();
-        CmdDel->setEnabled(false);
-        enableMoves();
-        CmdStartAfter->setEnabled(false);
+        m_listFrame->selectRow(-1);
     });
     m_history->restart();
     m_commands->planSaved();
@@ -217,27 +209,7 @@ void MainWindow::fillPanels(LoadSequence& load) {
 // of the entries' raw fields.
 void MainWindow::applyDeveloperSwitch() {
     m_commandBar->setDeveloperMode(m_meUse);
-    NLstNum->setVisible(m_meUse);
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == CmdAdd && event->type() == QEvent::MouseButtonPress) {
-        const auto* press = static_cast<QMouseEvent*>(event);
-        if (press->button() == Qt::RightButton && press->modifiers() == Qt::ShiftModifier &&
-            chosenBook() == 1) {
-            showMishnaSummary();
-            return true;
-        }
-    } else if (watched == NLst && event->type() == QEvent::Resize) {
-        listResized();
-    } else if (watched == NLst &&
-               (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
-        m_listFocus->setWidget(NLst->hasFocus() ? NLst : nullptr);
-    } else if ((watched == NLst->viewport() || watched == m_headers) &&
-               (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
-        placeColumnHeaders();
-    }
-    return QMainWindow::eventFilter(watched, event);
+    m_savedFields->setVisible(m_meUse);
 }
 
 // The eight panels share one place; only the chosen book's panel is shown.
@@ -260,7 +232,7 @@ QWidget* MainWindow::createPanelArea() {
         panel->hide();
         connect(panel, &BookPanel::addAllowedChanged, this, [this, panel](bool allowed) {
             if (panel == chosenPanel())
-                CmdAdd->setEnabled(allowed);
+                m_listFrame->setAddAllowed(allowed);
         });
         connect(panel, &BookPanel::plannerAvailabilityChanged, this, [this, panel] {
             if (panel == chosenPanel())
@@ -304,7 +276,7 @@ void MainWindow::LstSfarim_Click() {
     // The weekdays are locked only while the daily folio is on screen; another book keeps the
     // days the user chooses for it.
     dailyCycleChosen(chosen == m_bavli && m_bavli->dailyCycle());
-    CmdAdd->setEnabled(chosen && chosen->addAllowed());
+    m_listFrame->setAddAllowed(chosen && chosen->addAllowed());
 }
 
 void MainWindow::showPlannerAvailability() {

@@ -14,7 +14,6 @@
 #include <vector>
 
 class QAction;
-class QFocusFrame;
 class QButtonGroup;
 class QCheckBox;
 class QGridLayout;
@@ -39,10 +38,11 @@ class EndDateFrame;
 class FileMenu;
 class HelpMenu;
 class LanguageMenu;
-class NewListBox;
 class OutputOptionsFrame;
 class LoadSequence;
 class RecentPlans;
+class SavedFieldsList;
+class StudyListFrame;
 class TodayView;
 class PlanHistory;
 struct PlanState;
@@ -64,7 +64,7 @@ class MainWindow : public QMainWindow {
     // The interface-language flag: true while the English texts are applied.
     bool english() const { return m_english; }
 
-    // The authoritative study list; NLst and NLstNum show it.
+    // The authoritative study list; the study list frame shows it.
     StudyList& studyList() { return m_studyList; }
     const StudyList& studyList() const { return m_studyList; }
 
@@ -130,7 +130,7 @@ class MainWindow : public QMainWindow {
     // preferences.
     void setEnglish(bool english);
 
-    // Rebuilds NLst from the study list.
+    // Shows the study list again, its last row selected.
     void UpdHebrewList();
     // "HEB" applies the Hebrew texts, any other code the English ones.
     void ChangeLanguage(const QString& code);
@@ -146,34 +146,13 @@ class MainWindow : public QMainWindow {
     DateTimeFrame& dateTimeFrame() { return *m_dateTimeFrame; }
     // The schedule's properties, and whether the plan is kept outside the Land of Israel.
     OutputOptionsFrame& outputFrame() { return *m_outputFrame; }
+    // The study list with its headers, the add button and the row commands.
+    StudyListFrame& studyListFrame() { return *m_listFrame; }
 
     // Book chooser; the panels are reached through bookPanel().
     QWidget* FramAdd = nullptr;
 
-    // The study list and its commands.
-    std::array<QLabel*, 9> LblLst{}; // the nine column headers, column 1 first
-    QLabel* LblLstDays = nullptr;
-    QLabel* LblLstDate = nullptr;
-    QLabel* LblLstTime = nullptr;
-    QLabel* LblLstDuring = nullptr;
-    QLabel* LblLstBook = nullptr;
-    QLabel* LblLstStartBy = nullptr;
-    QLabel* LblLstDetails = nullptr;
-    QLabel* LblLstKamut = nullptr;
-    QLabel* LblLstOf = nullptr;
-    NewListBox* NLst = nullptr;
-    NewListBox* NLstNum = nullptr;
-    QPushButton* CmdAdd = nullptr;
-    QPushButton* CmdDel = nullptr;
-    QPushButton* CmdClear = nullptr;
-    // Sets the start date to the day after the selected entry's last study day.
-    QPushButton* CmdStartAfter = nullptr;
-    // Move the selected row up and down (also Ctrl+Up and Ctrl+Down in the list).
-    QPushButton* CmdUp = nullptr;
-    QPushButton* CmdDown = nullptr;
-
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
   private:
@@ -182,10 +161,6 @@ class MainWindow : public QMainWindow {
     QWidget* createLowerArea();
     QWidget* createPanelArea();
     QWidget* createStudyListArea();
-    void placeColumnHeaders();
-    // The list's column widths for its present width.
-    QString listColumnWidths() const;
-    void listResized();
     // The planned end no longer holds once what it was planned from changes.
     void forgetPlannedEndOnChanges();
 
@@ -202,15 +177,9 @@ class MainWindow : public QMainWindow {
     // The weekdays, the end date and the planner follow the Talmud panel's daily folio.
     void dailyCycleChosen(bool chosen);
     TypedEntry composeEntry() const;
-    void NLst_Click();
-    void connectListKeys();
-    void enableMoves();
+    void connectStudyList();
     void selectEntry(int row);
-    void showEditState(bool english);
-    void describeStudyList(bool english);
-    // The nine display columns of an entry, always in Hebrew.
-    QStringList hebrewRow(const TypedEntry& entry) const;
-    void syncNumList();
+    void showEditState();
     // A plan from the history, on screen as it was recorded.
     void showPlan(const PlanState& state);
     void recordPlanChange();
@@ -233,11 +202,6 @@ class MainWindow : public QMainWindow {
     // The link for the entry being added: none once its start date is another than it set.
     std::optional<std::uint64_t> startAfterLink() const;
     QShortcut* m_cancelEdit = nullptr;
-    // The list's row commands on its selected row, which it also offers to assistive technology.
-    QAction* m_editRowAction = nullptr;
-    QAction* m_deleteRowAction = nullptr;
-    QAction* m_moveUpAction = nullptr;
-    QAction* m_moveDownAction = nullptr;
     PlanHistory* m_history = nullptr;
     FileMenu* m_fileMenu = nullptr;
     EditMenu* m_editMenu = nullptr;
@@ -250,9 +214,9 @@ class MainWindow : public QMainWindow {
     std::array<BookPanel*, 8> m_panels{}; // by Book, each a child of the panel area
     QWidget* m_panelArea = nullptr;
     BavliPanel* m_bavli = nullptr;
-    QWidget* m_headers = nullptr; // the row of column headers over the list
-    // The list draws no focus mark of its own: this frame around it shows the keys go to it.
-    QFocusFrame* m_listFocus = nullptr;
+    StudyListFrame* m_listFrame = nullptr;
+    // Developers' view of the fields each entry is saved with.
+    SavedFieldsList* m_savedFields = nullptr;
     DateTimeFrame* m_dateTimeFrame = nullptr;
     EndDateFrame* m_endDateFrame = nullptr;
     OutputOptionsFrame* m_outputFrame = nullptr;

@@ -1,7 +1,6 @@
 #include "window/MainWindowCommands.h"
 
 #include "calendar/Clock.h"
-#include "listcontrol/NewListBox.h"
 #include "plan/JoinCycle.h"
 #include "window/AboutWindow.h"
 #include "window/BookPanel.h"
@@ -22,6 +21,7 @@
 #include "window/Preferences.h"
 #include "window/PrintPreview.h"
 #include "window/RecentPlans.h"
+#include "window/StudyListFrame.h"
 #include "window/TodayView.h"
 #include "window/UserDialogs.h"
 
@@ -348,7 +348,7 @@ void MainWindowCommands::showPlannedAmount(int amount, std::optional<std::int32_
     box->setText(QString::number(amount));
     Flash(box, {QPalette::Base});
     m_endDate.showPlan(amount, lastDay);
-    m_window.CmdAdd->setFocus();
+    m_window.studyListFrame().focusAddButton();
 }
 
 void MainWindowCommands::focusTolerance(ToleranceKind kind) {
@@ -382,7 +382,7 @@ void MainWindowCommands::setRunning(bool running) {
 }
 
 void MainWindowCommands::selectRow(int row) {
-    m_window.NLst->SelectIt(row);
+    m_window.studyListFrame().selectRow(row);
 }
 
 void MainWindowCommands::setBusy(bool busy) {

@@ -5,7 +5,6 @@
 #include "errors/PlanError.h"
 #include "generation/Marking.h"
 #include "generation/ResolvedStarts.h"
-#include "listcontrol/NewListBox.h"
 #include "plan/Books.h"
 #include "plan/EntryIdentity.h"
 #include "plan/PlanLinks.h"
@@ -18,6 +17,8 @@
 #include "window/EditMenu.h"
 #include "window/MainWindowCommands.h"
 #include "window/PlanHistory.h"
+#include "window/SavedFieldsList.h"
+#include "window/StudyListFrame.h"
 #include "window/UserDialogs.h"
 
 #include <QCheckBox>
@@ -94,16 +95,16 @@ TypedEntry MainWindow::composeEntry() const {
 }
 
 void MainWindow::CmdDel_Click() {
-    const int row = NLst->ListIndex();
+    const int row = m_listFrame->selectedRow();
     if (row < 0) {
         Messages("ChkDel_Click_Str", 1, StyleCritical);
         return;
     }
     const bool hasLinks = HasLinks(m_studyList);
-    NLst->RemoveItem(row);
+    m_listFrame->removeRow(row);
     m_studyList.SelectIt(row);
     RemoveKeepingFollowers(m_studyList, row);
-    NLstNum->RemoveItem(row);
+    m_savedFields->RemoveItem(row);
     // The entries that followed it now show their own start dates.
     if (hasLinks)
         UpdHebrewList();
@@ -112,45 +113,24 @@ void MainWindow::CmdDel_Click() {
         m_editRow = -1;
     else if (m_editRow > row)
         --m_editRow;
-    showEditState(m_english);
+    showEditState();
     applyListEnabling();
-    CmdDel->setEnabled(m_studyList.ListCount() > 0);
-    CmdStartAfter->setEnabled(m_studyList.ListCount() > 0);
-    enableMoves();
     recordPlanChange();
 }
 
 void MainWindow::CmdClear_Click() {
     if (!m_commands->mayDiscardPlan())
         return;
-    NLst->Clear();
-    NLstNum->Clear();
     m_studyList.Clear();
+    UpdHebrewList();
     endEditing();
-    applyListEnabling();
-    CmdDel->setEnabled(false);
-    enableMoves();
-    CmdStartAfter->setEnabled(false);
     recordPlanChange();
-}
-
-void MainWindow::NLst_Click() {
-    CmdDel->setEnabled(NLst->ListIndex() >= 0);
-    CmdStartAfter->setEnabled(NLst->ListIndex() >= 0);
-    enableMoves();
-}
-
-void MainWindow::enableMoves() {
-    const int row = NLst->ListIndex();
-    CmdUp->setEnabled(row > 0);
-    CmdDown->setEnabled(row >= 0 && row < NLst->ListCount() - 1);
-    m_editMenu->showSelection(row, NLst->ListCount());
 }
 
 // A learner who finishes one book starts the next the day after, without working the date out:
 // the last study day of the selected entry, its festival days kept free and its own links included.
 void MainWindow::CmdStartAfter_Click() {
-    const int row = NLst->ListIndex();
+    const int row = m_listFrame->selectedRow();
     if (row < 0) {
         Messages("CmdStartAfter_Click_Str", 1, StyleCritical);
         return;

@@ -4,11 +4,11 @@
 #include "errors/PlanError.h"
 #include "generation/DayStudy.h"
 #include "generation/Marking.h"
-#include "listcontrol/NewListBox.h"
 #include "planner/Replan.h"
 #include "window/Clock.h"
 #include "window/PlanHistory.h"
 #include "window/ReplanDialog.h"
+#include "window/StudyListFrame.h"
 #include "window/TodayView.h"
 
 namespace darvona {
@@ -48,7 +48,7 @@ void MainWindow::markLearned(int row, bool learned, std::int32_t day) {
 }
 
 void MainWindow::replanSelected() {
-    const int row = NLst->ListIndex();
+    const int row = m_listFrame->selectedRow();
     if (row < 0 || row >= m_studyList.ListCount())
         return;
     const QDate today = TodayDate();

@@ -29,7 +29,7 @@ TEST_F(BookPanelsTest, StartsOnTheTalmudPanelWithEveryPanelFilled) {
     EXPECT_EQ(control<QComboBox>("CmbSiman")->count(), 697);
     EXPECT_EQ(control<QComboBox>("CmbToraParasha")->currentText(), QStringLiteral("בראשית"));
     EXPECT_EQ(position(control<QComboBox>("CmbPasukTora")), 1);
-    EXPECT_TRUE(window->CmdAdd->isEnabled());
+    EXPECT_TRUE(control<QPushButton>("CmdAdd")->isEnabled());
 }
 
 TEST_F(BookPanelsTest, DailyFolioFollowsTheStartDate) {
@@ -68,7 +68,7 @@ TEST_F(BookPanelsTest, DailyFolioFollowsTheStartDate) {
     EXPECT_FALSE(control<QPushButton>("CmdEndDate")->isEnabled());
     EXPECT_EQ(control<QGroupBox>("FramEndDate")->toolTip(),
               QStringLiteral("בבחירת דף היומי - החישוב לא זמין"));
-    EXPECT_TRUE(window->CmdAdd->isEnabled());
+    EXPECT_TRUE(control<QPushButton>("CmdAdd")->isEnabled());
 }
 
 TEST_F(BookPanelsTest, DailyFolioWithAnInvalidStartDateKeepsThePosition) {
@@ -230,13 +230,13 @@ TEST_F(BookPanelsTest, OrderLimits) {
 TEST_F(BookPanelsTest, TheWeeksPortion) {
     chooseBook(3);
     control<QLineEdit>("TxtTora")->clear();
-    EXPECT_FALSE(window->CmdAdd->isEnabled());
+    EXPECT_FALSE(control<QPushButton>("CmdAdd")->isEnabled());
     control<QRadioButton>("OptTora(3)")->click();
     EXPECT_EQ(control<QRadioButton>("OptTora(3)")->text(), QStringLiteral("פרשת השבוע"));
     for (const char* name : {"CmbSeferTora", "CmbPerekTora", "CmbPasukTora", "CmbToraParasha"})
         EXPECT_FALSE(control<QComboBox>(name)->isEnabled()) << name;
     EXPECT_FALSE(control<QLineEdit>("TxtTora")->isEnabled());
-    EXPECT_TRUE(window->CmdAdd->isEnabled());
+    EXPECT_TRUE(control<QPushButton>("CmdAdd")->isEnabled());
     EXPECT_FALSE(control<QPushButton>("CmdEndDate")->isEnabled());
     EXPECT_EQ(control<QGroupBox>("FramEndDate")->toolTip(),
               QStringLiteral("בפרשת השבוע - החישוב לא זמין"));
@@ -253,7 +253,7 @@ TEST_F(BookPanelsTest, TheWeeksPortion) {
     control<QRadioButton>("OptTora(0)")->click();
     EXPECT_TRUE(control<QComboBox>("CmbSeferTora")->isEnabled());
     EXPECT_TRUE(control<QPushButton>("CmdEndDate")->isEnabled());
-    EXPECT_FALSE(window->CmdAdd->isEnabled()) << "the amount is still empty";
+    EXPECT_FALSE(control<QPushButton>("CmdAdd")->isEnabled()) << "the amount is still empty";
 }
 
 TEST_F(BookPanelsTest, MishnaBeruraSimanAndTopicFollowEachOther) {
@@ -278,9 +278,9 @@ TEST_F(BookPanelsTest, MishnaBeruraPageModeSwitchesBoxesAndAddRule) {
     EXPECT_TRUE(control<QComboBox>("CmbMBSefer")->isEnabled());
     EXPECT_FALSE(control<QLineEdit>("TxtSeifim")->isEnabled());
     EXPECT_FALSE(control<QCheckBox>("ChkHalakim")->isEnabled());
-    EXPECT_FALSE(window->CmdAdd->isEnabled()) << "pages per day is empty";
+    EXPECT_FALSE(control<QPushButton>("CmdAdd")->isEnabled()) << "pages per day is empty";
     control<QRadioButton>("OptStartMB(1)")->click();
-    EXPECT_TRUE(window->CmdAdd->isEnabled());
+    EXPECT_TRUE(control<QPushButton>("CmdAdd")->isEnabled());
     EXPECT_FALSE(control<QComboBox>("CmbMBAmud")->isEnabled());
 }
 
@@ -317,16 +317,17 @@ TEST_F(BookPanelsTest, AmountBoxesTakeDigitsOnlyAndDriveTheAddButton) {
         QTest::keyClicks(box, QStringLiteral(":a"));
         EXPECT_EQ(box->text(), QStringLiteral("4")) << book;
         box->clear();
-        EXPECT_FALSE(window->CmdAdd->isEnabled()) << book;
+        EXPECT_FALSE(control<QPushButton>("CmdAdd")->isEnabled()) << book;
         QTest::keyClicks(box, QStringLiteral("0"));
-        EXPECT_FALSE(window->CmdAdd->isEnabled()) << book;
+        EXPECT_FALSE(control<QPushButton>("CmdAdd")->isEnabled()) << book;
         QTest::keyClicks(box, QStringLiteral("77"));
         EXPECT_EQ(box->text(), QStringLiteral("07")) << "two characters at most";
-        EXPECT_TRUE(window->CmdAdd->isEnabled()) << book;
+        EXPECT_TRUE(control<QPushButton>("CmdAdd")->isEnabled()) << book;
     }
     chooseBook(3);
     control<QLineEdit>("TxtNavi")->clear();
-    EXPECT_TRUE(window->CmdAdd->isEnabled()) << "a hidden panel's amount leaves Add alone";
+    EXPECT_TRUE(control<QPushButton>("CmdAdd")->isEnabled())
+        << "a hidden panel's amount leaves Add alone";
 }
 
 // The panel starts at a portion and mitzva, or takes one whole portion from its first mitzva.
@@ -336,19 +337,19 @@ TEST_F(BookPanelsTest, SeferHaChinuchIsUsable) {
     EXPECT_TRUE(control<QPushButton>("CmdEndDate")->isEnabled());
     EXPECT_EQ(control<QComboBox>("CmbChinuchParasha")->count(), ChinuchPortionCount());
     EXPECT_TRUE(control<QRadioButton>("OptChinuch(0)")->isChecked());
-    EXPECT_FALSE(window->CmdAdd->isEnabled()) << "no mitzvot per day yet";
+    EXPECT_FALSE(control<QPushButton>("CmdAdd")->isEnabled()) << "no mitzvot per day yet";
     QTest::keyClicks(control<QLineEdit>("TxtChinuchMitsvotPDay"), QStringLiteral("3"));
-    EXPECT_TRUE(window->CmdAdd->isEnabled());
+    EXPECT_TRUE(control<QPushButton>("CmdAdd")->isEnabled());
 
     choose(control<QComboBox>("CmbChinuchParasha"), 4); // בא, mitzvot 4 to 23
     EXPECT_EQ(control<QComboBox>("CmbChinuchMitsva")->count(), 20);
     choose(control<QComboBox>("CmbChinuchMitsva"), 5);
-    window->CmdAdd->click();
+    control<QPushButton>("CmdAdd")->click();
     control<QRadioButton>("OptChinuch(1)")->click();
     EXPECT_FALSE(control<QComboBox>("CmbChinuchMitsva")->isEnabled());
     EXPECT_EQ(control<QComboBox>("CmbChinuchMitsva")->currentIndex(), 0);
     control<QCheckBox>("ChkChinuchParashot")->setChecked(true);
-    window->CmdAdd->click();
+    control<QPushButton>("CmdAdd")->click();
     control<QRadioButton>("OptChinuch(0)")->click();
     EXPECT_TRUE(control<QComboBox>("CmbChinuchMitsva")->isEnabled());
 
@@ -357,7 +358,7 @@ TEST_F(BookPanelsTest, SeferHaChinuchIsUsable) {
               BookEntry(ChinuchEntry{4, 5, 3, false, ChinuchEntry::kStartAt}));
     EXPECT_EQ(window->studyList().entry(1).values,
               BookEntry(ChinuchEntry{4, 1, 3, true, ChinuchEntry::kOnlyPortion}));
-    EXPECT_EQ(window->NLst->List(1, 7), QStringLiteral("פרשת בא"));
+    EXPECT_EQ(control<NewListBox>("NLst")->List(1, 7), QStringLiteral("פרשת בא"));
 }
 
 // An entry loaded into its panel reads back unchanged, whatever the panel showed before: each

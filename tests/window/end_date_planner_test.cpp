@@ -56,7 +56,7 @@ TEST_F(EndDatePlannerTest, WritesTheAmountFlashesItAndMovesOnToAdd) {
     planUntil("04/01/2026"); // four days for twelve verses
     EXPECT_EQ(control<QLineEdit>("TxtTora")->text(), "3");
     EXPECT_TRUE(dialogs.boxes.empty());
-    EXPECT_EQ(window.focusWidget(), window.CmdAdd);
+    EXPECT_EQ(window.focusWidget(), control<QPushButton>("CmdAdd"));
     // The flash runs on after the click has returned: the window is not frozen meanwhile.
     EXPECT_EQ(control<QLineEdit>("TxtTora")->palette().color(QPalette::Base), QColor(Qt::green));
     EXPECT_TRUE(QTest::qWaitFor(

@@ -17,11 +17,11 @@ class EntryEditingTest : public WindowTest {
   protected:
     void add(const QString& date) {
         control<QLineEdit>("TxtDate")->setText(date);
-        window->CmdAdd->click();
+        control<QPushButton>("CmdAdd")->click();
     }
     void pressOnList(int key, Qt::KeyboardModifiers modifiers = {}) {
-        window->NLst->setFocus();
-        QTest::keyClick(window->NLst, static_cast<Qt::Key>(key), modifiers);
+        control<NewListBox>("NLst")->setFocus();
+        QTest::keyClick(control<NewListBox>("NLst"), static_cast<Qt::Key>(key), modifiers);
     }
 };
 
@@ -130,11 +130,11 @@ TEST_F(EntryEditingTest, UpdatingAnOpenedEntryKeepsItExactly) {
         window->editEntry(row);
         EXPECT_EQ(window->editedRow(), row)
             << (dialogs.boxes.empty() ? std::string() : dialogs.boxes.back().text.toStdString());
-        EXPECT_EQ(window->CmdAdd->text(), QStringLiteral("ע&דכן"));
-        window->CmdAdd->click();
+        EXPECT_EQ(control<QPushButton>("CmdAdd")->text(), QStringLiteral("ע&דכן"));
+        control<QPushButton>("CmdAdd")->click();
         EXPECT_EQ(window->editedRow(), -1);
-        EXPECT_EQ(window->CmdAdd->text(), QStringLiteral("&הוסף"));
-        EXPECT_EQ(window->NLst->ListIndex(), row);
+        EXPECT_EQ(control<QPushButton>("CmdAdd")->text(), QStringLiteral("&הוסף"));
+        EXPECT_EQ(control<NewListBox>("NLst")->ListIndex(), row);
     }
     EXPECT_EQ(window->studyList(), added);
 }
@@ -142,8 +142,8 @@ TEST_F(EntryEditingTest, UpdatingAnOpenedEntryKeepsItExactly) {
 TEST_F(EntryEditingTest, UpdateReplacesOnlyTheEditedRow) {
     for (const char* date : {"01/01/2027", "02/01/2027", "03/01/2027"})
         add(QString::fromLatin1(date));
-    EXPECT_EQ(window->NLst->ListIndex(), 2) << "the new row is selected";
-    EXPECT_TRUE(window->CmdDel->isEnabled());
+    EXPECT_EQ(control<NewListBox>("NLst")->ListIndex(), 2) << "the new row is selected";
+    EXPECT_TRUE(control<QPushButton>("CmdDel")->isEnabled());
 
     window->editEntry(1);
     EXPECT_EQ(control<QLineEdit>("TxtDate")->text(), QStringLiteral("02/01/2027"));
@@ -152,7 +152,7 @@ TEST_F(EntryEditingTest, UpdateReplacesOnlyTheEditedRow) {
     EXPECT_EQ(startDateOf(0), QStringLiteral("01/01/2027"));
     EXPECT_EQ(startDateOf(1), QStringLiteral("09/09/2027"));
     EXPECT_EQ(startDateOf(2), QStringLiteral("03/01/2027"));
-    EXPECT_EQ(window->NLst->List(1, 2), QStringLiteral("09/09/2027"));
+    EXPECT_EQ(control<NewListBox>("NLst")->List(1, 2), QStringLiteral("09/09/2027"));
 
     // Giving up an edit leaves the row alone; the next click adds.
     showWindow();
@@ -160,7 +160,7 @@ TEST_F(EntryEditingTest, UpdateReplacesOnlyTheEditedRow) {
     control<QLineEdit>("TxtDate")->setText(QStringLiteral("05/05/2027"));
     QTest::keyClick(window.get(), Qt::Key_Escape);
     EXPECT_EQ(window->editedRow(), -1);
-    window->CmdAdd->click();
+    control<QPushButton>("CmdAdd")->click();
     EXPECT_EQ(window->studyList().ListCount(), 4);
     EXPECT_EQ(startDateOf(0), QStringLiteral("01/01/2027"));
 }
@@ -174,46 +174,46 @@ TEST_F(EntryEditingTest, TheEditFollowsItsRow) {
     window->moveEntry(-1);
     EXPECT_EQ(window->editedRow(), 0);
     EXPECT_EQ(startDateOf(0), QStringLiteral("02/01/2027"));
-    window->NLst->SelectIt(2);
+    control<NewListBox>("NLst")->SelectIt(2);
     window->moveEntry(-1);
     EXPECT_EQ(window->editedRow(), 0) << "a move below the edited row does not touch it";
-    window->NLst->SelectIt(0);
-    window->CmdDel->click();
+    control<NewListBox>("NLst")->SelectIt(0);
+    control<QPushButton>("CmdDel")->click();
     EXPECT_EQ(window->editedRow(), -1);
 
     window->editEntry(1);
-    window->NLst->SelectIt(0);
-    window->CmdDel->click();
+    control<NewListBox>("NLst")->SelectIt(0);
+    control<QPushButton>("CmdDel")->click();
     EXPECT_EQ(window->editedRow(), 0);
-    EXPECT_EQ(window->CmdAdd->text(), QStringLiteral("ע&דכן"));
+    EXPECT_EQ(control<QPushButton>("CmdAdd")->text(), QStringLiteral("ע&דכן"));
     control<QRadioButton>("OptLanguage(1)")->click();
-    EXPECT_EQ(window->CmdAdd->text(), QStringLiteral("&Update"));
+    EXPECT_EQ(control<QPushButton>("CmdAdd")->text(), QStringLiteral("&Update"));
     dialogs.answers = {AnswerNo}; // do not save the changed plan
     window->CmdClear_Click();
     EXPECT_EQ(window->editedRow(), -1);
-    EXPECT_EQ(window->CmdAdd->text(), QStringLiteral("&Add"));
+    EXPECT_EQ(control<QPushButton>("CmdAdd")->text(), QStringLiteral("&Add"));
 }
 
 TEST_F(EntryEditingTest, KeysOnTheListEditDeleteAndMoveRows) {
     showWindow();
     for (const char* date : {"01/01/2027", "02/01/2027", "03/01/2027"})
         add(QString::fromLatin1(date));
-    window->NLst->SelectIt(1);
+    control<NewListBox>("NLst")->SelectIt(1);
     pressOnList(Qt::Key_Return);
     EXPECT_EQ(window->editedRow(), 1) << "Enter on the list opens the row, it does not add";
     EXPECT_EQ(window->studyList().ListCount(), 3);
 
-    window->NLst->SelectIt(0);
+    control<NewListBox>("NLst")->SelectIt(0);
     pressOnList(Qt::Key_Down, Qt::ControlModifier);
     EXPECT_EQ(startDateOf(1), QStringLiteral("01/01/2027"));
-    EXPECT_EQ(window->NLst->ListIndex(), 1);
+    EXPECT_EQ(control<NewListBox>("NLst")->ListIndex(), 1);
     EXPECT_EQ(window->editedRow(), 0) << "the edited row moved up";
     pressOnList(Qt::Key_Down, Qt::ControlModifier);
     pressOnList(Qt::Key_Down, Qt::ControlModifier); // already last
     EXPECT_EQ(startDateOf(2), QStringLiteral("01/01/2027"));
-    EXPECT_FALSE(window->CmdDown->isEnabled());
-    EXPECT_TRUE(window->CmdUp->isEnabled());
-    window->CmdUp->click();
+    EXPECT_FALSE(control<QPushButton>("CmdDown")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>("CmdUp")->isEnabled());
+    control<QPushButton>("CmdUp")->click();
     EXPECT_EQ(startDateOf(1), QStringLiteral("01/01/2027"));
 
     pressOnList(Qt::Key_Delete);
@@ -222,8 +222,9 @@ TEST_F(EntryEditingTest, KeysOnTheListEditDeleteAndMoveRows) {
     EXPECT_EQ(startDateOf(1), QStringLiteral("03/01/2027"));
     EXPECT_TRUE(dialogs.boxes.empty());
 
-    const int h = window->NLst->rowHeight();
-    QTest::mouseDClick(window->NLst->viewport(), Qt::LeftButton, {}, QPoint(20, h + h / 2));
+    const int h = control<NewListBox>("NLst")->rowHeight();
+    QTest::mouseDClick(control<NewListBox>("NLst")->viewport(), Qt::LeftButton, {},
+                       QPoint(20, h + h / 2));
     EXPECT_EQ(window->editedRow(), 1);
     EXPECT_EQ(control<QLineEdit>("TxtDate")->text(), QStringLiteral("03/01/2027"));
 }

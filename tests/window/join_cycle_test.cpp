@@ -39,7 +39,7 @@ TEST_F(JoinCycleTest, TheMenuCommandAddsTheCyclesEntries) {
     EXPECT_EQ(list.entry(0).book(), Book::Neviim);
     EXPECT_EQ(list.entry(1).schedule.startDay, DateToDayNumber(15, 2, 2025));
     EXPECT_EQ(list.entry(1).book(), Book::Ketuvim);
-    EXPECT_EQ(window->NLst->ListCount(), 2);
+    EXPECT_EQ(control<NewListBox>("NLst")->ListCount(), 2);
     EXPECT_TRUE(control<QPushButton>("CmdDo")->isEnabled());
 
     control<QAction>("MnuJoin")->trigger(); // cancelled

@@ -34,7 +34,7 @@ class LanguageTest : public WindowTest {
 const QString kKitzurHebrew = QStringLiteral("קיצור שו\"ע (הר' גנצפריד)");
 
 TEST_F(LanguageTest, SwitchesTheWholeWindowToEnglishAndBack) {
-    window->CmdAdd->click();
+    control<QPushButton>("CmdAdd")->click();
     control<QRadioButton>("OptLanguage(1)")->click();
     EXPECT_TRUE(window->english());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Darvona[*]"));
@@ -42,16 +42,17 @@ TEST_F(LanguageTest, SwitchesTheWholeWindowToEnglishAndBack) {
     EXPECT_EQ(panel(6).title(), QStringLiteral("Kitzur Shulchan Aruch"));
     EXPECT_EQ(panel(0).title(), QStringLiteral("Talmud Bavli"));
     EXPECT_EQ(control<QRadioButton>("OptBavli(2)")->text(), QStringLiteral("Daf Yomi"));
-    EXPECT_EQ(window->LblLstDate->text(), QStringLiteral("Date"));
-    EXPECT_EQ(window->CmdClear->text(), QStringLiteral("Clea&r"));
+    EXPECT_EQ(control<QLabel>("LblLstDate")->text(), QStringLiteral("Date"));
+    EXPECT_EQ(control<QPushButton>("CmdClear")->text(), QStringLiteral("Clea&r"));
     EXPECT_EQ(control<QListWidget>("LstSfarim")->font().pointSize(), 10);
-    EXPECT_EQ(window->NLst->layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(control<NewListBox>("NLst")->layoutDirection(), Qt::RightToLeft);
     EXPECT_EQ(control<QLineEdit>("TxtDate")->layoutDirection(), Qt::RightToLeft);
-    EXPECT_EQ(window->CmdAdd->layoutDirection(), Qt::LeftToRight);
-    EXPECT_EQ(window->NLst->List(0, 5), QStringLiteral("תלמוד בבלי")) << "rows stay Hebrew";
+    EXPECT_EQ(control<QPushButton>("CmdAdd")->layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(control<NewListBox>("NLst")->List(0, 5), QStringLiteral("תלמוד בבלי"))
+        << "rows stay Hebrew";
     EXPECT_EQ(position(control<QComboBox>("CmbBavliMas")), 1) << "selections survive the switch";
 
-    window->NLst->setListIndex(-1);
+    control<NewListBox>("NLst")->setListIndex(-1);
     window->CmdDel_Click();
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].text, QStringLiteral("Choose a row to delete."));
@@ -62,7 +63,7 @@ TEST_F(LanguageTest, SwitchesTheWholeWindowToEnglishAndBack) {
     EXPECT_EQ(window->layoutDirection(), Qt::RightToLeft);
     EXPECT_EQ(panel(6).title(), kKitzurHebrew);
     EXPECT_EQ(control<QListWidget>("LstSfarim")->item(6)->text(), kKitzurHebrew);
-    EXPECT_EQ(window->LblLstDate->text(), QStringLiteral("תאריך"));
+    EXPECT_EQ(control<QLabel>("LblLstDate")->text(), QStringLiteral("תאריך"));
     EXPECT_EQ(control<QListWidget>("LstSfarim")->font().pointSize(), 12);
 }
 
@@ -71,12 +72,12 @@ TEST_F(LanguageTest, BooksAreToldApartByPositionInEitherLanguage) {
     control<QRadioButton>("OptLanguage(0)")->click();
     chooseBook(6);
     control<QLineEdit>("TxtKSHASeifimPDay")->clear();
-    EXPECT_FALSE(window->CmdAdd->isEnabled());
+    EXPECT_FALSE(control<QPushButton>("CmdAdd")->isEnabled());
     QTest::keyClicks(control<QLineEdit>("TxtKSHASeifimPDay"), QStringLiteral("3"));
-    EXPECT_TRUE(window->CmdAdd->isEnabled());
+    EXPECT_TRUE(control<QPushButton>("CmdAdd")->isEnabled());
     control<QRadioButton>("OptLanguage(1)")->click();
     chooseBook(1);
-    QTest::mousePress(window->CmdAdd, Qt::RightButton, Qt::ShiftModifier);
+    QTest::mousePress(control<QPushButton>("CmdAdd"), Qt::RightButton, Qt::ShiftModifier);
     EXPECT_EQ(dialogs.boxes.size(), 1u) << "the summary answers the Mishnayot position";
 }
 
@@ -223,10 +224,10 @@ TEST(LanguageMenuTest, EnglishForEveryoneKeptForTheNextStart) {
 
 TEST_F(LanguageTest, DeveloperSwitchShowsTheLanguageButtonsAndHiddenList) {
     EXPECT_FALSE(control<QRadioButton>("OptLanguage(0)")->isHidden());
-    EXPECT_FALSE(window->NLstNum->isHidden());
+    EXPECT_FALSE(control<NewListBox>("NLstNum")->isHidden());
     WindowTest::window = std::make_unique<MainWindow>(false);
     EXPECT_TRUE(control<QRadioButton>("OptLanguage(1)")->isHidden());
-    EXPECT_TRUE(window->NLstNum->isHidden());
+    EXPECT_TRUE(control<NewListBox>("NLstNum")->isHidden());
     EXPECT_TRUE(control<QRadioButton>("OptLanguage(0)")->isChecked());
     EXPECT_FALSE(window->english());
     EXPECT_EQ(control<QGroupBox>("FramBooks")->title(), QStringLiteral("בחר ספר:"));

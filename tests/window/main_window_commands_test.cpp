@@ -96,7 +96,7 @@ TEST_F(MainWindowCommandsTest, WholeRunFromTheWindowWritesTheScheduleAndUnlocksA
     EXPECT_TRUE(control<QGroupBox>("FramMain")->isEnabled());
     EXPECT_TRUE(control<QPushButton>("CmdDo")->isEnabled());
     EXPECT_TRUE(control<QAction>("MnuDo")->isEnabled());
-    EXPECT_EQ(window->NLst->ListIndex(), 2);
+    EXPECT_EQ(control<NewListBox>("NLst")->ListIndex(), 2);
 }
 
 // A run reads the plan: neither the Today view's marks nor re-planning may change it meanwhile,
@@ -150,12 +150,12 @@ TEST_F(MainWindowCommandsTest, SaveAndLoadThroughTheWindow) {
     dialogs.files = {inDir("plan"), inDir("plan.lst")};
     control<QPushButton>("CmdSave")->click();
     const StudyList saved = window->studyList();
-    window->CmdClear->click();
+    control<QPushButton>("CmdClear")->click();
     control<QRadioButton>("OptOutlook(0)")->click();
 
     control<QPushButton>("CmdOpen")->click();
     EXPECT_EQ(window->studyList(), saved);
-    EXPECT_EQ(window->NLst->ListCount(), 3);
+    EXPECT_EQ(control<NewListBox>("NLst")->ListCount(), 3);
     EXPECT_TRUE(control<QRadioButton>("OptOutlook(1)")->isChecked());
     EXPECT_TRUE(control<QPushButton>("CmdDo")->isEnabled());
 }
@@ -167,7 +167,7 @@ TEST_F(MainWindowCommandsTest, FailedLoadKeepsTheListAndSaysWhy) {
     dialogs.files = {inDir("bad.lst")};
     control<QAction>("MnuOpen")->trigger();
     EXPECT_EQ(window->studyList().ListCount(), 3);
-    EXPECT_EQ(window->NLst->ListCount(), 3);
+    EXPECT_EQ(control<NewListBox>("NLst")->ListCount(), 3);
     ASSERT_EQ(dialogs.boxes.size(), 2u);
     EXPECT_TRUE(dialogs.boxes[1].text.contains("bad.lst"));
 }
@@ -176,7 +176,7 @@ TEST_F(MainWindowCommandsTest, PlanNamedAtStartLoadsAsTheLoadCommandDoes) {
     // Personal format with the weekday, Hebrew-date, time and duration columns, three entries.
     window->commands().openDefinitions(DARVONA_SOURCE_DIR "/examples/tanach-by-chapters.lst");
     EXPECT_TRUE(dialogs.boxes.empty()); // an empty list is replaced without a question
-    EXPECT_EQ(window->NLst->ListCount(), 3);
+    EXPECT_EQ(control<NewListBox>("NLst")->ListCount(), 3);
     EXPECT_TRUE(control<QRadioButton>("OptOutlook(0)")->isChecked());
     EXPECT_TRUE(control<QCheckBox>("ChkHDate")->isChecked() &&
                 control<QCheckBox>("ChkTime")->isChecked());
@@ -200,7 +200,7 @@ TEST_F(MainWindowCommandsTest, DamagedPlanAtStartSaysWhyAndLeavesTheListEmpty) {
     window->commands().openDefinitions(inDir("damaged.lst"));
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_TRUE(dialogs.boxes[0].text.contains("damaged.lst"));
-    EXPECT_EQ(window->NLst->ListCount(), 0);
+    EXPECT_EQ(control<NewListBox>("NLst")->ListCount(), 0);
     EXPECT_FALSE(control<QPushButton>("CmdDo")->isEnabled());
 }
 
@@ -238,7 +238,7 @@ TEST_F(MainWindowCommandsTest, AnUnsavedPlanIsOfferedForSavingBeforeItIsDropped)
             EXPECT_EQ(window->isVisible(), !c.dropped);
             break;
         case Clear:
-            window->CmdClear->click();
+            control<QPushButton>("CmdClear")->click();
             EXPECT_EQ(window->studyList().ListCount(), c.dropped ? 0 : 1);
             break;
         case Load:
@@ -310,7 +310,7 @@ TEST_F(MainWindowCommandsTest, AStartReopensTheLastPlan) {
     window->CmdAdd_Click();
     dialogs.files = {inDir("last.lst")};
     control<QPushButton>("CmdSave")->click();
-    window->CmdClear->click();
+    control<QPushButton>("CmdClear")->click();
     ASSERT_EQ(window->studyList().ListCount(), 0);
     Preferences off = window->commands().currentPreferences();
     off.ReopenLastPlan = false;
@@ -359,13 +359,13 @@ TEST_F(MainWindowCommandsTest, ASavedOrLoadedPlanIsDroppedWithoutAQuestion) {
     control<QPushButton>("CmdSave")->click();
     control<QPushButton>("CmdOpen")->click();
     EXPECT_EQ(window->studyList().ListCount(), 1);
-    window->CmdClear->click();
+    control<QPushButton>("CmdClear")->click();
     EXPECT_EQ(window->studyList().ListCount(), 0);
     EXPECT_TRUE(dialogs.boxes.empty());
 
     window->CmdAdd_Click();
     window->CmdAdd_Click(); // now the plan differs from the saved one
-    window->CmdClear->click();
+    control<QPushButton>("CmdClear")->click();
     EXPECT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(window->studyList().ListCount(), 2) << "no answer keeps the plan";
 }

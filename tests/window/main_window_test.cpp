@@ -39,23 +39,23 @@ TEST_F(MainWindowTest, OpensInHebrewReadyForAFirstEntry) {
     EXPECT_EQ(control<QListWidget>("LstSfarim")->currentRow(), 0);
     for (QCheckBox* day : studyDays())
         EXPECT_TRUE(day->isChecked());
-    for (QWidget* command : std::initializer_list<QWidget*>{control<QPushButton>("CmdDo"),
-                                                            control<QPushButton>("CmdSave"),
-                                                            window->CmdDel, window->CmdClear})
+    for (QWidget* command : std::initializer_list<QWidget*>{
+             control<QPushButton>("CmdDo"), control<QPushButton>("CmdSave"),
+             control<QPushButton>("CmdDel"), control<QPushButton>("CmdClear")})
         EXPECT_FALSE(command->isEnabled());
     EXPECT_FALSE(control<QAction>("MnuDo")->isEnabled());
     EXPECT_FALSE(control<QAction>("MnuSave")->isEnabled());
     EXPECT_TRUE(control<QAction>("MnuOpen")->isEnabled());
     EXPECT_TRUE(control<QPushButton>("CmdStop")->isHidden());
     EXPECT_TRUE(control<QLabel>("LblProg")->isHidden());
-    EXPECT_EQ(window->NLst->Columns(), 9);
-    EXPECT_EQ(window->NLstNum->Columns(), StudyEntry::kFieldCount);
-    EXPECT_EQ(window->CmdAdd->text(), QStringLiteral("&הוסף"));
-    EXPECT_EQ(window->CmdAdd->toolTip(), QStringLiteral("הוספה לרשימת הלימוד"));
+    EXPECT_EQ(control<NewListBox>("NLst")->Columns(), 11);
+    EXPECT_EQ(control<NewListBox>("NLstNum")->Columns(), StudyEntry::kFieldCount);
+    EXPECT_EQ(control<QPushButton>("CmdAdd")->text(), QStringLiteral("&הוסף"));
+    EXPECT_EQ(control<QPushButton>("CmdAdd")->toolTip(), QStringLiteral("הוספה לרשימת הלימוד"));
 }
 
 TEST_F(MainWindowTest, ControlsAreFoundByTheirNames) {
-    EXPECT_EQ(window->findChild<NewListBox*>(QStringLiteral("NLst")), window->NLst);
+    EXPECT_EQ(window->findChild<NewListBox*>(QStringLiteral("NLst")), control<NewListBox>("NLst"));
     // A frame keeps its controls: they are found inside it.
     EXPECT_NE(control<QGroupBox>("FramEndDate")->findChild<QLineEdit*>("TxtEndDateDays"), nullptr);
     EXPECT_NE(control<QGroupBox>("FramDateTime")->findChild<QCheckBox*>("ChkDays(6)"), nullptr);
@@ -70,19 +70,32 @@ TEST_F(MainWindowTest, ControlsAreFoundByTheirNames) {
         EXPECT_NE(panel(book).findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
 }
 
+// The column headers over the list, column 1 (the rightmost) first.
+std::vector<const QLabel*> ColumnHeaders(const MainWindow& w) {
+    std::vector<const QLabel*> headers;
+    for (const char* name :
+         {"LblLstDays", "LblLstDate", "LblLstTime", "LblLstDuring", "LblLstBook", "LblLstStartBy",
+          "LblLstDetails", "LblLstKamut", "LblLstOf", "LblLstEnds", "LblLstStatus"})
+        headers.push_back(findControl<QLabel>(w, QString::fromLatin1(name)));
+    return headers;
+}
+
 // Every header spans exactly its column of the list, in window coordinates, and sits on it.
 void ExpectHeadersOverColumns(const MainWindow& w) {
-    const QWidget* cells = w.NLst->viewport();
-    const auto spans = w.NLst->cellSpans();
-    for (std::size_t c = 0; c < w.LblLst.size(); ++c) {
+    const auto* list = findControl<NewListBox>(w, "NLst");
+    const QWidget* cells = list->viewport();
+    const auto spans = list->cellSpans();
+    const std::vector<const QLabel*> headers = ColumnHeaders(w);
+    ASSERT_EQ(spans.size(), headers.size());
+    for (std::size_t c = 0; c < headers.size(); ++c) {
         SCOPED_TRACE(c + 1);
         const auto [fromRight, width] = spans[c];
         const QPoint column = cells->mapTo(&w, QPoint(cells->width() - fromRight - width, 0));
-        const QLabel* header = w.LblLst[c];
+        const QLabel* header = headers[c];
         EXPECT_EQ(header->mapTo(&w, QPoint(0, 0)).x(), column.x());
         EXPECT_EQ(header->width(), width);
         EXPECT_EQ(header->mapTo(&w, QPoint(0, header->height())).y(),
-                  w.NLst->mapTo(&w, QPoint()).y());
+                  list->mapTo(&w, QPoint()).y());
     }
 }
 
@@ -123,19 +136,22 @@ TEST_F(MainWindowTest, GrowsWithTheListTakingTheRoomAndHeadersOverTheColumns) {
     showWindow();
     const QSize start = window->size();
     EXPECT_EQ(window->minimumSize(), start);
-    const int rows = window->NLst->visibleRows();
-    const int listWidth = window->NLst->width();
+    const int rows = control<NewListBox>("NLst")->visibleRows();
+    const int listWidth = control<NewListBox>("NLst")->width();
     ExpectHeadersOverColumns(*window);
 
     for (int i = 0; i < 60; ++i) // enough rows for the scroll bar
         window->CmdAdd_Click();
     window->resize(start + QSize(300, 200));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window->NLst->width() == listWidth + 300; }));
-    EXPECT_GE(window->NLst->visibleRows(), rows + 5);
-    EXPECT_TRUE(window->NLst->ScrlHVis())
-        << window->NLst->ListCount() << " rows, " << window->NLst->visibleRows() << " visible";
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return control<NewListBox>("NLst")->width() == listWidth + 300; }));
+    EXPECT_GE(control<NewListBox>("NLst")->visibleRows(), rows + 5);
+    EXPECT_TRUE(control<NewListBox>("NLst")->ScrlHVis())
+        << control<NewListBox>("NLst")->ListCount() << " rows, "
+        << control<NewListBox>("NLst")->visibleRows() << " visible";
     ExpectHeadersOverColumns(*window);
-    EXPECT_GT(window->NLst->cellSpans()[6].second, 300) << "the details column takes the room";
+    EXPECT_GT(control<NewListBox>("NLst")->cellSpans()[6].second, 300)
+        << "the details column takes the room";
 
     control<QRadioButton>("OptLanguage(1)")->click();
     ExpectHeadersOverColumns(*window);
@@ -326,24 +342,16 @@ TEST_F(MainWindowTest, TabFollowsTheReadingOrder) {
     window->CmdAdd_Click();
     // Right to left, then down: the chooser, the panel, the date and time, the end date, the
     // add button, the list and its commands, the schedule properties and the big buttons.
-    const std::vector<QWidget*> order = {control<QListWidget>("LstSfarim"),
-                                         control<QRadioButton>("OptBavli(0)"),
-                                         control<QComboBox>("CmbBavliMas"),
-                                         control<QLineEdit>("TxtBavliDapim"),
-                                         control<QLineEdit>("TxtDate"),
-                                         control<QLineEdit>("TxtTime"),
-                                         control<QLineEdit>("TxtDuring"),
-                                         control<QCheckBox>("ChkDays(0)"),
-                                         control<QLineEdit>("TxtEndDate"),
-                                         control<QPushButton>("CmdEndDate"),
-                                         window->CmdAdd,
-                                         window->NLst,
-                                         window->CmdClear,
-                                         control<QRadioButton>("OptOutlook(0)"),
-                                         control<QCheckBox>("ChkWeekDay"),
-                                         control<QPushButton>("CmdDo"),
-                                         control<QPushButton>("CmdOpen"),
-                                         control<QPushButton>("CmdExit")};
+    const std::vector<QWidget*> order = {
+        control<QListWidget>("LstSfarim"), control<QRadioButton>("OptBavli(0)"),
+        control<QComboBox>("CmbBavliMas"), control<QLineEdit>("TxtBavliDapim"),
+        control<QLineEdit>("TxtDate"),     control<QLineEdit>("TxtTime"),
+        control<QLineEdit>("TxtDuring"),   control<QCheckBox>("ChkDays(0)"),
+        control<QLineEdit>("TxtEndDate"),  control<QPushButton>("CmdEndDate"),
+        control<QPushButton>("CmdAdd"),    control<NewListBox>("NLst"),
+        control<QPushButton>("CmdClear"),  control<QRadioButton>("OptOutlook(0)"),
+        control<QCheckBox>("ChkWeekDay"),  control<QPushButton>("CmdDo"),
+        control<QPushButton>("CmdOpen"),   control<QPushButton>("CmdExit")};
     control<QListWidget>("LstSfarim")->setFocus();
     std::vector<QWidget*> reached;
     for (int step = 0; step < 80 && reached.size() < order.size(); ++step) {

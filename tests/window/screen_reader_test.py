@@ -30,7 +30,7 @@ STARTUP_SECONDS = 90
 CHANGE_SECONDS = 20
 
 HEADERS = ["ימי השבוע", "תאריך", "שעה", "משך", "לימוד בספר", "התחל ב/לפי", "פרטי התחלה",
-           "כמות", "של"]
+           "כמות", "של", "סיום", "מצב"]
 # The sample plan's rows by their book column, and some of their cells (row, column, text).
 BOOKS = ["תורה", "משניות", "תלמוד בבלי", 'קיצור שו"ע']
 CELLS = [(0, 6, "פרשת שמות"), (1, 0, "א,ב,ג,ד,ה"), (2, 2, "20:00"),

@@ -16,19 +16,21 @@ class StudyListAccessibilityTest : public WindowTest {
   protected:
     void add(const QString& date) {
         control<QLineEdit>("TxtDate")->setText(date);
-        window->CmdAdd->click();
+        control<QPushButton>("CmdAdd")->click();
     }
-    QAccessibleInterface* table() { return QAccessible::queryAccessibleInterface(window->NLst); }
+    QAccessibleInterface* table() {
+        return QAccessible::queryAccessibleInterface(control<NewListBox>("NLst"));
+    }
     QAccessibleInterface* cell(int row, int column) {
         return table()->tableInterface()->cellAt(row, column);
     }
     // Runs a row command as a client does and waits for it to be carried out.
     void command(int row, const QString& name) {
-        const int rows = window->NLst->ListCount();
+        const int rows = control<NewListBox>("NLst")->ListCount();
         const QString before = startDateOf(row);
         cell(row, 0)->actionInterface()->doAction(name);
         EXPECT_TRUE(QTest::qWaitFor([&] {
-            return window->NLst->ListCount() != rows || window->editedRow() >= 0 ||
+            return control<NewListBox>("NLst")->ListCount() != rows || window->editedRow() >= 0 ||
                    startDateOf(row) != before;
         }));
     }
@@ -40,10 +42,13 @@ TEST_F(StudyListAccessibilityTest, TheListIsANamedTableWithTheHeadersShownInEith
         control<QRadioButton>(arrayName("OptLanguage", english ? 1 : 0))->click();
         EXPECT_EQ(table()->text(QAccessible::Name),
                   english ? QStringLiteral("Study list") : QStringLiteral("רשימת הלימוד"));
-        ASSERT_EQ(table()->tableInterface()->columnCount(), 9);
-        for (int column = 0; column < 9; ++column)
+        const QStringList headers = {"LblLstDays", "LblLstDate",    "LblLstTime",    "LblLstDuring",
+                                     "LblLstBook", "LblLstStartBy", "LblLstDetails", "LblLstKamut",
+                                     "LblLstOf",   "LblLstEnds",    "LblLstStatus"};
+        ASSERT_EQ(table()->tableInterface()->columnCount(), headers.size());
+        for (int column = 0; column < headers.size(); ++column)
             EXPECT_EQ(table()->child(column)->text(QAccessible::Name),
-                      window->LblLst[column]->text());
+                      control<QLabel>(headers[column])->text());
         EXPECT_EQ(cell(0, 4)->text(QAccessible::Name), QStringLiteral("תלמוד בבלי"))
             << "rows stay Hebrew";
         const QStringList commands = english
@@ -58,13 +63,13 @@ TEST_F(StudyListAccessibilityTest, RowCommandsAndSelectionActOnTheWindowsPlan) {
     for (const char* date : {"01/01/2027", "02/01/2027", "03/01/2027"})
         add(QString::fromLatin1(date));
     ASSERT_TRUE(table()->tableInterface()->selectRow(0));
-    EXPECT_TRUE(window->CmdDel->isEnabled()) << "the window hears the selection";
-    EXPECT_FALSE(window->CmdUp->isEnabled());
+    EXPECT_TRUE(control<QPushButton>("CmdDel")->isEnabled()) << "the window hears the selection";
+    EXPECT_FALSE(control<QPushButton>("CmdUp")->isEnabled());
 
     command(2, QStringLiteral("העבר למעלה"));
     EXPECT_EQ(startDateOf(1), QStringLiteral("03/01/2027"));
-    EXPECT_EQ(window->NLst->ListIndex(), 1) << "the moved row stays selected";
-    EXPECT_TRUE(window->CmdUp->isEnabled());
+    EXPECT_EQ(control<NewListBox>("NLst")->ListIndex(), 1) << "the moved row stays selected";
+    EXPECT_TRUE(control<QPushButton>("CmdUp")->isEnabled());
 
     command(0, QStringLiteral("מחק"));
     ASSERT_EQ(window->studyList().ListCount(), 2);
@@ -73,7 +78,7 @@ TEST_F(StudyListAccessibilityTest, RowCommandsAndSelectionActOnTheWindowsPlan) {
 
     command(1, QStringLiteral("ערוך"));
     EXPECT_EQ(window->editedRow(), 1);
-    EXPECT_EQ(window->CmdAdd->text(), QStringLiteral("ע&דכן"));
+    EXPECT_EQ(control<QPushButton>("CmdAdd")->text(), QStringLiteral("ע&דכן"));
 }
 
 } // namespace

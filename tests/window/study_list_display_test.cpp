@@ -112,15 +112,17 @@ TEST_F(StudyListDisplayTest, RendersEveryBookInHebrew) {
     for (const Case& c : cases)
         window->studyList().append(c.entry);
     window->UpdHebrewList();
-    ASSERT_EQ(window->NLst->ListCount(), static_cast<int>(std::size(cases)));
-    for (int r = 0; r < window->NLst->ListCount(); ++r) {
-        EXPECT_EQ(row(*window->NLst, r, 1, 4),
+    ASSERT_EQ(control<NewListBox>("NLst")->ListCount(), static_cast<int>(std::size(cases)));
+    for (int r = 0; r < control<NewListBox>("NLst")->ListCount(); ++r) {
+        EXPECT_EQ(row(*control<NewListBox>("NLst"), r, 1, 4),
                   (QStringList{"א,ב,ג,ד,ה,ו,ז", "02/03/2005", "08:00", "00:30"}));
-        EXPECT_EQ(row(*window->NLst, r, 5, 9), cases[r].columns5to9) << "row " << r;
+        EXPECT_EQ(row(*control<NewListBox>("NLst"), r, 5, 9), cases[r].columns5to9) << "row " << r;
     }
-    EXPECT_EQ(window->NLst->ListIndex(), window->NLst->ListCount() - 1);
-    EXPECT_EQ(window->NLstNum->ListCount(), window->NLst->ListCount());
-    EXPECT_EQ(window->NLstNum->List(5, 6), QStringLiteral("2,3,0"));
+    EXPECT_EQ(control<NewListBox>("NLst")->ListIndex(),
+              control<NewListBox>("NLst")->ListCount() - 1);
+    EXPECT_EQ(control<NewListBox>("NLstNum")->ListCount(),
+              control<NewListBox>("NLst")->ListCount());
+    EXPECT_EQ(control<NewListBox>("NLstNum")->List(5, 6), QStringLiteral("2,3,0"));
 }
 
 TEST_F(StudyListDisplayTest, WeekdayMasksBecomeLetters) {
@@ -130,30 +132,31 @@ TEST_F(StudyListDisplayTest, WeekdayMasksBecomeLetters) {
         window->studyList().append(entry({{4, "קיצור שו\"ע"}, {5, "1"}, {6, "1"}, {7, "5"}}, mask));
     window->UpdHebrewList();
     for (int r = 0; r < 3; ++r)
-        EXPECT_EQ(window->NLst->List(r, 1), QString::fromUtf8(masks[r].second));
+        EXPECT_EQ(control<NewListBox>("NLst")->List(r, 1), QString::fromUtf8(masks[r].second));
 }
 
 // A row without a book studies nothing and has nothing to show.
 TEST_F(StudyListDisplayTest, ARowThatStudiesNothingIsEmpty) {
     window->studyList().append(entry({{4, ""}, {5, "1"}}));
     window->UpdHebrewList();
-    EXPECT_EQ(row(*window->NLst, 0, 1, 9), QStringList(9, QString()));
+    EXPECT_EQ(row(*control<NewListBox>("NLst"), 0, 1, 9), QStringList(9, QString()));
 }
 
 TEST_F(StudyListDisplayTest, CommandsFollowWhetherTheListHasRows) {
     window->UpdHebrewList();
-    EXPECT_EQ(window->NLst->ListCount(), 0);
+    EXPECT_EQ(control<NewListBox>("NLst")->ListCount(), 0);
     EXPECT_FALSE(control<QPushButton>("CmdDo")->isEnabled());
     EXPECT_FALSE(control<QAction>("MnuSave")->isEnabled());
     window->studyList().append(entry({}));
     window->UpdHebrewList();
-    for (QWidget* command : std::initializer_list<QWidget*>{
-             control<QPushButton>("CmdDo"), control<QPushButton>("CmdSave"), window->CmdClear})
+    for (QWidget* command : std::initializer_list<QWidget*>{control<QPushButton>("CmdDo"),
+                                                            control<QPushButton>("CmdSave"),
+                                                            control<QPushButton>("CmdClear")})
         EXPECT_TRUE(command->isEnabled());
     EXPECT_TRUE(control<QAction>("MnuDo")->isEnabled());
     EXPECT_TRUE(control<QAction>("MnuSave")->isEnabled());
-    EXPECT_EQ(window->NLst->ColumnsWidth(),
-              QStringLiteral("1050;1100;900;900;1100; 1100; 2500; 800;800"));
+    EXPECT_EQ(control<NewListBox>("NLst")->ColumnsWidth(),
+              QStringLiteral("1050;1100;800;800;1000;1100;1800;700;650;1100;1650"));
 }
 
 } // namespace

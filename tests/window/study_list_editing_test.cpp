@@ -85,7 +85,7 @@ TEST_F(StudyListEditingTest, AddWritesTheShownPanelIntoAnEntry) {
     };
     for (const Case& c : cases) {
         c.setUp();
-        window->CmdAdd->click();
+        control<QPushButton>("CmdAdd")->click();
         const StudyList& list = window->studyList();
         ASSERT_GT(list.ListCount(), 0);
         EXPECT_EQ(bookFields(list.entry(list.ListCount() - 1)), c.fields);
@@ -95,14 +95,14 @@ TEST_F(StudyListEditingTest, AddWritesTheShownPanelIntoAnEntry) {
     EXPECT_EQ(first.field(2), "08:00");
     EXPECT_EQ(first.field(3), "00:30");
     EXPECT_EQ(first.field(15), "1234567");
-    EXPECT_EQ(window->NLst->ListCount(), static_cast<int>(std::size(cases)));
+    EXPECT_EQ(control<NewListBox>("NLst")->ListCount(), static_cast<int>(std::size(cases)));
 }
 
 TEST_F(StudyListEditingTest, WeekdayBoxesBecomeTheMask) {
     control<QCheckBox>("ChkDays(5)")->click();
     control<QCheckBox>("ChkDays(6)")->click();
     control<QLineEdit>("TxtTime")->setText(QStringLiteral("06:15"));
-    window->CmdAdd->click();
+    control<QPushButton>("CmdAdd")->click();
     EXPECT_EQ(Stored(*window, 0).field(15), "1234500");
     EXPECT_EQ(Stored(*window, 0).field(2), "06:15");
     EXPECT_EQ(Stored(*window, 0).storedFieldCount(), 15) << "nothing new chosen";
@@ -111,52 +111,53 @@ TEST_F(StudyListEditingTest, WeekdayBoxesBecomeTheMask) {
     control<QCheckBox>("ChkReviewDays(5)")->click();
     control<QCheckBox>("ChkNoStudy(0)")->click();
     control<QCheckBox>("ChkNoStudy(2)")->click();
-    window->CmdAdd->click();
+    control<QPushButton>("CmdAdd")->click();
     EXPECT_EQ(Stored(*window, 1).field(16), "101");
     EXPECT_EQ(Stored(*window, 1).field(17), "0000060");
 }
 
 TEST_F(StudyListEditingTest, AnImpossibleStartDateAddsNothing) {
     control<QLineEdit>("TxtDate")->setText(QStringLiteral("31/02/2005"));
-    window->CmdAdd->click();
+    control<QPushButton>("CmdAdd")->click();
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_TRUE(dialogs.boxes[0].text.startsWith(QStringLiteral("תאריך ההתחלה שגוי.")));
     EXPECT_EQ(dialogs.boxes[0].style, 16);
     EXPECT_EQ(window->studyList().ListCount(), 0);
-    EXPECT_EQ(window->NLst->ListCount(), 0);
+    EXPECT_EQ(control<NewListBox>("NLst")->ListCount(), 0);
 }
 
 TEST_F(StudyListEditingTest, AddingTheSameStateTwiceGivesTwoEqualRows) {
-    window->CmdAdd->click();
-    window->CmdAdd->click();
+    control<QPushButton>("CmdAdd")->click();
+    control<QPushButton>("CmdAdd")->click();
     ASSERT_EQ(window->studyList().ListCount(), 2);
     EXPECT_EQ(window->studyList().entry(0), window->studyList().entry(1));
-    EXPECT_EQ(window->NLst->ArLst()[0], window->NLst->ArLst()[1]);
+    EXPECT_EQ(control<NewListBox>("NLst")->ArLst()[0], control<NewListBox>("NLst")->ArLst()[1]);
 }
 
 TEST_F(StudyListEditingTest, DeleteRemovesTheSelectedRowFromBothLists) {
     for (int tractate : {1, 2, 3}) {
         choose(control<QComboBox>("CmbBavliMas"), tractate);
-        window->CmdAdd->click();
+        control<QPushButton>("CmdAdd")->click();
     }
     window->show();
-    const int h = window->NLst->rowHeight();
-    QTest::mousePress(window->NLst->viewport(), Qt::LeftButton, {}, QPoint(20, h + h / 2));
-    EXPECT_TRUE(window->CmdDel->isEnabled());
-    window->CmdDel->click();
+    const int h = control<NewListBox>("NLst")->rowHeight();
+    QTest::mousePress(control<NewListBox>("NLst")->viewport(), Qt::LeftButton, {},
+                      QPoint(20, h + h / 2));
+    EXPECT_TRUE(control<QPushButton>("CmdDel")->isEnabled());
+    control<QPushButton>("CmdDel")->click();
     ASSERT_EQ(window->studyList().ListCount(), 2);
     EXPECT_EQ(Stored(*window, 0).field(5), "1");
     EXPECT_EQ(Stored(*window, 1).field(5), "3");
-    EXPECT_EQ(window->NLst->List(1, 6), QStringLiteral("עירובין"));
-    EXPECT_EQ(window->NLstNum->List(1, 5), QStringLiteral("3"));
-    window->CmdDel->click();
+    EXPECT_EQ(control<NewListBox>("NLst")->List(1, 6), QStringLiteral("עירובין"));
+    EXPECT_EQ(control<NewListBox>("NLstNum")->List(1, 5), QStringLiteral("3"));
+    control<QPushButton>("CmdDel")->click();
     EXPECT_TRUE(dialogs.boxes.empty()) << "the selection moved to the next row";
-    window->CmdDel->click();
+    control<QPushButton>("CmdDel")->click();
     EXPECT_EQ(window->studyList().ListCount(), 0);
-    EXPECT_EQ(window->NLst->ListCount(), 0);
-    for (QWidget* command : std::initializer_list<QWidget*>{control<QPushButton>("CmdDo"),
-                                                            control<QPushButton>("CmdSave"),
-                                                            window->CmdClear, window->CmdDel})
+    EXPECT_EQ(control<NewListBox>("NLst")->ListCount(), 0);
+    for (QWidget* command : std::initializer_list<QWidget*>{
+             control<QPushButton>("CmdDo"), control<QPushButton>("CmdSave"),
+             control<QPushButton>("CmdClear"), control<QPushButton>("CmdDel")})
         EXPECT_FALSE(command->isEnabled());
     EXPECT_FALSE(control<QAction>("MnuDo")->isEnabled());
     EXPECT_FALSE(control<QAction>("MnuSave")->isEnabled());
@@ -169,23 +170,25 @@ TEST_F(StudyListEditingTest, StartAfterTheSelectedEntryEnds) {
     chooseBook(4);
     control<QRadioButton>("OptPerekNavi(1)")->click();
     control<QLineEdit>("TxtNavi")->setText(QStringLiteral("1"));
-    window->CmdAdd->click();
+    control<QPushButton>("CmdAdd")->click();
     window->studyList().append(window->studyList().entry(0));
     TypedEntry aliyot = window->studyList().entry(0);
     aliyot.values = TorahEntry{.unit = TorahEntry::kAliyot}; // a unit without a calculator
     window->studyList().replace(1, aliyot);
     window->UpdHebrewList();
     window->show();
-    EXPECT_TRUE(window->CmdStartAfter->isEnabled()) << "the added row is selected";
-    const int h = window->NLst->rowHeight();
-    QTest::mousePress(window->NLst->viewport(), Qt::LeftButton, {}, QPoint(20, h / 2));
-    ASSERT_TRUE(window->CmdStartAfter->isEnabled());
-    window->CmdStartAfter->click();
+    EXPECT_TRUE(control<QPushButton>("CmdStartAfter")->isEnabled()) << "the added row is selected";
+    const int h = control<NewListBox>("NLst")->rowHeight();
+    QTest::mousePress(control<NewListBox>("NLst")->viewport(), Qt::LeftButton, {},
+                      QPoint(20, h / 2));
+    ASSERT_TRUE(control<QPushButton>("CmdStartAfter")->isEnabled());
+    control<QPushButton>("CmdStartAfter")->click();
     EXPECT_EQ(control<QLineEdit>("TxtDate")->text(), QStringLiteral("20/01/2026"));
     EXPECT_TRUE(dialogs.boxes.empty());
 
-    QTest::mousePress(window->NLst->viewport(), Qt::LeftButton, {}, QPoint(20, h + h / 2));
-    window->CmdStartAfter->click();
+    QTest::mousePress(control<NewListBox>("NLst")->viewport(), Qt::LeftButton, {},
+                      QPoint(20, h + h / 2));
+    control<QPushButton>("CmdStartAfter")->click();
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].text,
               QStringLiteral("הרשומה שנבחרה אינה קובעת ימי לימוד, ולכן אין לה יום סיום."));
@@ -198,12 +201,13 @@ TEST_F(StudyListEditingTest, StartAfterTheSelectedEntryEnds) {
 TEST_F(StudyListEditingTest, StartAfterLinksTheNextEntry) {
     chooseBook(6); // Kitzur Shulchan Aruch, from its first seif, one a day
     control<QLineEdit>("TxtDate")->setText(QStringLiteral("1/1/2026"));
-    window->CmdAdd->click();
+    control<QPushButton>("CmdAdd")->click();
     window->show();
-    const int h = window->NLst->rowHeight();
-    QTest::mousePress(window->NLst->viewport(), Qt::LeftButton, {}, QPoint(20, h / 2));
-    window->CmdStartAfter->click();
-    window->CmdAdd->click();
+    const int h = control<NewListBox>("NLst")->rowHeight();
+    QTest::mousePress(control<NewListBox>("NLst")->viewport(), Qt::LeftButton, {},
+                      QPoint(20, h / 2));
+    control<QPushButton>("CmdStartAfter")->click();
+    control<QPushButton>("CmdAdd")->click();
     ASSERT_EQ(window->studyList().ListCount(), 2);
     const StudyList& list = window->studyList();
     ASSERT_TRUE(list.entry(0).tracking.identity);
@@ -220,12 +224,13 @@ TEST_F(StudyListEditingTest, StartAfterLinksTheNextEntry) {
     // Edited in the form, the second keeps its link and its mark.
     MarkLearned(window->studyList(), 1, start + 7);
     window->editEntry(1);
-    window->CmdAdd->click();
+    control<QPushButton>("CmdAdd")->click();
     EXPECT_EQ(list.entry(1).tracking.follows, list.entry(0).tracking.identity);
     EXPECT_EQ(list.entry(1).tracking.learnedThrough, start + 7);
 
-    QTest::mousePress(window->NLst->viewport(), Qt::LeftButton, {}, QPoint(20, h / 2));
-    window->CmdDel->click();
+    QTest::mousePress(control<NewListBox>("NLst")->viewport(), Qt::LeftButton, {},
+                      QPoint(20, h / 2));
+    control<QPushButton>("CmdDel")->click();
     ASSERT_EQ(list.ListCount(), 1);
     EXPECT_FALSE(list.entry(0).tracking.follows);
     EXPECT_EQ(list.entry(0).schedule.startDay, start + 7);
@@ -233,12 +238,12 @@ TEST_F(StudyListEditingTest, StartAfterLinksTheNextEntry) {
 
 // A duplicated row is an entry of its own: it does not share the identity it was copied with.
 TEST_F(StudyListEditingTest, ADuplicateGetsAnIdentityOfItsOwn) {
-    window->CmdAdd->click();
+    control<QPushButton>("CmdAdd")->click();
     StoreIdentity(window->studyList(), 0);
     window->UpdHebrewList();
     window->show();
-    QTest::mousePress(window->NLst->viewport(), Qt::LeftButton, {},
-                      QPoint(20, window->NLst->rowHeight() / 2));
+    QTest::mousePress(control<NewListBox>("NLst")->viewport(), Qt::LeftButton, {},
+                      QPoint(20, control<NewListBox>("NLst")->rowHeight() / 2));
     window->duplicateEntry();
     ASSERT_EQ(window->studyList().ListCount(), 2);
     EXPECT_TRUE(window->studyList().entry(1).tracking.identity);
@@ -252,25 +257,25 @@ TEST_F(StudyListEditingTest, DeleteWithoutASelectionIsRefused) {
 }
 
 TEST_F(StudyListEditingTest, ClearEmptiesEverything) {
-    window->CmdAdd->click();
-    window->CmdAdd->click();
+    control<QPushButton>("CmdAdd")->click();
+    control<QPushButton>("CmdAdd")->click();
     dialogs.answers = {AnswerNo}; // the plan was never saved: drop it
-    window->CmdClear->click();
+    control<QPushButton>("CmdClear")->click();
     EXPECT_EQ(window->studyList().ListCount(), 0);
-    EXPECT_EQ(window->NLst->ListCount(), 0);
-    EXPECT_EQ(window->NLstNum->ListCount(), 0);
-    EXPECT_FALSE(window->CmdClear->isEnabled());
-    EXPECT_FALSE(window->CmdDel->isEnabled());
+    EXPECT_EQ(control<NewListBox>("NLst")->ListCount(), 0);
+    EXPECT_EQ(control<NewListBox>("NLstNum")->ListCount(), 0);
+    EXPECT_FALSE(control<QPushButton>("CmdClear")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>("CmdDel")->isEnabled());
     EXPECT_TRUE(control<QPushButton>("CmdOpen")->isEnabled());
 }
 
 TEST_F(StudyListEditingTest, ShiftRightClickOnAddShowsTheMishnaSummary) {
     chooseBook(1);
-    QTest::mousePress(window->CmdAdd, Qt::RightButton, Qt::ShiftModifier);
+    QTest::mousePress(control<QPushButton>("CmdAdd"), Qt::RightButton, Qt::ShiftModifier);
     ASSERT_EQ(dialogs.boxes.size(), 1u) << "only Yes goes on";
     dialogs.boxes.clear();
     dialogs.answers = {6, 6, 6, 6, 6, 6, 6};
-    QTest::mousePress(window->CmdAdd, Qt::RightButton, Qt::ShiftModifier);
+    QTest::mousePress(control<QPushButton>("CmdAdd"), Qt::RightButton, Qt::ShiftModifier);
     ASSERT_EQ(dialogs.boxes.size(), 7u);
     for (std::size_t i = 0; i < 7; ++i) {
         EXPECT_EQ(dialogs.boxes[i].title, QStringLiteral("Darvona - סיכום ששה סדרי משנה"));
@@ -285,9 +290,10 @@ TEST_F(StudyListEditingTest, ShiftRightClickOnAddShowsTheMishnaSummary) {
 
 TEST_F(StudyListEditingTest, MishnaSummaryNeedsMishnayotAndShiftAlone) {
     chooseBook(3);
-    QTest::mousePress(window->CmdAdd, Qt::RightButton, Qt::ShiftModifier);
+    QTest::mousePress(control<QPushButton>("CmdAdd"), Qt::RightButton, Qt::ShiftModifier);
     chooseBook(1);
-    QTest::mousePress(window->CmdAdd, Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier);
+    QTest::mousePress(control<QPushButton>("CmdAdd"), Qt::RightButton,
+                      Qt::ShiftModifier | Qt::ControlModifier);
     EXPECT_TRUE(dialogs.boxes.empty());
 }
 

@@ -106,8 +106,9 @@ TEST_F(TodayViewTest, TheReplanDialogShowsTheResultBeforeApplyingIt) {
     window->UpdHebrewList();
     window->history().restart();
     showWindow();
-    const int h = window->NLst->rowHeight();
-    QTest::mousePress(window->NLst->viewport(), Qt::LeftButton, {}, QPoint(20, h + h / 2));
+    const int h = control<NewListBox>("NLst")->rowHeight();
+    QTest::mousePress(control<NewListBox>("NLst")->viewport(), Qt::LeftButton, {},
+                      QPoint(20, h + h / 2));
     QTest::keyClick(window.get(), Qt::Key_R, Qt::ControlModifier);
     QDialog* dialog = nullptr;
     QTRY_VERIFY((dialog = window->findChild<QDialog*>("ReplanDialog")) != nullptr);
@@ -156,7 +157,7 @@ TEST_F(TodayViewTest, MarksReplansAndLinksAreUnsavedChangesThatUndoTakesBack) {
          }},
         {"replan",
          [&] {
-             window->NLst->SelectIt(1);
+             control<NewListBox>("NLst")->SelectIt(1);
              control<QAction>("MnuReplan")->trigger();
              QDialog* dialog = nullptr;
              QTRY_VERIFY((dialog = window->findChild<QDialog*>("ReplanDialog")) != nullptr);
@@ -164,7 +165,7 @@ TEST_F(TodayViewTest, MarksReplansAndLinksAreUnsavedChangesThatUndoTakesBack) {
          }},
         {"link",
          [&] {
-             window->NLst->SelectIt(0);
+             control<NewListBox>("NLst")->SelectIt(0);
              control<QPushButton>("CmdStartAfter")->click();
              control<QPushButton>("CmdAdd")->click();
          }},

@@ -12,14 +12,14 @@
 namespace darvona::test {
 namespace {
 
-using TimeInputsTest = WindowTest;
+using DateTimeFrameTest = WindowTest;
 
 const QString kTimeMessage =
     QStringLiteral("הוגדר ערך שגוי.\nיש להגדיר שעה בפורמט \u2068HH:MM\u2069\n\u2068HH\u2069-שעות   "
                    "\u2068MM\u2069-דקות");
 const QString kWrongTime = QStringLiteral("שעה שגויה");
 
-TEST_F(TimeInputsTest, StartsWithTheDefaultTimeAndDuration) {
+TEST_F(DateTimeFrameTest, StartsWithTheDefaultTimeAndDuration) {
     EXPECT_EQ(control<QLineEdit>("TxtTime")->text(), QStringLiteral("08:00"));
     EXPECT_EQ(control<MinuteScrollBar>("ScrlTime")->minutes(), 480);
     EXPECT_EQ(control<QLineEdit>("TxtDuring")->text(), QStringLiteral("00:30"));
@@ -28,7 +28,7 @@ TEST_F(TimeInputsTest, StartsWithTheDefaultTimeAndDuration) {
 
 // A time in any form people type is written back as HH:MM; anything else is marked beside the
 // box, without a message box, and the last accepted time stays on the scroll bar.
-TEST_F(TimeInputsTest, LeavingTheTimeBoxNormalisesOrMarksIt) {
+TEST_F(DateTimeFrameTest, LeavingTheTimeBoxNormalisesOrMarksIt) {
     struct Case {
         const char* typed;
         const char* shown; // nullptr: marked wrong
@@ -61,7 +61,7 @@ TEST_F(TimeInputsTest, LeavingTheTimeBoxNormalisesOrMarksIt) {
     EXPECT_TRUE(dialogs.boxes.empty());
 }
 
-TEST_F(TimeInputsTest, EmptyingTheDurationRestoresTheLastAcceptedOne) {
+TEST_F(DateTimeFrameTest, EmptyingTheDurationRestoresTheLastAcceptedOne) {
     control<QLineEdit>("TxtDuring")->setText(QStringLiteral("1:15"));
     window->dateTimeFrame().checkTimes();
     control<QLineEdit>("TxtDuring")->clear();
@@ -73,7 +73,7 @@ TEST_F(TimeInputsTest, EmptyingTheDurationRestoresTheLastAcceptedOne) {
     EXPECT_TRUE(dialogs.boxes.empty());
 }
 
-TEST_F(TimeInputsTest, ScrollBarsStepWithTheLargestValueAtTheTop) {
+TEST_F(DateTimeFrameTest, ScrollBarsStepWithTheLargestValueAtTheTop) {
     control<QLineEdit>("TxtTime")->setText(QStringLiteral("8:30"));
     window->dateTimeFrame().checkTimes();
     // The upper arrow of a vertical scroll bar steps towards its top.
@@ -97,7 +97,7 @@ TEST_F(TimeInputsTest, ScrollBarsStepWithTheLargestValueAtTheTop) {
     EXPECT_EQ(control<QLineEdit>("TxtDuring")->text(), QStringLiteral("00:00"));
 }
 
-TEST_F(TimeInputsTest, TimeBoxesTakeDigitsAndColonsOnly) {
+TEST_F(DateTimeFrameTest, TimeBoxesTakeDigitsAndColonsOnly) {
     control<QLineEdit>("TxtTime")->clear();
     QTest::keyClicks(control<QLineEdit>("TxtTime"), QStringLiteral("1a2:b3"));
     EXPECT_EQ(control<QLineEdit>("TxtTime")->text(), QStringLiteral("12:3"));
@@ -108,7 +108,7 @@ TEST_F(TimeInputsTest, TimeBoxesTakeDigitsAndColonsOnly) {
 
 // Leaving a wrong time marks it and lets the user go on; Add then refuses it with the time
 // message, and a corrected time is taken.
-TEST_F(TimeInputsTest, AWrongTimeDoesNotHoldTheFocusAndAddRefusesIt) {
+TEST_F(DateTimeFrameTest, AWrongTimeDoesNotHoldTheFocusAndAddRefusesIt) {
     showWindow();
     auto* time = control<QLineEdit>("TxtTime");
     time->setFocus();
@@ -130,7 +130,7 @@ TEST_F(TimeInputsTest, AWrongTimeDoesNotHoldTheFocusAndAddRefusesIt) {
     EXPECT_EQ(control<QLabel>("LblTimeCheck")->text(), "");
 }
 
-TEST_F(TimeInputsTest, TheLastWeekdayCannotBeUnchecked) {
+TEST_F(DateTimeFrameTest, TheLastWeekdayCannotBeUnchecked) {
     for (int day = 0; day < 6; ++day)
         control<QCheckBox>(arrayName("ChkDays", day))->click();
     EXPECT_TRUE(dialogs.boxes.empty());
@@ -142,7 +142,7 @@ TEST_F(TimeInputsTest, TheLastWeekdayCannotBeUnchecked) {
 }
 
 // A review day recalls what was studied before it, so it cannot be a study day itself.
-TEST_F(TimeInputsTest, AReviewDayIsNeverAStudyDay) {
+TEST_F(DateTimeFrameTest, AReviewDayIsNeverAStudyDay) {
     const QString refusal = QStringLiteral("יום חזרה אינו יכול להיות גם יום לימוד.");
     control<QCheckBox>("ChkReviewDays(6)")->click();
     ASSERT_EQ(dialogs.boxes.size(), 1u);
