@@ -197,10 +197,15 @@ class MainWindow : public QMainWindow {
     struct StartAfter {
         std::uint64_t identity = 0;
         std::int32_t day = 0;
+        int row = 0;
     };
     std::optional<StartAfter> m_startAfter;
     // The link for the entry being added: none once its start date is another than it set.
     std::optional<std::uint64_t> startAfterLink() const;
+    std::optional<int> startAfterRow(std::uint64_t identity) const;
+    // Makes the link for the entry being added or updated, storing the identity of the entry it
+    // follows; the command is used up either way.
+    std::optional<std::uint64_t> linkStartAfter();
     QShortcut* m_cancelEdit = nullptr;
     PlanHistory* m_history = nullptr;
     FileMenu* m_fileMenu = nullptr;

@@ -48,18 +48,18 @@ void MainWindow::CmdAdd_Click() {
         // What the plan tracks of the entry stays with it through editing.
         TypedEntry edited = composeEntry();
         edited.tracking = m_studyList.entry(row).tracking;
-        const std::optional<std::uint64_t> before = edited.tracking.follows;
-        if (const std::optional<std::uint64_t> link = startAfterLink())
+        const StudyList unlinked = m_studyList;
+        if (const std::optional<std::uint64_t> link = linkStartAfter())
             edited.tracking.follows = link;
-        m_studyList.replace(row, std::move(edited));
-        m_startAfter.reset();
-        // A link that would bring the entry after itself is not made.
+        m_studyList.replace(row, edited);
+        // A link that would bring the entry after itself is not made, nor the identity it named
+        // stored.
         try {
             CheckLinks(m_studyList);
         } catch (const PlanError&) {
-            TypedEntry unlinked = m_studyList.entry(row);
-            unlinked.tracking.follows = before;
-            m_studyList.replace(row, std::move(unlinked));
+            m_studyList = unlinked;
+            edited.tracking = m_studyList.entry(row).tracking;
+            m_studyList.replace(row, std::move(edited));
         }
         endEditing();
         UpdHebrewList();
@@ -68,8 +68,7 @@ void MainWindow::CmdAdd_Click() {
         return;
     }
     TypedEntry added = composeEntry();
-    added.tracking.follows = startAfterLink();
-    m_startAfter.reset();
+    added.tracking.follows = linkStartAfter();
     m_studyList.append(std::move(added));
     UpdHebrewList();
     selectEntry(m_studyList.ListCount() - 1);
@@ -142,9 +141,32 @@ void MainWindow::CmdStartAfter_Click() {
     }
     m_dateTimeFrame->setStartDay(*last + 1);
     // The entry added next follows this one, moving with it, while its start date is the one set
-    // here; another date is the user's own.
-    StoreIdentity(m_studyList, row);
-    m_startAfter = StartAfter{IdentityOf(m_studyList.entry(row)), *last + 1};
+    // here; another date is the user's own. Its identity is stored only when the link is made, so
+    // that a click alone changes nothing of the plan.
+    m_startAfter = StartAfter{IdentityOf(m_studyList.entry(row)), *last + 1, row};
+}
+
+// The row the start-after command was given, found again by the identity it went by, since
+// rows may have moved or changed since.
+std::optional<int> MainWindow::startAfterRow(std::uint64_t identity) const {
+    const int remembered = m_startAfter->row;
+    if (remembered < m_studyList.ListCount() &&
+        IdentityOf(m_studyList.entry(remembered)) == identity)
+        return remembered;
+    for (int row = m_studyList.ListCount() - 1; row >= 0; --row)
+        if (IdentityOf(m_studyList.entry(row)) == identity)
+            return row;
+    return std::nullopt;
+}
+
+std::optional<std::uint64_t> MainWindow::linkStartAfter() {
+    const std::optional<std::uint64_t> link = startAfterLink();
+    const std::optional<int> row = link ? startAfterRow(*link) : std::nullopt;
+    m_startAfter.reset();
+    if (!row)
+        return std::nullopt;
+    StoreIdentity(m_studyList, *row);
+    return IdentityOf(m_studyList.entry(*row));
 }
 
 // A hidden overview of the six orders, one box per order, for as long as the user says Yes.

@@ -5,6 +5,7 @@
 #include "listcontrol/NewListBox.h"
 #include "plan/EntryIdentity.h"
 #include "plan/PlanLinks.h"
+#include "window/MainWindowCommands.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -195,9 +196,9 @@ TEST_F(StudyListEditingTest, StartAfterTheSelectedEntryEnds) {
     EXPECT_EQ(control<QLineEdit>("TxtDate")->text(), QStringLiteral("20/01/2026"));
 }
 
-// "התחל אחרי סיום הרשומה" links the entry added next to the selected one: it moves when the
-// earlier entry changes, keeps its link and marks through editing, and deleting the earlier
-// entry leaves it on the day it had.
+// "התחל אחרי סיום הרשומה" links the entry added next to the selected one (the click alone
+// changes nothing): it moves when the earlier entry changes, keeps its link and marks through
+// editing, and deleting the earlier entry leaves it on the day it had.
 TEST_F(StudyListEditingTest, StartAfterLinksTheNextEntry) {
     chooseBook(6); // Kitzur Shulchan Aruch, from its first seif, one a day
     control<QLineEdit>("TxtDate")->setText(QStringLiteral("1/1/2026"));
@@ -206,7 +207,11 @@ TEST_F(StudyListEditingTest, StartAfterLinksTheNextEntry) {
     const int h = control<NewListBox>("NLst")->rowHeight();
     QTest::mousePress(control<NewListBox>("NLst")->viewport(), Qt::LeftButton, {},
                       QPoint(20, h / 2));
+    const bool changedBefore = window->commands().planChanged();
     control<QPushButton>("CmdStartAfter")->click();
+    // The click alone sets a date in the form and changes nothing of the plan.
+    EXPECT_FALSE(window->studyList().entry(0).tracking.identity);
+    EXPECT_EQ(window->commands().planChanged(), changedBefore);
     control<QPushButton>("CmdAdd")->click();
     ASSERT_EQ(window->studyList().ListCount(), 2);
     const StudyList& list = window->studyList();
