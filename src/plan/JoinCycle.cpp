@@ -23,14 +23,10 @@ std::uint8_t weekdayBits(const WorldCycle& cycle) {
 BookEntry valuesFrom(const WorldCycle& cycle, const CyclePlace& place) {
     switch (place.unit) {
     case CycleUnit::BavliFolio:
-        // The daily folio keeps its own option, as the Bavli panel makes it.
         return BavliEntry{
-            place.book,
-            place.position,
-            true,
-            cycle.amount,
-            0,
-            cycle.cliName == "daf-yomi" ? BavliEntry::kDailyCycle : BavliEntry::kStartAt};
+            place.book, place.position,
+            true,       cycle.amount,
+            0,          cycle.dailyFolio ? BavliEntry::kDailyCycle : BavliEntry::kStartAt};
     case CycleUnit::BavliPageSide:
         return BavliEntry{place.book, place.position, false, cycle.amount, 0, BavliEntry::kStartAt};
     case CycleUnit::Mishna:
