@@ -295,6 +295,22 @@ TEST(CliTest, PlanPrintsTheAmountThatFinishesTheEntry) {
               "finishes before 20/1/2006\n");
 }
 
+// An entry that follows another is planned from the day after that one's last study day (the
+// first ends on 2 January at four a day), not from its own start date, here months later.
+TEST(CliTest, PlanStartsAFollowerWhereTheEntryBeforeEnds) {
+    TempDir dir;
+    WritePlan(dir, "1|1|0|1|0|0|0|0|,",
+              kEntry + "|||00000000000000aa\r\n" +
+                  "1/6/2006|09:00|00:30|קיצור שו\"ע|221|1|1||||||||1234567||||||00000000000000aa");
+    const Result result = RunCli(dir, "plan plan.lst --entry 2 --until 4/1/2006");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "4\n04/01/2006\n");
+    const Result early = RunCli(dir, "plan plan.lst --entry 2 --until 2/1/2006");
+    EXPECT_EQ(early.status, 1);
+    EXPECT_EQ(early.err, "darvona-cli: plan.lst: entry 2: the end date 2/1/2006 is before the "
+                         "start date 03/01/2006\n");
+}
+
 // Sefer HaChinuch's בא, 20 mitzvot from Friday 15 April 2022 (the eve of Pesach), keeping the
 // festival days free: outside the Land of Israel the 16th and 17th are festival days.
 TEST(CliTest, PlanCountsTheDaysKeptFreeAndTellsTheLastDay) {
