@@ -174,22 +174,15 @@ void JoinCycleDialog::showWhatJoins() {
     const JoinedDays days = JoinedSpan(*chosen);
     const TypedEntry first = JoinCycle(*chosen).front().entry;
     const QString portion = fromUtf8(PortionOnDay(first, days.first, PlanSettings{}));
-    if (!m_english) {
-        QString text = QStringLiteral("ביום %1: %2. המחזור מסתיים ב-%3.")
-                           .arg(dateText(days.first), portion, dateText(days.last));
-        if (chosen->continueIntoNext)
-            text += QStringLiteral(" המחזור הבא: %1 עד %2.")
-                        .arg(dateText(days.nextFirst), dateText(days.nextLast));
-        LblJoinPreview->setText(text);
-        return;
-    }
     // In an English sentence the Hebrew portion keeps its own order inside a right-to-left
     // isolate; without it a final geresh would stand at the portion's other end.
-    const QString isolated = QChar(0x2067) + portion + QChar(0x2069);
-    QString text = QStringLiteral("On %1: %2. The cycle ends on %3.")
-                       .arg(dateText(days.first), isolated, dateText(days.last));
+    const QString shown = m_english ? QChar(0x2067) + portion + QChar(0x2069) : portion;
+    QString text = (m_english ? QStringLiteral("On %1: %2. The cycle ends on %3.")
+                              : QStringLiteral("ביום %1: %2. המחזור מסתיים ב-%3."))
+                       .arg(dateText(days.first), shown, dateText(days.last));
     if (chosen->continueIntoNext)
-        text += QStringLiteral(" The next cycle: %1 to %2.")
+        text += (m_english ? QStringLiteral(" The next cycle: %1 to %2.")
+                           : QStringLiteral(" המחזור הבא: %1 עד %2."))
                     .arg(dateText(days.nextFirst), dateText(days.nextLast));
     LblJoinPreview->setText(text);
 }

@@ -201,6 +201,20 @@ std::string nameOf(int portion) {
     return PortionName(place.book, place.portion);
 }
 
+// The portions a day may study, by the reading calendar: its week's Sabbath reading, or
+// וזאת הברכה up to Simchat Torah in Simchat Torah's week.
+std::set<std::string> portionsStudiedOn(std::int32_t day, bool outside) {
+    const std::int32_t sabbath = day + (kDaysInWeek - WeekdayOf(day));
+    if (sabbath >= ReadingCycleEnd(day, outside))
+        return {nameOf(kVezotHaberakha)};
+    std::set<std::string> names;
+    const SabbathReading reading = WeekReading(sabbath, outside);
+    for (int portion : {reading.portion, reading.joined})
+        if (portion != 0)
+            names.insert(nameOf(portion));
+    return names;
+}
+
 // Every yearly cycle of 5780-5800, in both settings, from the day after Simchat Torah: each
 // week studies the portions of its Sabbath, or none, and the cycle studies every verse of the
 // Torah once and in order, ending with וזאת הברכה on Simchat Torah.
@@ -217,16 +231,7 @@ TEST(WeekPortionWalk, EveryCycleStudiesEachVerseOnceInItsWeek) {
             r.walk(schedule);
             int next = 0;
             for (const ScheduleLine& line : r.ordered()) {
-                const std::int32_t sabbath = line.day + (7 - WeekdayOf(line.day));
-                std::set<std::string> names;
-                if (sabbath >= end) {
-                    names.insert(nameOf(kVezotHaberakha));
-                } else {
-                    const SabbathReading reading = WeekReading(sabbath, outside);
-                    for (int portion : {reading.portion, reading.joined})
-                        if (portion != 0)
-                            names.insert(nameOf(portion));
-                }
+                const std::set<std::string> names = portionsStudiedOn(line.day, outside);
                 for (const Part& part : reader.parts(line.text)) {
                     ASSERT_TRUE(names.contains(part.portion)) << line.text;
                     ASSERT_EQ(part.first, next) << line.text;
@@ -258,17 +263,7 @@ TEST(WeekPortionWalk, AStopAfterDateGoesOnIntoTheNextYears) {
         int newCycles = 0;
         std::int32_t previousDay = start - 1;
         for (const ScheduleLine& line : r.ordered()) {
-            const std::int32_t sabbath = line.day + (kDaysInWeek - WeekdayOf(line.day));
-            const std::int32_t simchatTorah = ReadingCycleEnd(line.day, outside);
-            std::set<std::string> names;
-            if (sabbath >= simchatTorah) {
-                names.insert(nameOf(kVezotHaberakha));
-            } else {
-                const SabbathReading reading = WeekReading(sabbath, outside);
-                for (int portion : {reading.portion, reading.joined})
-                    if (portion != 0)
-                        names.insert(nameOf(portion));
-            }
+            const std::set<std::string> names = portionsStudiedOn(line.day, outside);
             for (const Part& part : reader.parts(line.text)) {
                 ASSERT_TRUE(names.contains(part.portion))
                     << MyDateToText(DayNumberToDate(line.day)) << ": " << line.text;
