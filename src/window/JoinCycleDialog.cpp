@@ -185,6 +185,8 @@ void JoinCycleDialog::showWhatJoins() {
                            : QStringLiteral(" המחזור הבא: %1 עד %2."))
                     .arg(dateText(days.nextFirst), dateText(days.nextLast));
     LblJoinPreview->setText(text);
+    // The text may wrap onto another line: the dialog grows to show it whole.
+    adjustSize();
 }
 
 } // namespace darvona
