@@ -23,11 +23,10 @@ std::uint8_t weekdayBits(const WorldCycle& cycle) {
 // The entry's values for a walk from `place` at the cycle's pace, to the end of its books.
 BookEntry valuesFrom(const WorldCycle& cycle, const CyclePlace& place) {
     switch (place.unit) {
-    case CycleUnit::BavliFolio:
-        return BavliEntry{
-            place.book, place.position,
-            true,       cycle.amount,
-            0,          cycle.dailyFolio ? BavliEntry::kDailyCycle : BavliEntry::kStartAt};
+    case CycleUnit::BavliFolio: {
+        const int option = cycle.dailyFolio ? BavliEntry::kDailyCycle : BavliEntry::kStartAt;
+        return BavliEntry{place.book, place.position, true, cycle.amount, 0, option};
+    }
     case CycleUnit::BavliPageSide:
         return BavliEntry{place.book, place.position, false, cycle.amount, 0, BavliEntry::kStartAt};
     case CycleUnit::Mishna:
