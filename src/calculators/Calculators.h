@@ -3,6 +3,8 @@
 #include "calculators/CalcContext.h"
 #include "plan/StudySchedule.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,8 +20,9 @@ void HishuvTora(CalcContext& ctx, const StudySchedule& when, int StartSefer, int
 
 // In each week the portion read on its Sabbath (in the Land of Israel or outside it, by the
 // plan), divided evenly by verses over the week's study days, to the end of the yearly reading
-// cycle the entry starts in.
-void HishuvParashatHashavua(CalcContext& ctx, const StudySchedule& when);
+// cycle the entry starts in, or with a stop-after date through the cycles after it to that date.
+void HishuvParashatHashavua(CalcContext& ctx, const StudySchedule& when,
+                            std::optional<std::int32_t> stopAfter = std::nullopt);
 
 void HishuvNeviim(CalcContext& ctx, const StudySchedule& when, int StartSefer, int StartPerek,
                   int StartPasuk, int PsukimPDay, int EndSefer);

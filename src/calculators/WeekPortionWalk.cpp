@@ -13,8 +13,10 @@
 
 // The week's Torah portion: in each week, Sunday to Sabbath, the portion read on its Sabbath (or
 // the two read together) divided evenly by verses over the week's study days, each line naming
-// its portion. The entry runs to the end of the yearly reading cycle it starts in, whose last
-// days, from the Sabbath before Simchat Torah up to Simchat Torah itself, study וזאת הברכה.
+// its portion. A cycle's last days, from the Sabbath before Simchat Torah up to Simchat Torah
+// itself, study וזאת הברכה. The entry runs to the end of the yearly reading cycle it starts in,
+// or, given a stop-after date, on through the following cycles to that date: the days after
+// Simchat Torah in its week then begin the next cycle with the reading of that week's Sabbath.
 namespace darvona {
 
 namespace {
@@ -105,14 +107,15 @@ class ReviewSpan {
     Verse m_last{};
 };
 
-// The portions a week studies: its Sabbath's reading, or וזאת הברכה in the week that holds the
-// cycle's Simchat Torah.
-std::vector<Verse> versesOfWeek(std::int32_t sabbath, std::int32_t simchatTorah, bool outside) {
+std::vector<Verse> versesOfPortion(int portion) {
     std::vector<Verse> verses;
-    if (sabbath >= simchatTorah) {
-        appendPortionVerses(verses, kVezotHaberakha);
-        return verses;
-    }
+    appendPortionVerses(verses, portion);
+    return verses;
+}
+
+// The portion read on the Sabbath, or the two read together; none on a festival.
+std::vector<Verse> versesReadOn(std::int32_t sabbath, bool outside) {
+    std::vector<Verse> verses;
     const SabbathReading reading = WeekReading(sabbath, outside);
     for (int portion : {reading.portion, reading.joined})
         if (portion != 0)
@@ -130,16 +133,37 @@ std::vector<std::int32_t> studyDaysBetween(const PortionWalk& walk, std::int32_t
 
 class WeekWalk {
   public:
-    WeekWalk(PortionWalk& walk, bool outside, std::int32_t simchatTorah)
-        : m_walk(walk), m_outside(outside), m_simchatTorah(simchatTorah) {}
+    // `last`: the last day the entry studies, the end of a reading cycle or a stop-after date.
+    WeekWalk(PortionWalk& walk, bool outside, std::int32_t last)
+        : m_walk(walk), m_outside(outside), m_last(last) {}
 
-    // The verses of the week from Sunday `sunday`, evenly over its study days from `from`:
-    // the first days take one verse more when they do not divide.
+    // The week from Sunday `sunday`, studied from `from`: the portions of its Sabbath, or in the
+    // week of Simchat Torah וזאת הברכה up to it and, when the entry goes on, the next cycle's
+    // first reading after it.
     void studyWeek(std::int32_t sunday, std::int32_t from) {
         const std::int32_t sabbath = sunday + kDaysInWeek - 1;
-        const std::vector<Verse> verses = versesOfWeek(sabbath, m_simchatTorah, m_outside);
-        const std::vector<std::int32_t> days =
-            studyDaysBetween(m_walk, from, std::min(sabbath, m_simchatTorah));
+        const std::int32_t simchatTorah = ReadingCycleEnd(from, m_outside);
+        if (sabbath < simchatTorah) {
+            studySpan(versesReadOn(sabbath, m_outside), from, sabbath);
+            return;
+        }
+        studySpan(versesOfPortion(kVezotHaberakha), from, simchatTorah);
+        if (simchatTorah < m_last && simchatTorah < sabbath)
+            studySpan(versesReadOn(sabbath, m_outside), simchatTorah + 1, sabbath);
+    }
+
+    void finish() {
+        if (m_walk.hasReviewDays()) {
+            if (const auto day = m_walk.reviewDayAfterStudy())
+                m_review.writeOn(m_walk, *day);
+        }
+    }
+
+  private:
+    // The verses evenly over the study days from `first` to `last`: the first days take one
+    // verse more when they do not divide.
+    void studySpan(const std::vector<Verse>& verses, std::int32_t first, std::int32_t last) {
+        const std::vector<std::int32_t> days = studyDaysBetween(m_walk, first, last);
         if (verses.empty() || days.empty())
             return;
         const std::size_t base = verses.size() / days.size();
@@ -153,14 +177,6 @@ class WeekWalk {
         }
     }
 
-    void finish() {
-        if (m_walk.hasReviewDays()) {
-            if (const auto day = m_walk.reviewDayAfterStudy())
-                m_review.writeOn(m_walk, *day);
-        }
-    }
-
-  private:
     void studyDay(std::int32_t day, const Verse* first, const Verse* end) {
         while (const auto review = m_walk.reviewDayBefore(day))
             m_review.writeOn(m_walk, *review);
@@ -171,19 +187,20 @@ class WeekWalk {
 
     PortionWalk& m_walk;
     bool m_outside;
-    std::int32_t m_simchatTorah;
+    std::int32_t m_last;
     ReviewSpan m_review;
 };
 
 } // namespace
 
-void HishuvParashatHashavua(CalcContext& ctx, const StudySchedule& when) {
+void HishuvParashatHashavua(CalcContext& ctx, const StudySchedule& when,
+                            std::optional<std::int32_t> stopAfter) {
     PortionWalk walk(ctx, when, kTorahLabel);
     const bool outside = ctx.plan.outsideIsrael;
-    const std::int32_t simchatTorah = ReadingCycleEnd(when.startDay, outside);
-    WeekWalk weeks(walk, outside, simchatTorah);
+    const std::int32_t last = stopAfter.value_or(ReadingCycleEnd(when.startDay, outside));
+    WeekWalk weeks(walk, outside, last);
     const std::int32_t firstSunday = when.startDay - (WeekdayOf(when.startDay) - kSunday);
-    for (std::int32_t sunday = firstSunday; sunday <= simchatTorah && !walk.pastLastDay();
+    for (std::int32_t sunday = firstSunday; sunday <= last && !walk.pastLastDay();
          sunday += kDaysInWeek) {
         weeks.studyWeek(sunday, std::max(sunday, when.startDay));
         if (!walk.checkpoint())

@@ -233,6 +233,10 @@ std::optional<JoinCommand> ParseJoin(std::span<const std::string_view> args) {
             if (*target || i + 1 == args.size())
                 return std::nullopt;
             *target = std::string(args[++i]);
+        } else if (arg == "--continue") {
+            if (command.continueIntoNext)
+                return std::nullopt;
+            command.continueIntoNext = true;
         } else if (isPlanPath(arg)) {
             names.push_back(arg);
         } else {
@@ -294,7 +298,7 @@ std::string_view UsageText() {
            "       darvona-cli replan PLAN.lst --entry N [--from DATE] (--keep-pace |\n"
            "                          --until DATE [--percent P | --days D])\n"
            "       darvona-cli join PLAN.lst CYCLE [--from D/M/YYYY] [--time HH:MM]\n"
-           "                        [--duration HH:MM]\n"
+           "                        [--duration HH:MM] [--continue]\n"
            "       darvona-cli --help\n"
            "       darvona-cli --version\n"
            "\n"
@@ -363,7 +367,10 @@ std::string_view UsageText() {
            "--from (default today) with what the cycle studies that day, at the cycle's pace\n"
            "and weekdays, to the cycle's end; a cycle of several books adds one entry for each\n"
            "book left, from the cycle's first day in it, each following the one before. --time\n"
-           "and --duration set the study time (default 07:00 and 00:30). Prints one line for\n"
+           "and --duration set the study time (default 07:00 and 00:30). --continue also adds\n"
+           "the next cycle from its beginning: its first entry follows the last one when the\n"
+           "next cycle starts on the first study day after it, and otherwise (929, whose next\n"
+           "cycle starts on a Sunday) keeps the next cycle's start date. Prints one line for\n"
            "each entry added.\n"
            "\n"
            "Examples:\n"

@@ -65,6 +65,7 @@ struct JoinCommand {
     std::optional<std::string> from;     // D/M/YYYY; today when not given
     std::optional<std::string> time;     // HH:MM
     std::optional<std::string> duration; // HH:MM
+    bool continueIntoNext = false;       // also the next cycle, from its beginning
 };
 
 struct CommandLine {

@@ -49,10 +49,11 @@ int Minutes(const std::optional<std::string>& text, int otherwise, const char* w
 } // namespace
 
 JoinedPlan JoinPlan(const JoinCommand& command) {
-    const JoinRequest request{
+    JoinRequest request{
         &CycleNamed(command.cycle), FromDay(command.from),
         Minutes(command.time, JoinRequest::kDefaultStartMinutes, "time"),
         Minutes(command.duration, JoinRequest::kDefaultDurationMinutes, "duration")};
+    request.continueIntoNext = command.continueIntoNext;
     OutputOptions options;
     StudyList list;
     JoinedPlan joined;

@@ -3,6 +3,7 @@
 #include "calendar/GregorianCalendar.h"
 #include "errors/PlanError.h"
 #include "format/DefinitionsFile.h"
+#include "generation/ResolvedStarts.h"
 #include "plan/TypedEntry.h"
 #include "planner/AmountPerDay.h"
 #include "planner/StudyUnits.h"
@@ -28,7 +29,8 @@ PlanReading ReadEntry(const PlanCommand& command) {
     Notes notes = OpenDefinations(command.plan, options, list);
     if (command.entry > list.ListCount())
         Fail(command, "the plan has " + std::to_string(list.ListCount()) + " entries");
-    const TypedEntry& entry = list.entry(command.entry - 1);
+    // An entry that follows another starts where that one ends, not on its own start date.
+    const TypedEntry entry = WalkedEntry(list, command.entry - 1, ResolvedStartDays(list));
     if (!entry.book())
         Fail(command, "names none of the books, so it has nothing to plan");
     return {entry, list.settings().outsideIsrael, std::move(notes)};

@@ -15,7 +15,8 @@ namespace {
 // Hands each book's values to the calculator of its unit.
 class Dispatch {
   public:
-    Dispatch(CalcContext& ctx, const StudySchedule& when) : m_ctx(ctx), m_when(when) {}
+    Dispatch(CalcContext& ctx, const TypedEntry& entry)
+        : m_ctx(ctx), m_when(entry.schedule), m_stopAfter(entry.tracking.stopAfter) {}
 
     void operator()(const NoBookEntry&) const {}
 
@@ -23,7 +24,8 @@ class Dispatch {
         if (!e.schedules())
             return;
         if (e.weekPortion()) {
-            HishuvParashatHashavua(m_ctx, m_when);
+            // The week's portion has no end of its own: the stop-after date is where it ends.
+            HishuvParashatHashavua(m_ctx, m_when, m_stopAfter);
         } else if (e.byPortion()) {
             const VersePoint start = PortionStart(e.book, e.portion);
             const VersePoint end = PortionEnd(e.book, e.portion);
@@ -90,12 +92,13 @@ class Dispatch {
   private:
     CalcContext& m_ctx;
     const StudySchedule& m_when;
+    std::optional<std::int32_t> m_stopAfter;
 };
 
 } // namespace
 
 void GenerateEntry(CalcContext& ctx, const TypedEntry& entry) {
-    std::visit(Dispatch(ctx, entry.schedule), entry.values);
+    std::visit(Dispatch(ctx, entry), entry.values);
 }
 
 std::string PortionOnDay(const TypedEntry& entry, std::int32_t day, const PlanSettings& plan) {

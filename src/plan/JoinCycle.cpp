@@ -1,5 +1,6 @@
 #include "plan/JoinCycle.h"
 
+#include "calendar/GregorianCalendar.h"
 #include "plan/EntryIdentity.h"
 #include "plan/PlanLinks.h"
 #include "tables/CycleCalendar.h"
@@ -22,15 +23,10 @@ std::uint8_t weekdayBits(const WorldCycle& cycle) {
 // The entry's values for a walk from `place` at the cycle's pace, to the end of its books.
 BookEntry valuesFrom(const WorldCycle& cycle, const CyclePlace& place) {
     switch (place.unit) {
-    case CycleUnit::BavliFolio:
-        // The daily folio keeps its own option, as the Bavli panel makes it.
-        return BavliEntry{
-            place.book,
-            place.position,
-            true,
-            cycle.amount,
-            0,
-            cycle.cliName == "daf-yomi" ? BavliEntry::kDailyCycle : BavliEntry::kStartAt};
+    case CycleUnit::BavliFolio: {
+        const int option = cycle.dailyFolio ? BavliEntry::kDailyCycle : BavliEntry::kStartAt;
+        return BavliEntry{place.book, place.position, true, cycle.amount, 0, option};
+    }
     case CycleUnit::BavliPageSide:
         return BavliEntry{place.book, place.position, false, cycle.amount, 0, BavliEntry::kStartAt};
     case CycleUnit::Mishna:
@@ -84,32 +80,58 @@ const WorldCycle& cycleOf(const JoinRequest& request) {
     return *request.cycle;
 }
 
-} // namespace
+// The cycle's next study day after `day`, by its weekdays alone: where an entry that follows one
+// ending on `day` starts.
+std::int32_t studyWeekdayAfter(const WorldCycle& cycle, std::int32_t day) {
+    std::int32_t next = day + 1;
+    while (!cycle.studiesOn(WeekdayOf(next)))
+        ++next;
+    return next;
+}
 
-std::vector<TypedEntry> JoinCycle(const JoinRequest& request) {
-    const WorldCycle& cycle = cycleOf(request);
-    const std::int32_t first = FirstStudyDayFrom(cycle, request.from);
-    const CycleDay day = CycleDayOf(cycle, first);
-    const int firstUnit = *day.studyDay * cycle.amount;
-    std::vector<TypedEntry> entries{entryFrom(request, first, PlaceOfUnit(cycle, firstUnit))};
+std::int32_t lastStudyDay(const WorldCycle& cycle, std::int32_t cycleStart) {
+    return StudyDayDate(cycle, cycleStart, StudyDaysInCycle(cycle) - 1);
+}
+
+// The entries of the cycle that began on `cycleStart` from unit `firstUnit`, which it studies on
+// its study day `firstDay`: the part holding that unit from there, then each later part whole.
+void appendParts(std::vector<JoinedEntry>& entries, const JoinRequest& request,
+                 std::int32_t cycleStart, int firstUnit, std::int32_t firstDay,
+                 bool followsBefore) {
+    const WorldCycle& cycle = *request.cycle;
+    entries.push_back({entryFrom(request, firstDay, PlaceOfUnit(cycle, firstUnit)), followsBefore});
     int partStart = 0;
     for (CycleUnit part : cycle.units()) {
         if (partStart > firstUnit) {
-            const std::int32_t start =
-                StudyDayDate(cycle, day.cycleStart, partStart / cycle.amount);
-            entries.push_back(entryFrom(request, start, PlaceOfUnit(cycle, partStart)));
+            const std::int32_t start = StudyDayDate(cycle, cycleStart, partStart / cycle.amount);
+            entries.push_back({entryFrom(request, start, PlaceOfUnit(cycle, partStart)), true});
         }
         partStart += UnitsInPart(part);
+    }
+}
+
+} // namespace
+
+std::vector<JoinedEntry> JoinCycle(const JoinRequest& request) {
+    const WorldCycle& cycle = cycleOf(request);
+    const std::int32_t first = FirstStudyDayFrom(cycle, request.from);
+    const CycleDay day = CycleDayOf(cycle, first);
+    std::vector<JoinedEntry> entries;
+    appendParts(entries, request, day.cycleStart, *day.studyDay * cycle.amount, first, false);
+    if (request.continueIntoNext) {
+        const std::int32_t next = day.cycleStart + cycle.length;
+        const bool noGap = studyWeekdayAfter(cycle, lastStudyDay(cycle, day.cycleStart)) == next;
+        appendParts(entries, request, next, 0, next, noGap);
     }
     return entries;
 }
 
-int AppendJoined(StudyList& list, const std::vector<TypedEntry>& entries) {
+int AppendJoined(StudyList& list, const std::vector<JoinedEntry>& entries) {
     const int first = list.ListCount();
-    for (const TypedEntry& entry : entries) {
+    for (const JoinedEntry& joined : entries) {
         const int row = list.ListCount();
-        TypedEntry appended = entry;
-        if (row > first) {
+        TypedEntry appended = joined.entry;
+        if (row > first && joined.followsBefore) {
             StoreIdentity(list, row - 1);
             appended.tracking.follows = IdentityOf(list.entry(row - 1));
         }
@@ -122,7 +144,12 @@ JoinedDays JoinedSpan(const JoinRequest& request) {
     const WorldCycle& cycle = cycleOf(request);
     const std::int32_t first = FirstStudyDayFrom(cycle, request.from);
     const CycleDay day = CycleDayOf(cycle, first);
-    return {first, StudyDayDate(cycle, day.cycleStart, StudyDaysInCycle(cycle) - 1)};
+    JoinedDays days{first, lastStudyDay(cycle, day.cycleStart)};
+    if (request.continueIntoNext) {
+        days.nextFirst = day.cycleStart + cycle.length;
+        days.nextLast = lastStudyDay(cycle, days.nextFirst);
+    }
+    return days;
 }
 
 } // namespace darvona

@@ -37,6 +37,9 @@ struct WorldCycle {
     MyDate start;              // the first day of one cycle (Gregorian)
     int startNumber;           // that cycle's public number, 0 when none is known
     int length;                // days from the first day of a cycle to the first day of the next
+    // The cycle is the one the Bavli's daily-folio option studies, so a joined entry takes that
+    // option rather than a plain walk from its start.
+    bool dailyFolio = false;
 
     std::span<const CycleUnit> units() const {
         return {parts.data(), static_cast<std::size_t>(partCount)};

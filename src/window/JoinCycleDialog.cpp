@@ -86,13 +86,17 @@ JoinCycleDialog::JoinCycleDialog(const JoinRequest& proposal, bool english, QWid
     grid->addWidget(reviewCaption, 5, 0);
     grid->addLayout(review, 5, 1, 1, 2);
 
+    ChkJoinContinue = makeControl<QCheckBox>("ChkJoinContinue");
+    ChkJoinContinue->setChecked(proposal.continueIntoNext);
+    grid->addWidget(ChkJoinContinue, 6, 0, 1, 3);
+
     LblJoinPreview = makeControl<QLabel>("LblJoinPreview");
     LblJoinPreview->setWordWrap(true);
-    grid->addWidget(LblJoinPreview, 6, 0, 1, 3);
+    grid->addWidget(LblJoinPreview, 7, 0, 1, 3);
 
     m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     m_buttons->setObjectName(QStringLiteral("JoinButtons"));
-    grid->addWidget(m_buttons, 7, 0, 1, 3);
+    grid->addWidget(m_buttons, 8, 0, 1, 3);
     connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -103,6 +107,7 @@ JoinCycleDialog::JoinCycleDialog(const JoinRequest& proposal, bool english, QWid
             {timeCaption, "שעת התחלה:", "Start time:"},
             {duringCaption, "משך:", "Duration:"},
             {reviewCaption, "ימי חזרה:", "Review days:"},
+            {ChkJoinContinue, "המשך למחזור הבא", "Continue into the next cycle"},
             {m_buttons->button(QDialogButtonBox::Ok), "הצטרף", "Join"},
             {m_buttons->button(QDialogButtonBox::Cancel), "ביטול", "Cancel"},
         },
@@ -122,6 +127,7 @@ JoinCycleDialog::JoinCycleDialog(const JoinRequest& proposal, bool english, QWid
     connect(CmbJoinCycle, &QComboBox::currentIndexChanged, this, [this] { cycleChosen(); });
     for (QLineEdit* box : {TxtJoinFrom, TxtJoinTime, TxtJoinDuring})
         connect(box, &QLineEdit::textChanged, this, [this] { showWhatJoins(); });
+    connect(ChkJoinContinue, &QCheckBox::toggled, this, [this] { showWhatJoins(); });
     cycleChosen();
 }
 
@@ -148,13 +154,15 @@ std::optional<JoinRequest> JoinCycleDialog::request() const {
     if (!from || !time || !during)
         return std::nullopt;
     JoinRequest request{&chosenCycle(), DateToDayNumber(*from), *time, *during};
+    request.continueIntoNext = ChkJoinContinue->isChecked();
     for (int i = 0; i < kDaysInWeek; ++i)
         if (ChkJoinReview[i]->isChecked())
             request.reviewDays = static_cast<std::uint8_t>(request.reviewDays | 1u << i);
     return request;
 }
 
-// "ביום 12/02/2026: זכריה י"ג. המחזור מסתיים ב-11/02/2026."
+// "ביום 12/02/2026: זכריה י"ג. המחזור מסתיים ב-11/02/2026.", and when going on "המחזור הבא:
+// 12/02/2026 עד 23/02/2028."
 void JoinCycleDialog::showWhatJoins() {
     const std::optional<JoinRequest> chosen = request();
     m_buttons->button(QDialogButtonBox::Ok)->setEnabled(chosen.has_value());
@@ -164,18 +172,21 @@ void JoinCycleDialog::showWhatJoins() {
         return;
     }
     const JoinedDays days = JoinedSpan(*chosen);
-    const TypedEntry first = JoinCycle(*chosen).front();
+    const TypedEntry first = JoinCycle(*chosen).front().entry;
     const QString portion = fromUtf8(PortionOnDay(first, days.first, PlanSettings{}));
-    if (!m_english) {
-        LblJoinPreview->setText(QStringLiteral("ביום %1: %2. המחזור מסתיים ב-%3.")
-                                    .arg(dateText(days.first), portion, dateText(days.last)));
-        return;
-    }
     // In an English sentence the Hebrew portion keeps its own order inside a right-to-left
     // isolate; without it a final geresh would stand at the portion's other end.
-    const QString isolated = QChar(0x2067) + portion + QChar(0x2069);
-    LblJoinPreview->setText(QStringLiteral("On %1: %2. The cycle ends on %3.")
-                                .arg(dateText(days.first), isolated, dateText(days.last)));
+    const QString shown = m_english ? QChar(0x2067) + portion + QChar(0x2069) : portion;
+    QString text = (m_english ? QStringLiteral("On %1: %2. The cycle ends on %3.")
+                              : QStringLiteral("ביום %1: %2. המחזור מסתיים ב-%3."))
+                       .arg(dateText(days.first), shown, dateText(days.last));
+    if (chosen->continueIntoNext)
+        text += (m_english ? QStringLiteral(" The next cycle: %1 to %2.")
+                           : QStringLiteral(" המחזור הבא: %1 עד %2."))
+                    .arg(dateText(days.nextFirst), dateText(days.nextLast));
+    LblJoinPreview->setText(text);
+    // The text may wrap onto another line: the dialog grows to show it whole.
+    adjustSize();
 }
 
 } // namespace darvona

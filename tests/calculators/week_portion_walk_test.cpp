@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
 
 namespace darvona::test {
@@ -16,8 +17,12 @@ namespace {
 struct WeekRun : CalcRun {
     explicit WeekRun(bool outside = false) { ctx.plan.outsideIsrael = outside; }
 
-    std::vector<std::string> walk(const StudySchedule& schedule) {
-        HishuvParashatHashavua(ctx, schedule);
+    // With a stop-after date the context's days end there, as when the plan is generated.
+    std::vector<std::string> walk(const StudySchedule& schedule,
+                                  std::optional<std::int32_t> stopAfter = std::nullopt) {
+        if (stopAfter)
+            ctx.days.last = *stopAfter;
+        HishuvParashatHashavua(ctx, schedule, stopAfter);
         return texts();
     }
 
@@ -196,6 +201,20 @@ std::string nameOf(int portion) {
     return PortionName(place.book, place.portion);
 }
 
+// The portions a day may study, by the reading calendar: its week's Sabbath reading, or
+// וזאת הברכה up to Simchat Torah in Simchat Torah's week.
+std::set<std::string> portionsStudiedOn(std::int32_t day, bool outside) {
+    const std::int32_t sabbath = day + (kDaysInWeek - WeekdayOf(day));
+    if (sabbath >= ReadingCycleEnd(day, outside))
+        return {nameOf(kVezotHaberakha)};
+    std::set<std::string> names;
+    const SabbathReading reading = WeekReading(sabbath, outside);
+    for (int portion : {reading.portion, reading.joined})
+        if (portion != 0)
+            names.insert(nameOf(portion));
+    return names;
+}
+
 // Every yearly cycle of 5780-5800, in both settings, from the day after Simchat Torah: each
 // week studies the portions of its Sabbath, or none, and the cycle studies every verse of the
 // Torah once and in order, ending with וזאת הברכה on Simchat Torah.
@@ -212,16 +231,7 @@ TEST(WeekPortionWalk, EveryCycleStudiesEachVerseOnceInItsWeek) {
             r.walk(schedule);
             int next = 0;
             for (const ScheduleLine& line : r.ordered()) {
-                const std::int32_t sabbath = line.day + (7 - WeekdayOf(line.day));
-                std::set<std::string> names;
-                if (sabbath >= end) {
-                    names.insert(nameOf(kVezotHaberakha));
-                } else {
-                    const SabbathReading reading = WeekReading(sabbath, outside);
-                    for (int portion : {reading.portion, reading.joined})
-                        if (portion != 0)
-                            names.insert(nameOf(portion));
-                }
+                const std::set<std::string> names = portionsStudiedOn(line.day, outside);
                 for (const Part& part : reader.parts(line.text)) {
                     ASSERT_TRUE(names.contains(part.portion)) << line.text;
                     ASSERT_EQ(part.first, next) << line.text;
@@ -231,6 +241,47 @@ TEST(WeekPortionWalk, EveryCycleStudiesEachVerseOnceInItsWeek) {
             EXPECT_EQ(next, torahVerses);
             EXPECT_EQ(r.days().back(), end);
         }
+    }
+}
+
+// With a stop-after date two years on, the entry goes on past וזאת הברכה into the readings of
+// the years after, in both settings: every line studies its week's reading (וזאת הברכה up to
+// Simchat Torah in its week), the Torah's verses follow each other without a gap or a repeat,
+// starting again at בראשית on the day after each Simchat Torah, and the last line is on the
+// stop date.
+TEST(WeekPortionWalk, AStopAfterDateGoesOnIntoTheNextYears) {
+    const LineReader reader;
+    const int torahVerses = 5846;
+    const std::int32_t start = DateToDayNumber(5, 1, 2025); // the Sunday of ויחי, 5785
+    const std::int32_t stop = DateToDayNumber(5, 1, 2027);
+    for (bool outside : {false, true}) {
+        SCOPED_TRACE(outside ? "outside" : "in Israel");
+        WeekRun r(outside);
+        StudySchedule schedule = when("5/1/2025");
+        r.walk(schedule, stop);
+        int next = TorahBooks().versesInBook(1) - 85; // ויחי begins at בראשית מ"ז;כ"ח
+        int newCycles = 0;
+        std::int32_t previousDay = start - 1;
+        for (const ScheduleLine& line : r.ordered()) {
+            const std::set<std::string> names = portionsStudiedOn(line.day, outside);
+            for (const Part& part : reader.parts(line.text)) {
+                ASSERT_TRUE(names.contains(part.portion))
+                    << MyDateToText(DayNumberToDate(line.day)) << ": " << line.text;
+                if (next == torahVerses) {
+                    // A new cycle: the day after Simchat Torah, with בראשית from its start.
+                    EXPECT_EQ(previousDay, ReadingCycleEnd(previousDay, outside));
+                    EXPECT_EQ(line.day, previousDay + 1);
+                    next = 0;
+                    ++newCycles;
+                }
+                ASSERT_EQ(part.first, next) << MyDateToText(DayNumberToDate(line.day));
+                next = part.last + 1;
+            }
+            previousDay = line.day;
+        }
+        EXPECT_EQ(newCycles, 2);
+        EXPECT_EQ(r.days().front(), start);
+        EXPECT_EQ(r.days().back(), stop);
     }
 }
 

@@ -295,6 +295,22 @@ TEST(CliTest, PlanPrintsTheAmountThatFinishesTheEntry) {
               "finishes before 20/1/2006\n");
 }
 
+// An entry that follows another is planned from the day after that one's last study day (the
+// first ends on 2 January at four a day), not from its own start date, here months later.
+TEST(CliTest, PlanStartsAFollowerWhereTheEntryBeforeEnds) {
+    TempDir dir;
+    WritePlan(dir, "1|1|0|1|0|0|0|0|,",
+              kEntry + "|||00000000000000aa\r\n" +
+                  "1/6/2006|09:00|00:30|קיצור שו\"ע|221|1|1||||||||1234567||||||00000000000000aa");
+    const Result result = RunCli(dir, "plan plan.lst --entry 2 --until 4/1/2006");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "4\n04/01/2006\n");
+    const Result early = RunCli(dir, "plan plan.lst --entry 2 --until 2/1/2006");
+    EXPECT_EQ(early.status, 1);
+    EXPECT_EQ(early.err, "darvona-cli: plan.lst: entry 2: the end date 2/1/2006 is before the "
+                         "start date 03/01/2006\n");
+}
+
 // Sefer HaChinuch's בא, 20 mitzvot from Friday 15 April 2022 (the eve of Pesach), keeping the
 // festival days free: outside the Land of Israel the 16th and 17th are festival days.
 TEST(CliTest, PlanCountsTheDaysKeptFreeAndTellsTheLastDay) {
@@ -382,6 +398,39 @@ TEST(CliJoinTest, AddsTheCyclesEntriesAndThePlanGenerates) {
     EXPECT_EQ(RunCli(dir, "join plan.lst perek-yomi").status, 0);
 }
 
+// --continue adds the next cycle's books: Nach Yomi's next cycle follows on the day after, so
+// its Nevi'im follow the Ketuvim; 929's next cycle starts on a Sunday, and keeps that date.
+TEST(CliJoinTest, ContinueAddsTheNextCycle) {
+    TempDir dir;
+    const auto nach = RunCli(dir, "join plan.lst nach-yomi --from 10/2/2025 --continue");
+    ASSERT_EQ(nach.status, 0) << nach.err;
+    EXPECT_EQ(nach.out, "entry 1: 10/02/2025 נביאים: זכריה י\"ג\n"
+                        "entry 2: 15/02/2025 כתובים: תהילים א'\n"
+                        "entry 3: 12/02/2026 נביאים: יהושע א'\n"
+                        "entry 4: 27/02/2027 כתובים: תהילים א'\n");
+    const std::string plan = Windows1255ToUtf8(readFile(dir.file("plan.lst")));
+    // The next cycle's Nevi'im follow the Ketuvim before them (field 21).
+    EXPECT_NE(plan.find("\r\n15/02/2025|07:00|00:30|כתובים|1|1|1|1|1||2||||1234567|||"
+                        "a2ca76be0a315847|||e9fad2a2a848a580\r\n12/02/2026|07:00|00:30|נביאים|"
+                        "1|1|1|1|1||2||||1234567|||b9cc4f2e4dc577c4|||a2ca76be0a315847\r\n"),
+              std::string::npos)
+        << plan;
+
+    TempDir other;
+    const auto tanach = RunCli(other, "join plan.lst 929 --continue --from 1/2/2022");
+    ASSERT_EQ(tanach.status, 0) << tanach.err;
+    EXPECT_EQ(tanach.out, "entry 1: 01/02/2022 כתובים: דברי הימים ב  ל\"ה\n"
+                          "entry 2: 06/02/2022 תורה: בראשית א'\n"
+                          "entry 3: 25/10/2022 נביאים: יהושע א'\n"
+                          "entry 4: 09/04/2024 כתובים: תהילים א'\n");
+    const std::string tanachPlan = Windows1255ToUtf8(readFile(other.file("plan.lst")));
+    // Its identity stored, since the next book follows it, and no link of its own.
+    EXPECT_NE(tanachPlan.find("\r\n06/02/2022|07:00|00:30|תורה|1|1|1|1|1|1|2||||1234500|||"
+                              "d73d383b24666ba8\r\n"),
+              std::string::npos)
+        << tanachPlan;
+}
+
 TEST(CliJoinTest, RefusalsLeaveThePlanAsItWas) {
     struct Case {
         const char* args;
@@ -401,6 +450,7 @@ TEST(CliJoinTest, RefusalsLeaveThePlanAsItWas) {
         {"join plan.lst 929 extra", 2, "usage: "},
         {"join plan.lst 929 --time 07:00 --time 08:00", 2, "usage: "},
         {"join plan.lst 929 --from", 2, "usage: "},
+        {"join plan.lst 929 --continue --continue", 2, "usage: "},
     };
     for (const Case& c : cases) {
         TempDir dir;

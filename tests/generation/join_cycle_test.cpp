@@ -53,8 +53,8 @@ std::vector<JoinedLine> joinedLines(const JoinRequest& request) {
     LineStore store;
     const RunContext run;
     CalcContext ctx{store, run};
-    for (const TypedEntry& entry : JoinCycle(request))
-        GenerateEntry(ctx, entry);
+    for (const JoinedEntry& joined : JoinCycle(request))
+        GenerateEntry(ctx, joined.entry);
     std::vector<JoinedLine> lines;
     const LineStore::Ordered& ordered = store.ordered(false);
     for (std::size_t i = 0; i < ordered.size(); ++i)
@@ -117,12 +117,12 @@ TEST(JoinCycle, TwoCyclesOnTheFirstLineIsThePublicCalendars) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << c.cycle << " from " << c.day << "/" << c.month << "/" << c.year);
-        const std::vector<TypedEntry> entries =
+        const std::vector<JoinedEntry> entries =
             JoinCycle({FindWorldCycle(c.cycle), DateToDayNumber(c.day, c.month, c.year)});
         ASSERT_FALSE(entries.empty());
         const std::int32_t first = DateToDayNumber(c.firstDay, c.firstMonth, c.firstYear);
-        EXPECT_EQ(entries[0].schedule.startDay, first);
-        EXPECT_EQ(PortionOnDay(entries[0], first, PlanSettings{}), c.text);
+        EXPECT_EQ(entries[0].entry.schedule.startDay, first);
+        EXPECT_EQ(PortionOnDay(entries[0].entry, first, PlanSettings{}), c.text);
     }
 }
 
@@ -132,15 +132,15 @@ TEST(JoinCycle, TwoCyclesOnTheFirstLineIsThePublicCalendars) {
 TEST(JoinCycle, OneEntryForEachPartLeft) {
     const WorldCycle& nach = *FindWorldCycle("nach-yomi");
     JoinRequest request{&nach, DateToDayNumber(10, 2, 2025), 21 * 60, 45, 0x7f};
-    const std::vector<TypedEntry> entries = JoinCycle(request);
+    const std::vector<JoinedEntry> entries = JoinCycle(request);
     ASSERT_EQ(entries.size(), 2u);
-    EXPECT_EQ(entries[0].book(), Book::Neviim);
-    EXPECT_EQ(entries[1].book(), Book::Ketuvim);
-    EXPECT_EQ(entries[1].schedule.startDay, DateToDayNumber(15, 2, 2025));
-    EXPECT_EQ(std::get<ProphetsEntry>(entries[1].values),
+    EXPECT_EQ(entries[0].entry.book(), Book::Neviim);
+    EXPECT_EQ(entries[1].entry.book(), Book::Ketuvim);
+    EXPECT_EQ(entries[1].entry.schedule.startDay, DateToDayNumber(15, 2, 2025));
+    EXPECT_EQ(std::get<ProphetsEntry>(entries[1].entry.values),
               (ProphetsEntry{Book::Ketuvim, 1, 1, 1, 1, ProphetsEntry::kStartAt,
                              ProphetsEntry::kChapters}));
-    for (const TypedEntry& entry : entries) {
+    for (const auto& [entry, followsBefore] : entries) {
         EXPECT_EQ(entry.schedule.startMinutes, 21 * 60);
         EXPECT_EQ(entry.schedule.durationMinutes, 45);
         EXPECT_EQ(entry.schedule.weekdays, StudySchedule::kEveryDay);
@@ -151,27 +151,36 @@ TEST(JoinCycle, OneEntryForEachPartLeft) {
     EXPECT_EQ(JoinCycle(request).size(), 1u);
 
     const WorldCycle& tanach = *FindWorldCycle("929");
-    const std::vector<TypedEntry> sunday =
+    const std::vector<JoinedEntry> sunday =
         JoinCycle({&tanach, DateToDayNumber(20, 7, 2018), 7 * 60, 30, 0x7f});
     ASSERT_EQ(sunday.size(), 3u);
-    EXPECT_EQ(sunday[0].schedule.startDay, DateToDayNumber(22, 7, 2018)); // the Friday skipped
-    EXPECT_EQ(sunday[0].schedule.reviewDays, 0x60);                       // Friday and Sabbath
-    EXPECT_EQ(sunday[1].schedule.startDay, DateToDayNumber(2, 4, 2019));
-    EXPECT_EQ(sunday[2].schedule.startDay, DateToDayNumber(15, 9, 2020));
+    EXPECT_EQ(sunday[0].entry.schedule.startDay, DateToDayNumber(22, 7, 2018)); // Friday skipped
+    EXPECT_EQ(sunday[0].entry.schedule.reviewDays, 0x60); // Friday and Sabbath
+    EXPECT_EQ(sunday[1].entry.schedule.startDay, DateToDayNumber(2, 4, 2019));
+    EXPECT_EQ(sunday[2].entry.schedule.startDay, DateToDayNumber(15, 9, 2020));
+    EXPECT_FALSE(sunday[0].followsBefore);
+    EXPECT_TRUE(sunday[1].followsBefore);
+    EXPECT_TRUE(sunday[2].followsBefore);
 
-    // The daily folio joins as the Bavli panel's daily-folio option.
+    // The daily folio joins as the Bavli panel's daily-folio option; the weekly folio, which
+    // walks the same folios, as a plain walk from its start.
     const auto daf = JoinCycle({FindWorldCycle("daf-yomi"), DateToDayNumber(8, 3, 2020)});
     ASSERT_EQ(daf.size(), 1u);
-    EXPECT_EQ(std::get<BavliEntry>(daf[0].values),
+    EXPECT_EQ(std::get<BavliEntry>(daf[0].entry.values),
               (BavliEntry{2, 1, true, 1, 0, BavliEntry::kDailyCycle}));
-    EXPECT_EQ(daf[0].schedule.startMinutes, JoinRequest::kDefaultStartMinutes);
+    EXPECT_EQ(daf[0].entry.schedule.startMinutes, JoinRequest::kDefaultStartMinutes);
+    const auto weekly = JoinCycle({FindWorldCycle("daf-weekly"), DateToDayNumber(8, 3, 2020)});
+    ASSERT_EQ(weekly.size(), 1u);
+    EXPECT_EQ(std::get<BavliEntry>(weekly[0].entry.values).option, BavliEntry::kStartAt);
 }
 
 // Every joined entry is one a plan can store and read back.
 TEST(JoinCycle, EntriesSurviveThePlanFile) {
     for (const WorldCycle& cycle : WorldCycles()) {
-        for (const TypedEntry& entry : JoinCycle({&cycle, DateToDayNumber(1, 1, 2026)})) {
-            EXPECT_EQ(ReadEntry(WriteEntry(entry), 0), entry) << cycle.cliName;
+        JoinRequest request{&cycle, DateToDayNumber(1, 1, 2026)};
+        request.continueIntoNext = true;
+        for (const JoinedEntry& joined : JoinCycle(request)) {
+            EXPECT_EQ(ReadEntry(WriteEntry(joined.entry), 0), joined.entry) << cycle.cliName;
         }
     }
 }
@@ -182,9 +191,9 @@ TEST(JoinCycle, EntriesSurviveThePlanFile) {
 // entry already in the plan keeps its own name: the link goes to the joined one.
 TEST(JoinCycle, TheLaterPartsFollowThePartBefore) {
     const JoinRequest request{FindWorldCycle("929"), DateToDayNumber(20, 7, 2018)};
-    const std::vector<TypedEntry> entries = JoinCycle(request);
+    const std::vector<JoinedEntry> entries = JoinCycle(request);
     StudyList list;
-    list.append(entries.front());
+    list.append(entries.front().entry);
     ASSERT_EQ(AppendJoined(list, entries), 1);
     ASSERT_EQ(list.ListCount(), 4);
     EXPECT_FALSE(list.entry(1).tracking.follows);
@@ -203,6 +212,83 @@ TEST(JoinCycle, TheLaterPartsFollowThePartBefore) {
         EXPECT_EQ(ordered[i].day, alone[i].day) << i;
         EXPECT_EQ(std::string(ordered[i].text), alone[i].text) << i;
     }
+}
+
+// Going on into the next cycle: the plan studies what the cycle studies every day through the
+// next cycle's end, and the next cycle begins with its first unit k + 1 cycle lengths after the
+// listed start. Its first entry follows the joined cycle's last wherever the next cycle starts
+// on the first study day after it; 929's next cycle starts on the Sunday after a Wednesday, so
+// there it keeps the start date instead of a link that would start it on the Thursday.
+TEST(JoinCycle, ContinuingStartsTheNextCycleFromItsBeginning) {
+    struct Case {
+        const char* cycle;
+        bool linked;
+    };
+    const Case cases[] = {{"daf-yomi", true},     {"amud-yomi", true},  {"daf-weekly", true},
+                          {"mishna-yomit", true}, {"perek-yomi", true}, {"nach-yomi", true},
+                          {"929", false}};
+    ASSERT_EQ(std::size(cases), WorldCycles().size());
+    for (const Case& c : cases) {
+        const WorldCycle& cycle = *FindWorldCycle(c.cycle);
+        const std::int32_t listed = DateToDayNumber(cycle.start);
+        for (const int k : {-1, 1}) {
+            JoinRequest request{&cycle, listed + k * cycle.length + cycle.length / 2};
+            const int row = static_cast<int>(JoinCycle(request).size());
+            request.continueIntoNext = true;
+            const std::int32_t nextStart = listed + (k + 1) * cycle.length;
+            SCOPED_TRACE(std::string(c.cycle) + " from " +
+                         MyDateToText(DayNumberToDate(request.from)));
+            StudyList list;
+            AppendJoined(list, JoinCycle(request));
+            ASSERT_EQ(list.ListCount(), row + cycle.partCount);
+            EXPECT_EQ(list.entry(row).tracking.follows.has_value(), c.linked);
+            EXPECT_EQ(list.entry(row).schedule.startDay, nextStart);
+            for (int later = row + 1; later < list.ListCount(); ++later)
+                EXPECT_EQ(FollowedRow(list, later), later - 1);
+
+            const RunContext run;
+            std::optional<LineStore> store = GenerateLines(list, run);
+            ASSERT_TRUE(store);
+            const LineStore::Ordered& lines = store->ordered(false);
+            const JoinedDays days = JoinedSpan(request);
+            std::int32_t expectedDay = FirstStudyDayFrom(cycle, request.from);
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                ASSERT_EQ(lines[i].day, expectedDay) << lines[i].text;
+                const std::optional<CyclePlace> place = StudiedOn(cycle, lines[i].day);
+                ASSERT_TRUE(place);
+                ASSERT_EQ(std::string(lines[i].text).rfind(startText(*place), 0), 0u)
+                    << MyDateToText(DayNumberToDate(lines[i].day)) << ": " << lines[i].text;
+                if (i > 0 && lines[i].row == row && lines[i - 1].row != row) {
+                    EXPECT_EQ(lines[i].day, nextStart);
+                    EXPECT_EQ(std::string(lines[i].text).rfind(startText(PlaceOfUnit(cycle, 0)), 0),
+                              0u);
+                    EXPECT_EQ(lines[i - 1].day, days.last);
+                }
+                expectedDay = FirstStudyDayFrom(cycle, lines[i].day + 1);
+            }
+            EXPECT_EQ(days.nextFirst, nextStart);
+            EXPECT_EQ(lines.back().day, days.nextLast);
+        }
+    }
+}
+
+// 929's second cycle ended with its last chapter on Wednesday 2 February 2022; the third began
+// with בראשית א' on Sunday 6 February.
+TEST(JoinCycle, The929ContinuationKeepsTheNextCyclesSunday) {
+    JoinRequest request{FindWorldCycle("929"), DateToDayNumber(20, 7, 2018)};
+    request.continueIntoNext = true;
+    const std::vector<JoinedEntry> entries = JoinCycle(request);
+    ASSERT_EQ(entries.size(), 6u);
+    EXPECT_FALSE(entries[3].followsBefore);
+    EXPECT_EQ(entries[3].entry.schedule.startDay, DateToDayNumber(6, 2, 2022));
+    EXPECT_EQ(JoinedSpan(request).last, DateToDayNumber(2, 2, 2022));
+    StudyList list;
+    AppendJoined(list, entries);
+    EXPECT_FALSE(list.entry(3).tracking.follows);
+    EXPECT_EQ(PortionOnDay(list.entry(3), DateToDayNumber(6, 2, 2022), PlanSettings{}),
+              "בראשית א'");
+    EXPECT_EQ(PortionOnDay(list.entry(2), DateToDayNumber(2, 2, 2022), PlanSettings{}),
+              KtuvimBooks().bookName(KtuvimBooks().bookCount()) + " ל\"ו");
 }
 
 } // namespace darvona

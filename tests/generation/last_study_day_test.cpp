@@ -34,6 +34,17 @@ TEST(LastStudyDay, CountsDaysKeptFreeButNotReviewDays) {
     EXPECT_EQ(LastStudyDay(bo, true), Day(20, 4, 2022));
 }
 
+// The week's portion ends with the reading cycle it starts in (Simchat Torah 5786 in the Land
+// of Israel, 14 October 2025), or on its stop-after date, here in the cycle after.
+TEST(LastStudyDay, TheWeeksPortionEndsWithItsCycleOrItsStopDate) {
+    TorahEntry week;
+    week.option = TorahEntry::kWeekPortion;
+    TypedEntry entry{when("5/1/2025"), week};
+    EXPECT_EQ(LastStudyDay(entry, false), Day(14, 10, 2025));
+    entry.tracking.stopAfter = Day(5, 1, 2027);
+    EXPECT_EQ(LastStudyDay(entry, false), Day(5, 1, 2027));
+}
+
 TEST(LastStudyDay, NoneForAnEntryThatStudiesNothing) {
     TorahEntry aliyot;
     aliyot.unit = 3;

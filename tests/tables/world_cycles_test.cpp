@@ -47,6 +47,13 @@ TEST(WorldCycles, LengthsFollowTheBooksPaceAndWeekdays) {
         const std::int32_t start = DateToDayNumber(cycle.start);
         EXPECT_EQ(CycleDayOf(cycle, start).studyDay, 0);
         EXPECT_EQ(CycleDayOf(cycle, start).cyclesFromListed, 0);
+        // The Bavli's daily-folio option is a folio every day.
+        if (cycle.dailyFolio) {
+            EXPECT_EQ(cycle.partCount, 1);
+            EXPECT_EQ(cycle.parts[0], BavliFolio);
+            EXPECT_EQ(cycle.amount, 1);
+            EXPECT_EQ(cycle.weekdays, "1234567");
+        }
     }
     EXPECT_EQ(FindWorldCycle("daf-yomi")->length, 2711);
     EXPECT_EQ(UnitsInCycle(cycleNamed("mishna-yomit")), 4192);

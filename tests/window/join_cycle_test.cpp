@@ -48,6 +48,20 @@ TEST_F(JoinCycleTest, TheMenuCommandAddsTheCyclesEntries) {
     EXPECT_EQ(list.ListCount(), 2);
 }
 
+// Going on into the next cycle adds its books too, the first after the joined cycle's last.
+TEST_F(JoinCycleTest, ContinuingAddsTheNextCyclesEntries) {
+    JoinRequest join{&cycleNamed("nach-yomi"), DateToDayNumber(10, 2, 2025)};
+    join.continueIntoNext = true;
+    dialogs.joins.push_back(join);
+    control<QAction>("MnuJoin")->trigger();
+    const StudyList& list = window->studyList();
+    ASSERT_EQ(list.ListCount(), 4);
+    EXPECT_EQ(list.entry(2).schedule.startDay, DateToDayNumber(12, 2, 2026));
+    EXPECT_EQ(list.entry(2).book(), Book::Neviim);
+    EXPECT_TRUE(list.entry(2).tracking.follows);
+    EXPECT_EQ(window->NLst->ListCount(), 4);
+}
+
 class JoinDialogTest : public ::testing::Test {
   protected:
     template <class Control> Control* control(const JoinCycleDialog& dialog, const char* name) {
@@ -77,6 +91,13 @@ TEST_F(JoinDialogTest, OffersTheCyclesOtherDaysAndTellsWhatJoins) {
             << day;
     EXPECT_EQ(control<QLabel>(dialog, "LblJoinPreview")->text(),
               QStringLiteral("ביום 22/07/2018: בראשית ו'. המחזור מסתיים ב-02/02/2022."));
+    auto* next = control<QCheckBox>(dialog, "ChkJoinContinue");
+    EXPECT_EQ(next->text(), QStringLiteral("המשך למחזור הבא"));
+    EXPECT_FALSE(next->isChecked());
+    next->setChecked(true);
+    EXPECT_EQ(control<QLabel>(dialog, "LblJoinPreview")->text(),
+              QStringLiteral("ביום 22/07/2018: בראשית ו'. המחזור מסתיים ב-02/02/2022. המחזור הבא: "
+                             "06/02/2022 עד 27/08/2025."));
     control<QCheckBox>(dialog, "ChkJoinReview(6)")->setChecked(true);
     control<QLineEdit>(dialog, "TxtJoinTime")->setText(QStringLiteral("21:30"));
     const std::optional<JoinRequest> chosen = dialog.request();
@@ -86,6 +107,7 @@ TEST_F(JoinDialogTest, OffersTheCyclesOtherDaysAndTellsWhatJoins) {
     EXPECT_EQ(chosen->startMinutes, 21 * 60 + 30);
     EXPECT_EQ(chosen->durationMinutes, 30);
     EXPECT_EQ(chosen->reviewDays, 1u << 6);
+    EXPECT_TRUE(chosen->continueIntoNext);
 
     auto* ok = control<QDialogButtonBox>(dialog, "JoinButtons")->button(QDialogButtonBox::Ok);
     control<QLineEdit>(dialog, "TxtJoinDuring")->setText(QStringLiteral("7"));
@@ -101,6 +123,8 @@ TEST_F(JoinDialogTest, SpeaksTheInterfaceLanguage) {
     EXPECT_EQ(control<QComboBox>(dialog, "CmbJoinCycle")->currentText(),
               QStringLiteral("Mishna Yomit"));
     EXPECT_EQ(control<QLabel>(dialog, "LblJoinCycle")->text(), QStringLiteral("Cycle:"));
+    EXPECT_EQ(control<QCheckBox>(dialog, "ChkJoinContinue")->text(),
+              QStringLiteral("Continue into the next cycle"));
     // The Hebrew portion inside the English sentence keeps its order in an isolate.
     const QString preview = control<QLabel>(dialog, "LblJoinPreview")->text();
     EXPECT_TRUE(preview.startsWith(QStringLiteral("On 20/07/2018: \u2067")))
