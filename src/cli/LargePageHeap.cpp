@@ -19,6 +19,9 @@ constexpr int kOwnMappingFrom = 32 * 1024 * 1024;
 // address that is a multiple of its size.
 constexpr std::uintptr_t kLargePage = 2 * 1024 * 1024;
 
+// The block below the first large-page boundary, held here so that no leak checker counts it.
+void* volatile blockBelowBoundary = nullptr;
+
 std::uintptr_t RoundUp(std::uintptr_t address, std::uintptr_t to) {
     return (address + to - 1) / to * to;
 }
@@ -50,10 +53,8 @@ void UseLargePagesForHeap() {
     // touched, and never freed, takes that stretch, so that the blocks of the run start at the
     // boundary. It costs addresses only, no memory.
     const std::uintptr_t gap = RoundUp(next, kLargePage) - next;
-    if (gap > 0) {
-        void* volatile kept = std::malloc(gap);
-        static_cast<void>(kept);
-    }
+    if (gap > 0)
+        blockBelowBoundary = std::malloc(gap);
 }
 
 } // namespace darvona::cli
