@@ -1,5 +1,6 @@
 #include "cli/CommandLine.h"
 #include "cli/JoinPlan.h"
+#include "cli/LargePageHeap.h"
 #include "cli/LivingCommands.h"
 #include "cli/OutputStreams.h"
 #include "cli/PdfPrinter.h"
@@ -71,6 +72,7 @@ void PrintAnswer(const std::string& text) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    cli::UseLargePagesForHeap();
     // The PDF format is known here by its entry alone: darvona-pdf draws it.
     print::RegisterPdfFormat({});
     const std::vector<std::string_view> args(argv + 1, argv + argc);

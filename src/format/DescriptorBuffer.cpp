@@ -38,9 +38,24 @@ int DescriptorBuffer::sync() {
     return drain() ? 0 : -1;
 }
 
+std::streamsize DescriptorBuffer::xsputn(const char* bytes, std::streamsize count) {
+    // A piece as large as the buffer goes to the descriptor as it is, after what the buffer
+    // holds: copying it into the buffer first would only cost time.
+    if (static_cast<std::size_t>(count) < m_bytes.size())
+        return std::streambuf::xsputn(bytes, count);
+    if (!drain() || !writeAll(bytes, static_cast<std::size_t>(count)))
+        return 0;
+    return count;
+}
+
 bool DescriptorBuffer::drain() {
-    const char* at = pbase();
-    const char* const end = pptr();
+    writeAll(pbase(), static_cast<std::size_t>(pptr() - pbase()));
+    setp(m_bytes.data(), m_bytes.data() + m_bytes.size());
+    return m_error == 0;
+}
+
+bool DescriptorBuffer::writeAll(const char* at, std::size_t count) {
+    const char* const end = at + count;
     while (m_error == 0 && at < end) {
         const ssize_t written = ::write(m_fd, at, static_cast<std::size_t>(end - at));
         if (written < 0 && errno == EINTR)
@@ -50,7 +65,6 @@ bool DescriptorBuffer::drain() {
         else
             at += written;
     }
-    setp(m_bytes.data(), m_bytes.data() + m_bytes.size());
     return m_error == 0;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <streambuf>
 #include <vector>
 
@@ -21,10 +22,12 @@ class DescriptorBuffer : public std::streambuf {
 
   protected:
     int_type overflow(int_type c) override;
+    std::streamsize xsputn(const char* bytes, std::streamsize count) override;
     int sync() override;
 
   private:
     bool drain();
+    bool writeAll(const char* at, std::size_t count);
 
     int m_fd;
     int m_error = 0;

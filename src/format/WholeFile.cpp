@@ -2,6 +2,7 @@
 
 #include "errors/PlanError.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <string>
@@ -13,6 +14,7 @@ namespace darvona {
 namespace {
 
 constexpr std::size_t kChunk = 64 * 1024;
+constexpr std::size_t kSmallestChunk = 4 * 1024;
 constexpr std::size_t kMebibyte = 1024 * 1024;
 
 [[noreturn]] void Refuse(const std::filesystem::path& file, ErrorCode code, int error,
@@ -52,12 +54,18 @@ std::string ReadWholeFile(const std::filesystem::path& file, std::size_t limit) 
     if (regular && static_cast<std::size_t>(status.st_size) > limit)
         tooLarge();
     std::string bytes;
-    if (regular)
-        bytes.reserve(static_cast<std::size_t>(status.st_size) + 1);
+    // A regular file is read in pieces of its size and one byte more, which finds its end (or
+    // the growth of a file being written), so that a small file costs no large buffer.
+    std::size_t chunk = kChunk;
+    if (regular) {
+        const auto size = static_cast<std::size_t>(status.st_size);
+        bytes.reserve(size + 1);
+        chunk = std::clamp(size + 1, kSmallestChunk, kChunk);
+    }
     for (;;) {
         const std::size_t used = bytes.size();
-        bytes.resize(used + kChunk);
-        const ssize_t got = ::read(fd, bytes.data() + used, kChunk);
+        bytes.resize(used + chunk);
+        const ssize_t got = ::read(fd, bytes.data() + used, chunk);
         const int error = errno;
         bytes.resize(used + static_cast<std::size_t>(got > 0 ? got : 0));
         if (got < 0 && error == EINTR)

@@ -40,9 +40,9 @@ std::size_t EntryCount(const fs::path& folder) {
         std::distance(fs::directory_iterator(folder), fs::directory_iterator{}));
 }
 
-PlanError SaveError(const fs::path& target) {
+PlanError SaveError(const fs::path& target, const std::string& text = "new") {
     try {
-        Save(target, "new");
+        Save(target, text);
     } catch (const PlanError& e) {
         return e;
     }
@@ -103,6 +103,16 @@ TEST(SafeFile, WritesATargetWithTheLongestNameTheFolderTakes) {
     }
     EXPECT_EQ(readFile(target), kLongText);
     EXPECT_EQ(EntryCount(dir.path()), 1u);
+}
+
+// Short pieces pass through the writer's buffer, long ones around it, in the order written.
+TEST(SafeFile, KeepsTheOrderOfShortAndLongPieces) {
+    TempDir dir;
+    const fs::path target = dir.file("out.txt");
+    SafeFile file(target);
+    file.stream() << "head " << kLongText << " middle " << kLongText << " tail";
+    file.commit();
+    EXPECT_EQ(readFile(target), "head " + kLongText + " middle " + kLongText + " tail");
 }
 
 // A save cut off by a signal leaves the old file and removes its temporary file, and the process
@@ -215,6 +225,8 @@ TEST(SafeFile, WritesDevicesAndPipesInPlace) {
     EXPECT_EQ(full.systemError(), ENOSPC);
     EXPECT_EQ(ErrorMessage(full, true),
               "/dev/full: cannot write the file: No space left on device");
+    // A piece larger than the buffer goes to the device past the buffer, and fails alike.
+    EXPECT_EQ(SaveError("/dev/full", kLongText).systemError(), ENOSPC);
 
     TempDir dir;
     const fs::path pipe = dir.file("pipe");
