@@ -90,7 +90,19 @@ MainWindow::MainWindow(bool MeUse, QWidget* parent)
         button->setAutoDefault(true);
 
     ChangeLanguage(QStringLiteral("HEB"));
-    m_commands = std::make_unique<MainWindowCommands>(*this);
+    m_commands = std::make_unique<MainWindowCommands>(
+        *this, MainWindowCommands::Frames{.window = *this,
+                                          .fileMenu = *m_fileMenu,
+                                          .editMenu = *m_editMenu,
+                                          .helpMenu = *m_helpMenu,
+                                          .recentPlans = recentPlans(),
+                                          .commandBar = *m_commandBar,
+                                          .bookChooser = *FramAdd,
+                                          .dateTime = *m_dateTimeFrame,
+                                          .endDate = *m_endDateFrame,
+                                          .output = *m_outputFrame,
+                                          .studyList = *m_listFrame,
+                                          .history = *m_history});
     // A failed step is logged by its name and ends the loading; the window stays as it got.
     LoadSequence(m_meUse, objectName(), ErrorLogFile()).run([this](LoadSequence& load) {
         m_commands->LoadSetting();

@@ -3,6 +3,7 @@
 #include "format/OutputOptions.h"
 #include "plan/StudyList.h"
 #include "plan/TypedEntry.h"
+#include "window/PlanWindow.h"
 
 #include <QMainWindow>
 
@@ -53,7 +54,7 @@ class UserDialogs;
 // program (and the definitions and preference files) know them by; control arrays count from 0.
 // Each book's controls belong to its panel (BookPanel), which keeps them to itself.
 // The handlers keep the names of the events they answer.
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public PlanWindow {
     Q_OBJECT
 
   public:
@@ -61,18 +62,16 @@ class MainWindow : public QMainWindow {
     ~MainWindow() override;
 
     bool MeUse() const { return m_meUse; }
-    // The interface-language flag: true while the English texts are applied.
-    bool english() const { return m_english; }
+    bool english() const override { return m_english; }
 
-    // The authoritative study list; the study list frame shows it.
-    StudyList& studyList() { return m_studyList; }
+    // The study list frame shows it.
+    StudyList& studyList() override { return m_studyList; }
     const StudyList& studyList() const { return m_studyList; }
 
-    OutputOptions outputOptions() const;
-    // Applies the options with the same enabling effects as clicking them.
-    void setOutputOptions(const OutputOptions& options);
+    OutputOptions outputOptions() const override;
+    void setOutputOptions(const OutputOptions& options) override;
 
-    UserDialogs& dialogs() { return *m_dialogs; }
+    UserDialogs& dialogs() override { return *m_dialogs; }
     // The schedule run, definitions file, end-date planner, help, About and preferences.
     MainWindowCommands& commands() { return *m_commands; }
     // Replaces the message boxes and file dialogs (tests answer them); nullptr restores the real
@@ -87,8 +86,7 @@ class MainWindow : public QMainWindow {
     int chosenBook() const;
     BookPanel& bookPanel(Book book);
     const BookPanel& bookPanel(Book book) const;
-    // The panel of the chosen book; nullptr while none is chosen.
-    BookPanel* chosenPanel() const;
+    BookPanel* chosenPanel() const override;
 
     // Event handlers, callable directly as the events would call them.
     void LstSfarim_Click();
@@ -99,8 +97,7 @@ class MainWindow : public QMainWindow {
     // Shows a row's entry in its panel and the shared controls; the add button then updates
     // that row. A row that names no book is refused with a message.
     void editEntry(int row);
-    // The add button adds again; the row being edited is left as it was.
-    void endEditing();
+    void endEditing() override;
     // The row the add button updates; -1 while it adds.
     int editedRow() const { return m_editRow; }
     // Moves the selected row by one place: -1 up, 1 down.
@@ -119,7 +116,7 @@ class MainWindow : public QMainWindow {
     CommandBar& commandBar() { return *m_commandBar; }
     // The Today view on today's date; made at its first showing.
     void showToday();
-    TodayView* todayView() const { return m_todayView; }
+    TodayView* todayView() const override { return m_todayView; }
     // Marks entry `row` learned through `day`, or, cleared, through the day before (no mark
     // when that is before its start); a change the history records.
     void markLearned(int row, bool learned, std::int32_t day);
@@ -128,16 +125,14 @@ class MainWindow : public QMainWindow {
     void replanSelected();
     // The interface language, from the language menu, the developers' buttons or the
     // preferences.
-    void setEnglish(bool english);
+    void setEnglish(bool english) override;
 
-    // Shows the study list again, its last row selected.
-    void UpdHebrewList();
+    void UpdHebrewList() override;
     // "HEB" applies the Hebrew texts, any other code the English ones.
     void ChangeLanguage(const QString& code);
     // Enables the commands that need a non-empty study list.
     void applyListEnabling();
-    // Writes the dates typed in the two date boxes in their standard form.
-    void normaliseDates();
+    void normaliseDates() override;
     // Shows the Mishna summary in a series of boxes.
     void showMishnaSummary();
     // The end-date planner's frame: the end date, the tolerance and what was planned.

@@ -15,9 +15,10 @@
 #include "window/Flash.h"
 #include "window/HelpMenu.h"
 #include "window/HelpWindow.h"
-#include "window/MainWindow.h"
+#include "window/Messages.h"
 #include "window/OutputOptionsFrame.h"
 #include "window/PlanHistory.h"
+#include "window/PlanWindow.h"
 #include "window/Preferences.h"
 #include "window/PrintPreview.h"
 #include "window/RecentPlans.h"
@@ -29,6 +30,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -46,20 +48,20 @@ constexpr qreal kPrintShare = 0.85;
 
 } // namespace
 
-MainWindowCommands::MainWindowCommands(MainWindow& window)
-    : m_window(window), m_endDate(window.endDateFrame()), m_run(*this), m_helpFile(HelpFilePath()) {
+MainWindowCommands::MainWindowCommands(PlanWindow& window, const Frames& frames)
+    : m_window(window), m_frames(frames), m_run(*this), m_helpFile(HelpFilePath()) {
     setObjectName(QStringLiteral("MainWindowCommands"));
     qCInfo(lcFiles).noquote() << "help file" << m_helpFile
                               << (QFileInfo::exists(m_helpFile) ? "(found)" : "(missing)");
     connectCommands();
-    window.installEventFilter(this);
-    connect(&window.history(), &PlanHistory::planShown, this, &MainWindowCommands::showPlanState);
+    frames.window.installEventFilter(this);
+    connect(&frames.history, &PlanHistory::planShown, this, &MainWindowCommands::showPlanState);
 }
 
 void MainWindowCommands::connectCommands() {
-    MainWindow& w = m_window;
-    FileMenu& file = w.fileMenu();
-    CommandBar& bar = w.commandBar();
+    QMainWindow& w = m_frames.window;
+    FileMenu& file = m_frames.fileMenu;
+    CommandBar& bar = m_frames.commandBar;
     const auto run = [this] { m_run.CmdDo_Click(); };
     connect(&bar, &CommandBar::runClicked, this, run);
     connect(&file, &FileMenu::runChosen, this, run);
@@ -69,21 +71,22 @@ void MainWindowCommands::connectCommands() {
     connect(&bar, &CommandBar::saveClicked, this, save);
     connect(&file, &FileMenu::saveChosen, this, save);
     connect(&file, &FileMenu::saveAsChosen, this, [this] { CmdSaveAs_Click(*this); });
-    connect(&w.recentPlans(), &RecentPlans::chosen, this, &MainWindowCommands::openRecentPlan);
+    connect(&m_frames.recentPlans, &RecentPlans::chosen, this, &MainWindowCommands::openRecentPlan);
     const auto open = [this] { CmdOpen_Click(*this); };
     connect(&bar, &CommandBar::openClicked, this, open);
     connect(&file, &FileMenu::openChosen, this, open);
     connect(&file, &FileMenu::reopenLastPlanChosen, this,
             [this](bool reopen) { m_reopenLastPlan = reopen; });
-    connect(&m_endDate, &EndDateFrame::planRequested, this, [this] { CmdEndDate_Click(*this); });
-    connect(&m_endDate, &EndDateFrame::toleranceRefused, this,
+    connect(&m_frames.endDate, &EndDateFrame::planRequested, this,
+            [this] { CmdEndDate_Click(*this); });
+    connect(&m_frames.endDate, &EndDateFrame::toleranceRefused, this,
             [this](ToleranceKind kind) { SayToleranceNotNumber(*this, kind); });
     connect(&file, &FileMenu::joinChosen, this, &MainWindowCommands::joinCycle);
-    connect(&w.helpMenu(), &HelpMenu::helpChosen, this, &MainWindowCommands::showHelp);
+    connect(&m_frames.helpMenu, &HelpMenu::helpChosen, this, &MainWindowCommands::showHelp);
     connect(&bar, &CommandBar::helpClicked, this, &MainWindowCommands::showHelp);
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), &w);
     connect(f1, &QShortcut::activated, this, &MainWindowCommands::showHelp);
-    connect(&w.helpMenu(), &HelpMenu::aboutChosen, this, &MainWindowCommands::showAbout);
+    connect(&m_frames.helpMenu, &HelpMenu::aboutChosen, this, &MainWindowCommands::showAbout);
     connect(&bar, &CommandBar::exitClicked, &w, &QWidget::close);
     connect(&file, &FileMenu::exitChosen, &w, &QWidget::close);
     // Only the window's own background takes the help label's underline away; the upper area
@@ -92,7 +95,7 @@ void MainWindowCommands::connectCommands() {
 }
 
 bool MainWindowCommands::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &m_window && event->type() == QEvent::Close) {
+    if (watched == &m_frames.window && event->type() == QEvent::Close) {
         if (m_run.running()) {
             // The run is still reading the window: stop it first, then the user may close.
             m_run.requestStop();
@@ -110,7 +113,7 @@ bool MainWindowCommands::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindowCommands::showHelp() {
     if (!m_help)
-        m_help = new HelpWindow(&m_window, m_helpFile);
+        m_help = new HelpWindow(&m_frames.window, m_helpFile);
     m_help->showContents();
     m_help->show();
     m_help->raise();
@@ -122,7 +125,7 @@ void MainWindowCommands::openDefinitions(const QString& path) {
 }
 
 void MainWindowCommands::reopenLastPlan() {
-    const QStringList plans = m_window.recentPlans().plans();
+    const QStringList plans = m_frames.recentPlans.plans();
     if (m_reopenLastPlan && !plans.isEmpty() && QFileInfo::exists(plans.first()))
         openDefinitions(plans.first());
 }
@@ -141,7 +144,7 @@ void MainWindowCommands::joinCycle() {
 }
 
 void MainWindowCommands::showAbout() {
-    AboutWindow about(&m_window);
+    AboutWindow about(&m_frames.window);
     about.exec();
 }
 
@@ -149,9 +152,9 @@ void MainWindowCommands::showAbout() {
 void MainWindowCommands::showPrint() {
     if (m_print)
         return;
-    m_print = new PrintPreview(*this, m_run, &m_window);
+    m_print = new PrintPreview(*this, m_run, &m_frames.window);
     m_print->setAttribute(Qt::WA_DeleteOnClose);
-    const QRect screen = m_window.screen()->availableGeometry();
+    const QRect screen = m_frames.window.screen()->availableGeometry();
     m_print->resize(screen.size() * kPrintShare);
     m_print->open();
 }
@@ -165,7 +168,7 @@ MainWindowCommands::~MainWindowCommands() = default;
 Preferences MainWindowCommands::currentPreferences() const {
     Preferences p;
     p.OptLanguageHebrew = !m_window.english();
-    const EndDateFrame::ToleranceTexts tolerance = m_endDate.tolerance();
+    const EndDateFrame::ToleranceTexts tolerance = m_frames.endDate.tolerance();
     p.Percent = tolerance.percent;
     p.Days = tolerance.days;
     p.OptEndDatePercent = tolerance.kind == ToleranceKind::Percent;
@@ -179,16 +182,16 @@ Preferences MainWindowCommands::currentPreferences() const {
 void MainWindowCommands::applyPreferences(const Preferences& preferences) {
     if (preferences.OptLanguageHebrew == m_window.english())
         m_window.setEnglish(!preferences.OptLanguageHebrew);
-    m_endDate.setTolerance(
+    m_frames.endDate.setTolerance(
         {preferences.OptEndDatePercent ? ToleranceKind::Percent : ToleranceKind::Days,
          preferences.Percent, preferences.Days});
     m_lastFolder = preferences.LastFolder;
     m_reopenLastPlan = preferences.ReopenLastPlan;
-    m_window.fileMenu().showReopenLastPlan(m_reopenLastPlan);
+    m_frames.fileMenu.showReopenLastPlan(m_reopenLastPlan);
     OutputOptions output = preferences.output;
     output.TxtSplit = m_window.outputOptions().TxtSplit;
     m_window.setOutputOptions(output);
-    m_window.outputFrame().setOutsideIsrael(preferences.OutsideIsrael);
+    m_frames.output.setOutsideIsrael(preferences.OutsideIsrael);
 }
 
 void MainWindowCommands::LoadSetting() {
@@ -216,10 +219,10 @@ void MainWindowCommands::setOutputOptions(const OutputOptions& options) {
 // Only a loaded plan replaces the list from outside the window: it starts a history of its own.
 void MainWindowCommands::studyListChanged() {
     // A loaded plan brings its own settings.
-    m_window.outputFrame().setOutsideIsrael(m_window.studyList().settings().outsideIsrael);
+    m_frames.output.setOutsideIsrael(m_window.studyList().settings().outsideIsrael);
     m_window.endEditing();
     m_window.UpdHebrewList();
-    m_window.history().restart();
+    m_frames.history.restart();
 }
 
 bool MainWindowCommands::english() const {
@@ -228,8 +231,8 @@ bool MainWindowCommands::english() const {
 
 int MainWindowCommands::messages(const QString& subName, int numT, int style, const QString& str1,
                                  const QString& str2) {
-    return m_window.Messages(subName.toStdString(), numT, style, {}, str1.toStdString(),
-                             str2.toStdString());
+    return darvona::Messages(m_window.dialogs(), m_window.english(), subName.toStdString(), numT,
+                             style, {}, str1.toStdString(), str2.toStdString());
 }
 
 QString MainWindowCommands::saveFileName(const QString& title, const QString& folder,
@@ -295,7 +298,7 @@ bool MainWindowCommands::planFileChangedOnDisk() const {
 void MainWindowCommands::setPlanFile(const QString& path) {
     m_planFile = path;
     if (!path.isEmpty())
-        m_window.recentPlans().add(path);
+        m_frames.recentPlans.add(path);
     showPlanState();
 }
 
@@ -306,34 +309,33 @@ void MainWindowCommands::openRecentPlan(const QString& path) {
     // A plan that is gone leaves the list once its failure is told; one that is there but cannot
     // be read now (a removed disk, a locked folder) stays for another time.
     if (!LoadDefinitionsFile(*this, path) && !QFileInfo::exists(path))
-        m_window.recentPlans().remove(path);
+        m_frames.recentPlans.remove(path);
 }
 
 void MainWindowCommands::showPlanState() {
     const QString program = QStringLiteral("Darvona");
     if (m_planFile.isEmpty()) {
-        m_window.setWindowTitle(program + QStringLiteral("[*]"));
+        m_frames.window.setWindowTitle(program + QStringLiteral("[*]"));
     } else {
         // "[*]" in a file's own name would be taken for the mark; doubled it is shown as it is.
         QString name = QFileInfo(m_planFile).fileName();
         name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
-        m_window.setWindowTitle(name + QStringLiteral("[*] - ") + program);
+        m_frames.window.setWindowTitle(name + QStringLiteral("[*] - ") + program);
     }
-    m_window.setWindowModified(planChanged());
+    m_frames.window.setWindowModified(planChanged());
 }
 
 EndDateForm MainWindowCommands::readEndDateForm() {
-    MainWindow& w = m_window;
-    w.normaliseDates();
+    m_window.normaliseDates();
     EndDateForm form;
-    form.startDate = w.dateTimeFrame().startDateText();
-    form.endDate = m_endDate.endDate();
-    if (const BookPanel* panel = w.chosenPanel())
+    form.startDate = m_frames.dateTime.startDateText();
+    form.endDate = m_frames.endDate.endDate();
+    if (const BookPanel* panel = m_window.chosenPanel())
         form.entry = panel->entry();
-    form.weekdays = w.dateTimeFrame().weekdays();
-    form.noStudy = w.dateTimeFrame().noStudyDays();
-    form.outsideIsrael = w.outputFrame().outsideIsrael();
-    const EndDateFrame::ToleranceTexts tolerance = m_endDate.tolerance();
+    form.weekdays = m_frames.dateTime.weekdays();
+    form.noStudy = m_frames.dateTime.noStudyDays();
+    form.outsideIsrael = m_frames.output.outsideIsrael();
+    const EndDateFrame::ToleranceTexts tolerance = m_frames.endDate.tolerance();
     form.toleranceKind = tolerance.kind;
     form.percent = tolerance.percent;
     form.days = tolerance.days;
@@ -347,42 +349,42 @@ void MainWindowCommands::showPlannedAmount(int amount, std::optional<std::int32_
     QLineEdit* box = panel->amountBox();
     box->setText(QString::number(amount));
     Flash(box, {QPalette::Base});
-    m_endDate.showPlan(amount, lastDay);
-    m_window.studyListFrame().focusAddButton();
+    m_frames.endDate.showPlan(amount, lastDay);
+    m_frames.studyList.focusAddButton();
 }
 
 void MainWindowCommands::focusTolerance(ToleranceKind kind) {
-    m_endDate.focusTolerance(kind);
+    m_frames.endDate.focusTolerance(kind);
 }
 
 void MainWindowCommands::setRunning(bool running) {
-    MainWindow& w = m_window;
     // Every command that would change the plan or start a run again; the Today view stays
     // readable, without its marks.
-    w.fileMenu().setRunning(running);
-    w.editMenu().setRunning(running);
-    w.helpMenu().setRunning(running);
-    if (TodayView* today = w.todayView())
+    m_frames.fileMenu.setRunning(running);
+    m_frames.editMenu.setRunning(running);
+    m_frames.helpMenu.setRunning(running);
+    if (TodayView* today = m_window.todayView())
         today->setMarkingLocked(running);
     if (!running) {
         for (const auto& [control, enabled] : m_locked)
             if (control)
                 control->setEnabled(enabled);
         m_locked.clear();
-        w.commandBar().setRunning(false);
+        m_frames.commandBar.setRunning(false);
         return;
     }
     // Everything the run reads. A control keeps its own state, not the one its locked frame
     // gives it.
-    for (QWidget* control : std::initializer_list<QWidget*>{w.FramAdd, &w.outputFrame()}) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{&m_frames.bookChooser, &m_frames.output}) {
         m_locked.emplace_back(control, !control->testAttribute(Qt::WA_ForceDisabled));
         control->setEnabled(false);
     }
-    w.commandBar().setRunning(true);
+    m_frames.commandBar.setRunning(true);
 }
 
 void MainWindowCommands::selectRow(int row) {
-    m_window.studyListFrame().selectRow(row);
+    m_frames.studyList.selectRow(row);
 }
 
 void MainWindowCommands::setBusy(bool busy) {
@@ -407,7 +409,7 @@ void MainWindowCommands::setProgress(int n) {
     if (!shownChanges && now < m_nextProgressShown)
         return;
     m_nextProgressShown = now + kProgressInterval;
-    m_window.commandBar().showProgress(n);
+    m_frames.commandBar.showProgress(n);
 }
 
 } // namespace darvona

@@ -12,12 +12,23 @@
 #include <memory>
 #include <vector>
 
+class QMainWindow;
+
 namespace darvona {
 
-class HelpWindow;
+class CommandBar;
+class DateTimeFrame;
+class EditMenu;
 class EndDateFrame;
+class FileMenu;
+class HelpMenu;
+class HelpWindow;
+class OutputOptionsFrame;
+class PlanHistory;
+class PlanWindow;
 class PrintPreview;
-class MainWindow;
+class RecentPlans;
+class StudyListFrame;
 struct Preferences;
 
 // The main window's commands beyond composing the list: the schedule run, the definitions file,
@@ -27,7 +38,26 @@ struct Preferences;
 class MainWindowCommands : public QObject, public CommandHost {
     Q_OBJECT
   public:
-    explicit MainWindowCommands(MainWindow& window);
+    // The parts of the window the commands work on and listen to. They all live as long as the
+    // window, which outlives the commands.
+    struct Frames {
+        // For the title, closing, the screen and as the parent of the dialogs.
+        QMainWindow& window;
+        FileMenu& fileMenu;
+        EditMenu& editMenu;
+        HelpMenu& helpMenu;
+        RecentPlans& recentPlans;
+        CommandBar& commandBar;
+        // The book chooser with its panels, locked while a run reads them.
+        QWidget& bookChooser;
+        DateTimeFrame& dateTime;
+        EndDateFrame& endDate;
+        OutputOptionsFrame& output;
+        StudyListFrame& studyList;
+        PlanHistory& history;
+    };
+
+    MainWindowCommands(PlanWindow& window, const Frames& frames);
     ~MainWindowCommands() override;
 
     // The stored output options, end-date tolerance and (in developer mode) language.
@@ -90,8 +120,8 @@ class MainWindowCommands : public QObject, public CommandHost {
     void showPlanState();
     void openRecentPlan(const QString& path);
 
-    MainWindow& m_window;
-    EndDateFrame& m_endDate;
+    PlanWindow& m_window;
+    Frames m_frames;
     ScheduleRun m_run;
     QString m_helpFile;
     bool m_reopenLastPlan = true;

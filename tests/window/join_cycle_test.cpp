@@ -59,7 +59,7 @@ TEST_F(JoinCycleTest, ContinuingAddsTheNextCyclesEntries) {
     EXPECT_EQ(list.entry(2).schedule.startDay, DateToDayNumber(12, 2, 2026));
     EXPECT_EQ(list.entry(2).book(), Book::Neviim);
     EXPECT_TRUE(list.entry(2).tracking.follows);
-    EXPECT_EQ(window->NLst->ListCount(), 4);
+    EXPECT_EQ(control<NewListBox>("NLst")->ListCount(), 4);
 }
 
 class JoinDialogTest : public ::testing::Test {
