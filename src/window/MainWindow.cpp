@@ -97,7 +97,7 @@ MainWindow::MainWindow(bool MeUse, QWidget* parent)
                                           .helpMenu = *m_helpMenu,
                                           .recentPlans = recentPlans(),
                                           .commandBar = *m_commandBar,
-                                          .bookChooser = *FramAdd,
+                                          .entryForm = *m_entryForm,
                                           .dateTime = *m_dateTimeFrame,
                                           .endDate = *m_endDateFrame,
                                           .output = *m_outputFrame,

@@ -14,18 +14,7 @@
 #include <string_view>
 #include <vector>
 
-class QAction;
-class QButtonGroup;
-class QCheckBox;
-class QGridLayout;
-class QGroupBox;
-class QHBoxLayout;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
 class QShortcut;
-class QToolButton;
 
 namespace darvona {
 
@@ -144,9 +133,6 @@ class MainWindow : public QMainWindow, public PlanWindow {
     // The study list with its headers, the add button and the row commands.
     StudyListFrame& studyListFrame() { return *m_listFrame; }
 
-    // Book chooser; the panels are reached through bookPanel().
-    QWidget* FramAdd = nullptr;
-
   protected:
     void showEvent(QShowEvent* event) override;
 
@@ -210,6 +196,8 @@ class MainWindow : public QMainWindow, public PlanWindow {
     CommandBar* m_commandBar = nullptr;
     TodayView* m_todayView = nullptr;
     StudyList m_studyList;
+    // Where an entry is composed: the book chooser, the book's panel, its dates and times.
+    QWidget* m_entryForm = nullptr;
     BookChooser* m_bookChooser = nullptr;
     std::array<BookPanel*, 8> m_panels{}; // by Book, each a child of the panel area
     QWidget* m_panelArea = nullptr;

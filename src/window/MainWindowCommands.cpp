@@ -376,7 +376,7 @@ void MainWindowCommands::setRunning(bool running) {
     // Everything the run reads. A control keeps its own state, not the one its locked frame
     // gives it.
     for (QWidget* control :
-         std::initializer_list<QWidget*>{&m_frames.bookChooser, &m_frames.output}) {
+         std::initializer_list<QWidget*>{&m_frames.entryForm, &m_frames.output}) {
         m_locked.emplace_back(control, !control->testAttribute(Qt::WA_ForceDisabled));
         control->setEnabled(false);
     }

@@ -48,8 +48,9 @@ class MainWindowCommands : public QObject, public CommandHost {
         HelpMenu& helpMenu;
         RecentPlans& recentPlans;
         CommandBar& commandBar;
-        // The book chooser with its panels, locked while a run reads them.
-        QWidget& bookChooser;
+        // Where an entry is composed (the book chooser, the book's panel, its dates and times),
+        // locked while a run reads them.
+        QWidget& entryForm;
         DateTimeFrame& dateTime;
         EndDateFrame& endDate;
         OutputOptionsFrame& output;

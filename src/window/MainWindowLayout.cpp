@@ -56,8 +56,8 @@ RecentPlans& MainWindow::recentPlans() {
 // four frames stand side by side and the properties beside the list, so that a laptop screen
 // holds the whole window with room for the list; a larger window gives its room to the list.
 QWidget* MainWindow::createUpperArea() {
-    FramAdd = makeControl<QWidget>("FramAdd");
-    auto* grid = new QGridLayout(FramAdd);
+    m_entryForm = makeControl<QWidget>("FramAdd");
+    auto* grid = new QGridLayout(m_entryForm);
     grid->setContentsMargins(0, 0, 0, 0);
     auto* top = new QHBoxLayout;
     m_bookChooser = new BookChooser;
@@ -81,7 +81,7 @@ QWidget* MainWindow::createUpperArea() {
             [this](bool outside) { m_studyList.setSettings(PlanSettings{outside}); });
     grid->setRowStretch(1, 1);
     grid->setColumnStretch(0, 1);
-    return FramAdd;
+    return m_entryForm;
 }
 
 void MainWindow::forgetPlannedEndOnChanges() {

@@ -67,10 +67,10 @@ TEST_F(MainWindowCommandsTest, WholeRunFromTheWindowWritesTheScheduleAndUnlocksA
         bool stopShown, listLocked, optionsLocked, runLocked, menuLocked;
     } during{};
     dialogs.onFileDialog = [&] {
-        during = {!control<QPushButton>("CmdStop")->isHidden(), !window->FramAdd->isEnabled(),
-                  !control<QGroupBox>("FramMain")->isEnabled(),
-                  !control<QPushButton>("CmdDo")->isEnabled(),
-                  !control<QAction>("MnuDo")->isEnabled()};
+        during = {
+            !control<QPushButton>("CmdStop")->isHidden(), !control<QWidget>("FramAdd")->isEnabled(),
+            !control<QGroupBox>("FramMain")->isEnabled(),
+            !control<QPushButton>("CmdDo")->isEnabled(), !control<QAction>("MnuDo")->isEnabled()};
     };
     dialogs.files = {inDir("week")};
     dialogs.answers = {7};
@@ -92,7 +92,7 @@ TEST_F(MainWindowCommandsTest, WholeRunFromTheWindowWritesTheScheduleAndUnlocksA
     EXPECT_TRUE(dialogs.boxes[0].text.contains(inDir("week.txt")));
     EXPECT_TRUE(dialogs.urls.empty());
     EXPECT_TRUE(control<QPushButton>("CmdStop")->isHidden());
-    EXPECT_TRUE(window->FramAdd->isEnabled());
+    EXPECT_TRUE(control<QWidget>("FramAdd")->isEnabled());
     EXPECT_TRUE(control<QGroupBox>("FramMain")->isEnabled());
     EXPECT_TRUE(control<QPushButton>("CmdDo")->isEnabled());
     EXPECT_TRUE(control<QAction>("MnuDo")->isEnabled());
