@@ -2,7 +2,6 @@
 
 #include "calendar/GregorianCalendar.h"
 #include "errors/PlanError.h"
-#include "generation/Generation.h"
 #include "generation/LastStudyDay.h"
 #include "generation/ResolvedStarts.h"
 #include "plan/DailyAmount.h"
@@ -28,13 +27,7 @@ struct StudyLines {
 };
 
 StudyLines WalkStudy(const TypedEntry& entry, bool outsideIsrael, std::int32_t lastDay) {
-    TypedEntry studyOnly = entry;
-    studyOnly.schedule.reviewDays = 0;
-    LineStore store;
-    const RunContext run;
-    CalcContext ctx{store, run, PlanSettings{outsideIsrael}};
-    ctx.days.last = lastDay;
-    GenerateEntry(ctx, studyOnly);
+    LineStore store = StudyWalk(entry, outsideIsrael, lastDay);
     StudyLines lines;
     const LineStore::Ordered& ordered = store.ordered(false);
     for (std::size_t at = 0; at < ordered.size(); ++at) {
