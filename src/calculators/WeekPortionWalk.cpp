@@ -22,7 +22,6 @@ namespace darvona {
 namespace {
 
 constexpr std::string_view kTorahLabel = "תורה: ";
-constexpr int kSunday = 1;
 
 struct Verse {
     int portion; // in reading order, 1 בראשית ... 54 וזאת הברכה

@@ -34,6 +34,8 @@ MyDate MakeMyDate(int Day, int Month, int Year);
 std::string MyDateToText(const MyDate& date);
 
 inline constexpr int kDaysInWeek = 7;
+// Weekdays as WeekdayOf numbers them.
+inline constexpr int kSunday = 1;
 inline constexpr int kThursday = 5;
 inline constexpr int kSabbath = 7;
 
