@@ -54,5 +54,7 @@ std::optional<MyDate> ReadDateText(std::string_view text);
 
 // "DD/MM/YYYY", the form the window proposes.
 std::string FormatDateText(const MyDate& date);
+// The same of the day with this day number.
+std::string FormatDateText(std::int32_t dayNumber);
 
 } // namespace darvona

@@ -16,10 +16,6 @@ namespace darvona {
 
 namespace {
 
-std::string DateText(std::int32_t day) {
-    return FormatDateText(DayNumberToDate(day));
-}
-
 // The study lines' days and texts of an entry walked alone, review lines left out.
 struct StudyLines {
     std::vector<std::int32_t> days;
@@ -115,12 +111,12 @@ int NewAmount(const TypedEntry& continuation, const ReplanRequest& request, int 
         return result.amount;
     case EndDateOutcome::TooLarge:
         throw PlanError(ErrorCode::ReplanTooLarge,
-                        {entry, DateText(*request.until), std::to_string(kLargestAmount)});
+                        {entry, FormatDateText(*request.until), std::to_string(kLargestAmount)});
     case EndDateOutcome::NothingToCount:
         throw PlanError(ErrorCode::EntryStudiesNothing, {entry});
     default:
         throw PlanError(ErrorCode::ReplanEndBeforeFrom,
-                        {entry, DateText(*request.until), DateText(request.from)});
+                        {entry, FormatDateText(*request.until), FormatDateText(request.from)});
     }
 }
 
@@ -140,8 +136,9 @@ ReplanResult Apply(StudyList& list, int row, const ReplanRequest& request) {
     ReplanResult result{row, false, 0, std::nullopt};
     if (const std::optional<std::int32_t> learned = old.tracking.learnedThrough) {
         if (request.from <= *learned)
-            throw PlanError(ErrorCode::ReplanBeforeStart,
-                            {entryNumber, DateText(request.from), DateText(*learned + 1)});
+            throw PlanError(
+                ErrorCode::ReplanBeforeStart,
+                {entryNumber, FormatDateText(request.from), FormatDateText(*learned + 1)});
         TypedEntry uncut = walked;
         uncut.tracking.stopAfter.reset();
         const StudyLines lines = WalkStudy(uncut, outsideIsrael, kLastDayNumber);
@@ -149,7 +146,7 @@ ReplanResult Apply(StudyList& list, int row, const ReplanRequest& request) {
         while (learnedDays < lines.days.size() && lines.days[learnedDays] <= *learned)
             ++learnedDays;
         if (learnedDays == lines.days.size())
-            throw PlanError(ErrorCode::EntryAllLearned, {entryNumber, DateText(*learned)});
+            throw PlanError(ErrorCode::EntryAllLearned, {entryNumber, FormatDateText(*learned)});
         const std::optional<BookEntry> values =
             Continuation(walked, lines, learnedDays, outsideIsrael);
         if (!values)
