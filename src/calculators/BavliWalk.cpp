@@ -1,5 +1,6 @@
 #include "calculators/Calculators.h"
 
+#include "calculators/BookLabels.h"
 #include "calculators/NamedGroupTexts.h"
 #include "tables/BavliTables.h"
 #include "tables/PositionLabels.h"
@@ -12,8 +13,6 @@
 namespace darvona {
 
 namespace {
-
-constexpr std::string_view bavliLabel = "בבלי: ";
 
 class BavliTexts : public NamedGroupTexts {
   public:
@@ -93,7 +92,7 @@ void walkBavli(PortionWalk& walk, BavliTexts& texts, int StartMasechet, int Star
 
 void HishuvBavli(CalcContext& ctx, const StudySchedule& when, int StartMasechet, int StartDaf,
                  int DapimPDay, int EndMasechet) {
-    PortionWalk walk(ctx, when, bavliLabel);
+    PortionWalk walk(ctx, when, labels::kBavli);
     walk.hideLabelOnStop();
     FolioTexts texts(StartMasechet, DapimPDay);
     walkBavli(walk, texts, StartMasechet, StartDaf, DapimPDay, EndMasechet);
@@ -101,7 +100,7 @@ void HishuvBavli(CalcContext& ctx, const StudySchedule& when, int StartMasechet,
 
 void HishuvBavliAmud(CalcContext& ctx, const StudySchedule& when, int StartMasechet, int StartDaf,
                      int DapimPDay, int EndMasechet) {
-    PortionWalk walk(ctx, when, bavliLabel);
+    PortionWalk walk(ctx, when, labels::kBavli);
     PageSideTexts texts(StartMasechet, DapimPDay, when);
     walkBavli(walk, texts, StartMasechet, StartDaf, DapimPDay, EndMasechet);
 }

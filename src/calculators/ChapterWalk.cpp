@@ -1,5 +1,6 @@
 #include "calculators/Calculators.h"
 
+#include "calculators/BookLabels.h"
 #include "calculators/NamedGroupTexts.h"
 #include "calendar/Numerals.h"
 #include "tables/BookCollection.h"
@@ -62,26 +63,26 @@ void walkChapters(CalcContext& ctx, const ChapterBooks& books, std::string_view 
 
 void HishuvPerekTora(CalcContext& ctx, const StudySchedule& when, int StartSefer, int StartPerek,
                      int PrakimPDay, int EndSefer) {
-    walkChapters(ctx, chaptersOf(TorahBooks()), "תורה: ", when, StartSefer, StartPerek, PrakimPDay,
-                 EndSefer);
+    walkChapters(ctx, chaptersOf(TorahBooks()), labels::kTorah, when, StartSefer, StartPerek,
+                 PrakimPDay, EndSefer);
 }
 
 void HishuvPerekNavi(CalcContext& ctx, const StudySchedule& when, int StartSefer, int StartPerek,
                      int PrakimPDay, int EndSefer) {
-    walkChapters(ctx, chaptersOf(NeviimBooks()), "נביאים: ", when, StartSefer, StartPerek,
+    walkChapters(ctx, chaptersOf(NeviimBooks()), labels::kNeviim, when, StartSefer, StartPerek,
                  PrakimPDay, EndSefer);
 }
 
 void HishuvPerekKtuvim(CalcContext& ctx, const StudySchedule& when, int StartSefer, int StartPerek,
                        int PrakimPDay, int EndSefer) {
-    walkChapters(ctx, chaptersOf(KtuvimBooks()), "כתובים: ", when, StartSefer, StartPerek,
+    walkChapters(ctx, chaptersOf(KtuvimBooks()), labels::kKetuvim, when, StartSefer, StartPerek,
                  PrakimPDay, EndSefer);
 }
 
 void HishuvPerekMishnaiot(CalcContext& ctx, const StudySchedule& when, int StartMasechet,
                           int StartPerek, int PrakimPDay, int EndMasechet) {
     const ChapterBooks tractates{MishnaTractateCount(), &MishnaTractateName, &MishnaChapterCount};
-    walkChapters(ctx, tractates, "משנה: ", when, StartMasechet, StartPerek, PrakimPDay,
+    walkChapters(ctx, tractates, labels::kMishna, when, StartMasechet, StartPerek, PrakimPDay,
                  EndMasechet);
 }
 

@@ -1,5 +1,6 @@
 #include "calculators/Calculators.h"
 
+#include "calculators/BookLabels.h"
 #include "calculators/UnitWalk.h"
 #include "calendar/Numerals.h"
 #include "tables/HalachaTables.h"
@@ -10,7 +11,6 @@ namespace darvona {
 
 namespace {
 
-constexpr std::string_view kChinuchLabel = "חינוך: ";
 constexpr std::string_view kMitzvaWord = "מצוה ";
 
 class ChinuchTexts : public UnitTexts {
@@ -89,7 +89,7 @@ class ChinuchTexts : public UnitTexts {
 
 void HishuvChinuch(CalcContext& ctx, const StudySchedule& when, int StartParasha, int StartMitsva,
                    int MitsvotPDay, bool OnlyParasha, bool WithParashot) {
-    PortionWalk walk(ctx, when, kChinuchLabel);
+    PortionWalk walk(ctx, when, labels::kChinuch);
     ChinuchTexts texts(StartParasha, WithParashot);
     // Limited to one portion, the walk takes the whole portion, as the other books' limits do.
     const int lastGroup = OnlyParasha ? 0 : ChinuchPortionCount() - StartParasha;

@@ -1,5 +1,6 @@
 #include "calculators/Calculators.h"
 
+#include "calculators/BookLabels.h"
 #include "calculators/ProgressScales.h"
 #include "calculators/UnitWalk.h"
 #include "calendar/Numerals.h"
@@ -61,7 +62,7 @@ class PageTexts : public UnitTexts {
 
 void HishuvMBAmudim(CalcContext& ctx, const StudySchedule& when, int StartSefer, int StartAmud,
                     int AmudimPDay) {
-    PortionWalk walk(ctx, when, "משנ\"ב: ");
+    PortionWalk walk(ctx, when, labels::kMishnaBerura);
     PageTexts texts(StartSefer, AmudimPDay);
     const int lastGroup = MishnaBeruraVolumeCount() - StartSefer;
     const UnitWalkPlan plan{{0, StartAmud},

@@ -1,5 +1,6 @@
 #include "calculators/Calculators.h"
 
+#include "calculators/BookLabels.h"
 #include "calculators/ProgressScales.h"
 #include "calculators/SeifTexts.h"
 #include "tables/HalachaTables.h"
@@ -83,7 +84,7 @@ void HishuvMishnaBrura(CalcContext& ctx, const StudySchedule& when, int StartNos
     const int topics = MishnaBeruraTopicCount();
     const int lastSiman = StartNose == 0 || StartNose == topics ? MishnaBeruraSimanCount()
                                                                 : TopicLastSiman(StartNose);
-    PortionWalk walk(ctx, when, "משנ\"ב: ");
+    PortionWalk walk(ctx, when, labels::kMishnaBerura);
     walk.hideLabelOnStop();
     MishnaBeruraTexts texts(StartSiman, lastSiman, WithNosim, WithSfarim);
     walkSeifim(walk, texts, StartSiman, StartSeif, lastSiman, SeifimPDay, &MishnaBeruraSeifim);
@@ -91,7 +92,7 @@ void HishuvMishnaBrura(CalcContext& ctx, const StudySchedule& when, int StartNos
 
 void HishuvKShAruch(CalcContext& ctx, const StudySchedule& when, int StartSiman, int StartSeif,
                     int SeifimPDay) {
-    PortionWalk walk(ctx, when, "קיצוש\"ע: ");
+    PortionWalk walk(ctx, when, labels::kKitzur);
     KitzurTexts texts(StartSiman, StartSeif);
     walkSeifim(walk, texts, StartSiman, StartSeif, KitzurSimanCount(), SeifimPDay, &KitzurSeifim);
 }

@@ -1,5 +1,6 @@
 #include "calculators/Calculators.h"
 
+#include "calculators/BookLabels.h"
 #include "calculators/ProgressScales.h"
 #include "calculators/UnitWalk.h"
 #include "calendar/Numerals.h"
@@ -164,26 +165,26 @@ void HishuvTora(CalcContext& ctx, const StudySchedule& when, int StartSefer, int
                 int StartPasuk, int PsukimPDay, int EndSefer, int EndPerek, int EndPasuk, int) {
     const BookCollection& books = TorahBooks();
     const int endBook = EndSefer == 0 ? books.bookCount() : EndSefer;
-    walkVerses(ctx, books, "תורה: ", {progress::kTorahVerses, true}, when,
+    walkVerses(ctx, books, labels::kTorah, {progress::kTorahVerses, true}, when,
                {StartSefer, StartPerek, StartPasuk, PsukimPDay, endBook},
                portionLastVerse(books, endBook, EndPerek, EndPasuk));
 }
 
 void HishuvNeviim(CalcContext& ctx, const StudySchedule& when, int StartSefer, int StartPerek,
                   int StartPasuk, int PsukimPDay, int EndSefer) {
-    walkVerses(ctx, NeviimBooks(), "נביאים: ", {progress::kNeviimVerses, false}, when,
+    walkVerses(ctx, NeviimBooks(), labels::kNeviim, {progress::kNeviimVerses, false}, when,
                {StartSefer, StartPerek, StartPasuk, PsukimPDay, EndSefer});
 }
 
 void HishuvKtuvim(CalcContext& ctx, const StudySchedule& when, int StartSefer, int StartPerek,
                   int StartPasuk, int PsukimPDay, int EndSefer) {
-    walkVerses(ctx, KtuvimBooks(), "כתובים: ", {progress::kKetuvimVerses, false}, when,
+    walkVerses(ctx, KtuvimBooks(), labels::kKetuvim, {progress::kKetuvimVerses, false}, when,
                {StartSefer, StartPerek, StartPasuk, PsukimPDay, EndSefer});
 }
 
 void HishuvMishnaNEW(CalcContext& ctx, const StudySchedule& when, int StartMasechet, int StartPerek,
                      int StartMishna, int MishnayotPDay, int EndMasechet) {
-    walkVerses(ctx, mishnaBooks(), "משנה: ", {progress::kMishnayot, false}, when,
+    walkVerses(ctx, mishnaBooks(), labels::kMishna, {progress::kMishnayot, false}, when,
                {StartMasechet, StartPerek, StartMishna, MishnayotPDay, EndMasechet});
 }
 

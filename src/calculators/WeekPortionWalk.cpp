@@ -1,5 +1,6 @@
 #include "calculators/Calculators.h"
 
+#include "calculators/BookLabels.h"
 #include "calculators/PortionWalk.h"
 #include "calendar/GregorianCalendar.h"
 #include "calendar/Numerals.h"
@@ -20,9 +21,6 @@
 namespace darvona {
 
 namespace {
-
-constexpr std::string_view kTorahLabel = "תורה: ";
-constexpr int kSunday = 1;
 
 struct Verse {
     int portion; // in reading order, 1 בראשית ... 54 וזאת הברכה
@@ -195,7 +193,7 @@ class WeekWalk {
 
 void HishuvParashatHashavua(CalcContext& ctx, const StudySchedule& when,
                             std::optional<std::int32_t> stopAfter) {
-    PortionWalk walk(ctx, when, kTorahLabel);
+    PortionWalk walk(ctx, when, labels::kTorah);
     const bool outside = ctx.plan.outsideIsrael;
     const std::int32_t last = stopAfter.value_or(ReadingCycleEnd(when.startDay, outside));
     WeekWalk weeks(walk, outside, last);

@@ -175,4 +175,8 @@ std::string FormatDateText(const MyDate& date) {
     return text;
 }
 
+std::string FormatDateText(std::int32_t dayNumber) {
+    return FormatDateText(DayNumberToDate(dayNumber));
+}
+
 } // namespace darvona

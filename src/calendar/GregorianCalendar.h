@@ -34,6 +34,8 @@ MyDate MakeMyDate(int Day, int Month, int Year);
 std::string MyDateToText(const MyDate& date);
 
 inline constexpr int kDaysInWeek = 7;
+// Weekdays as WeekdayOf numbers them.
+inline constexpr int kSunday = 1;
 inline constexpr int kThursday = 5;
 inline constexpr int kSabbath = 7;
 
@@ -52,5 +54,7 @@ std::optional<MyDate> ReadDateText(std::string_view text);
 
 // "DD/MM/YYYY", the form the window proposes.
 std::string FormatDateText(const MyDate& date);
+// The same of the day with this day number.
+std::string FormatDateText(std::int32_t dayNumber);
 
 } // namespace darvona

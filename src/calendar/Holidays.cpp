@@ -48,9 +48,6 @@ struct Feast {
     char kind;
 };
 
-constexpr int sundayNumber = 1;
-constexpr int thursdayNumber = 5;
-constexpr int sabbathNumber = 7;
 constexpr int deficientYear = 3;
 
 // A fast that falls on a Sabbath moves: the fasts of Gedaliah, of 17 Tammuz and of 9 Av to the
@@ -136,13 +133,13 @@ bool holds(When when, const DayFacts& facts) {
     case When::always:
         return true;
     case When::sabbath:
-        return facts.weekday == sabbathNumber;
+        return facts.weekday == kSabbath;
     case When::notSabbath:
-        return facts.weekday != sabbathNumber;
+        return facts.weekday != kSabbath;
     case When::sunday:
-        return facts.weekday == sundayNumber;
+        return facts.weekday == kSunday;
     case When::thursday:
-        return facts.weekday == thursdayNumber;
+        return facts.weekday == kThursday;
     case When::outside:
         return facts.outsideIsrael;
     case When::inIsrael:

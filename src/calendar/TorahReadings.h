@@ -8,7 +8,6 @@
 // a Sabbath.
 namespace darvona {
 
-inline constexpr int kWeeklyPortionCount = 54;
 inline constexpr int kVezotHaberakha = 54;
 
 struct SabbathReading {

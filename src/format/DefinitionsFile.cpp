@@ -32,6 +32,8 @@ constexpr int kFestivalsField = 12;
 constexpr int kPrintLayoutField = 13;
 constexpr int kPaperField = 14;
 constexpr std::string_view kAllWeekdays = "1234567";
+// The options take the file's first line; the entries, from row 0, the lines after it.
+constexpr int kFirstEntryLine = 2;
 
 // The fields a line has: one more than its separators, counted in a type that cannot overflow
 // for any line that fits in memory.
@@ -320,7 +322,7 @@ class Reader {
         Notes entryNotes;
         TypedEntry entry;
         try {
-            entry = ReadEntry(stored, lineNumber - 2, &entryNotes);
+            entry = ReadEntry(stored, lineNumber - kFirstEntryLine, &entryNotes);
         } catch (PlanError& e) {
             e.at(m_file.string(), lineNumber);
             throw;
@@ -343,8 +345,6 @@ class Reader {
 
 // A link to no entry, or a chain of links that comes back, is an error at the row holding it.
 void checkLinks(const Reader& reader, const StudyList& list) {
-    // The first entry is on the file's second line.
-    constexpr int kFirstEntryLine = 2;
     int badRow = 0;
     try {
         CheckLinks(list, &badRow);
@@ -394,8 +394,8 @@ Notes OpenDefinations(const std::filesystem::path& FName, OutputOptions& options
         Notes notes;
         // Empty lines after the last entry are what editors leave; one before an entry is not.
         int firstEmptyLine = 0;
-        for (int lineNumber = 2; const std::optional<std::string_view> line = lines.next();
-             ++lineNumber) {
+        for (int lineNumber = kFirstEntryLine;
+             const std::optional<std::string_view> line = lines.next(); ++lineNumber) {
             if (line->empty()) {
                 firstEmptyLine = firstEmptyLine == 0 ? lineNumber : firstEmptyLine;
                 continue;

@@ -443,7 +443,7 @@ std::string NoStudyText(const NoStudyDays& days) {
 }
 
 void WriteSchedule(const StudySchedule& schedule, StudyEntry& entry) {
-    entry.setField(fields::kStartDate, FormatDateText(DayNumberToDate(schedule.startDay)));
+    entry.setField(fields::kStartDate, FormatDateText(schedule.startDay));
     entry.setField(fields::kStartTime, Minutes2Time(schedule.startMinutes));
     entry.setField(fields::kDuration, Minutes2Time(schedule.durationMinutes));
     entry.setField(fields::kWeekdays, MaskText(schedule.weekdays));
@@ -456,7 +456,7 @@ void WriteSchedule(const StudySchedule& schedule, StudyEntry& entry) {
 // versions wrote.
 void WriteTracking(const EntryTracking& tracking, StudyEntry& entry) {
     const auto date = [](const std::optional<std::int32_t>& day) {
-        return day ? FormatDateText(DayNumberToDate(*day)) : std::string{};
+        return day ? FormatDateText(*day) : std::string{};
     };
     const auto identity = [](const std::optional<std::uint64_t>& id) {
         return id ? HexIdentity(*id) : std::string{};

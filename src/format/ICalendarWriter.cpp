@@ -5,6 +5,7 @@
 #include "format/DayTexts.h"
 #include "format/ICalendarText.h"
 #include "schedule/OutputLines.h"
+#include "text/HexIdentity.h"
 #include "text/StableHash.h"
 
 #include <algorithm>
@@ -124,11 +125,7 @@ class Cursor {
         twoDigits(minutes % 60);
     }
     void number(int value) { m_at = std::to_chars(m_at, m_at + 11, value).ptr; }
-    void hex(std::uint64_t value) {
-        constexpr std::string_view hexDigits = "0123456789abcdef";
-        for (int shift = 60; shift >= 0; shift -= 4)
-            *m_at++ = hexDigits[(value >> shift) & 0xF];
-    }
+    void hex(std::uint64_t value) { m_at = WriteHexIdentity(m_at, value); }
     void foldedLine(std::string_view name, std::string_view value) {
         m_at = WriteFoldedLine(m_at, name, value);
     }

@@ -140,7 +140,7 @@ std::optional<LineStore> Generate(const StudyList& list, const DayRange& days,
             if (ctx.reachedLastDay)
                 run.tell(Note{ErrorCode::EntryCutShort,
                               {std::to_string(row + 1), std::string(BookName(*book)),
-                               FormatDateText(DayNumberToDate(kLastDayNumber))}});
+                               FormatDateText(kLastDayNumber)}});
             ctx.reachedLastDay = false;
         }
         if (run.stop())

@@ -4,17 +4,21 @@
 
 namespace darvona {
 
-std::optional<std::int32_t> LastStudyDay(const TypedEntry& entry, bool outsideIsrael) {
-    // The walk itself decides: it is run without review lines, whose days come after the study
-    // it recalls.
+LineStore StudyWalk(const TypedEntry& entry, bool outsideIsrael, std::int32_t lastDay) {
     TypedEntry studyOnly = entry;
     studyOnly.schedule.reviewDays = 0;
     LineStore store;
     const RunContext run;
     CalcContext ctx{store, run, PlanSettings{outsideIsrael}};
-    if (entry.tracking.stopAfter)
-        ctx.days.last = *entry.tracking.stopAfter;
+    ctx.days.last = lastDay;
     GenerateEntry(ctx, studyOnly);
+    return store;
+}
+
+std::optional<std::int32_t> LastStudyDay(const TypedEntry& entry, bool outsideIsrael) {
+    // The walk itself decides.
+    LineStore store =
+        StudyWalk(entry, outsideIsrael, entry.tracking.stopAfter.value_or(kLastDayNumber));
     if (store.empty())
         return std::nullopt;
     return store.ordered(false).back().day;

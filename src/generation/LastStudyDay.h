@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plan/TypedEntry.h"
+#include "schedule/LineStore.h"
 
 #include <cstdint>
 #include <optional>
@@ -13,5 +14,9 @@ namespace darvona {
 // the day the entry stops after. The entry's own start day is taken (see ResolvedStarts.h). No
 // value for an entry that studies nothing.
 std::optional<std::int32_t> LastStudyDay(const TypedEntry& entry, bool outsideIsrael);
+
+// The lines of the entry walked alone up to `lastDay`, without its review lines, whose days come
+// after the study they recall.
+LineStore StudyWalk(const TypedEntry& entry, bool outsideIsrael, std::int32_t lastDay);
 
 } // namespace darvona

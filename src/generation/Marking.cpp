@@ -26,8 +26,7 @@ std::optional<std::int32_t> MarkLearned(StudyList& list, int row,
         const EntrySpan span = SpanOf(list, row);
         if (*through < span.start)
             throw PlanError(ErrorCode::MarkBeforeStart,
-                            {entryNumber, FormatDateText(DayNumberToDate(*through)),
-                             FormatDateText(DayNumberToDate(span.start))});
+                            {entryNumber, FormatDateText(*through), FormatDateText(span.start)});
         mark = span.last ? std::min(*through, *span.last) : *through;
     }
     StudyList changed = list;

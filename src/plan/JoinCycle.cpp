@@ -14,7 +14,7 @@ namespace {
 
 std::uint8_t weekdayBits(const WorldCycle& cycle) {
     std::uint8_t bits = 0;
-    for (int weekday = 1; weekday <= 7; ++weekday)
+    for (int weekday = kSunday; weekday <= kDaysInWeek; ++weekday)
         if (cycle.studiesOn(weekday))
             bits = static_cast<std::uint8_t>(bits | 1u << (weekday - 1));
     return bits;

@@ -2,7 +2,6 @@
 
 #include "calendar/GregorianCalendar.h"
 #include "errors/PlanError.h"
-#include "generation/Generation.h"
 #include "generation/LastStudyDay.h"
 #include "generation/ResolvedStarts.h"
 #include "plan/DailyAmount.h"
@@ -17,10 +16,6 @@ namespace darvona {
 
 namespace {
 
-std::string DateText(std::int32_t day) {
-    return FormatDateText(DayNumberToDate(day));
-}
-
 // The study lines' days and texts of an entry walked alone, review lines left out.
 struct StudyLines {
     std::vector<std::int32_t> days;
@@ -28,13 +23,7 @@ struct StudyLines {
 };
 
 StudyLines WalkStudy(const TypedEntry& entry, bool outsideIsrael, std::int32_t lastDay) {
-    TypedEntry studyOnly = entry;
-    studyOnly.schedule.reviewDays = 0;
-    LineStore store;
-    const RunContext run;
-    CalcContext ctx{store, run, PlanSettings{outsideIsrael}};
-    ctx.days.last = lastDay;
-    GenerateEntry(ctx, studyOnly);
+    LineStore store = StudyWalk(entry, outsideIsrael, lastDay);
     StudyLines lines;
     const LineStore::Ordered& ordered = store.ordered(false);
     for (std::size_t at = 0; at < ordered.size(); ++at) {
@@ -122,12 +111,12 @@ int NewAmount(const TypedEntry& continuation, const ReplanRequest& request, int 
         return result.amount;
     case EndDateOutcome::TooLarge:
         throw PlanError(ErrorCode::ReplanTooLarge,
-                        {entry, DateText(*request.until), std::to_string(kLargestAmount)});
+                        {entry, FormatDateText(*request.until), std::to_string(kLargestAmount)});
     case EndDateOutcome::NothingToCount:
         throw PlanError(ErrorCode::EntryStudiesNothing, {entry});
     default:
         throw PlanError(ErrorCode::ReplanEndBeforeFrom,
-                        {entry, DateText(*request.until), DateText(request.from)});
+                        {entry, FormatDateText(*request.until), FormatDateText(request.from)});
     }
 }
 
@@ -147,8 +136,9 @@ ReplanResult Apply(StudyList& list, int row, const ReplanRequest& request) {
     ReplanResult result{row, false, 0, std::nullopt};
     if (const std::optional<std::int32_t> learned = old.tracking.learnedThrough) {
         if (request.from <= *learned)
-            throw PlanError(ErrorCode::ReplanBeforeStart,
-                            {entryNumber, DateText(request.from), DateText(*learned + 1)});
+            throw PlanError(
+                ErrorCode::ReplanBeforeStart,
+                {entryNumber, FormatDateText(request.from), FormatDateText(*learned + 1)});
         TypedEntry uncut = walked;
         uncut.tracking.stopAfter.reset();
         const StudyLines lines = WalkStudy(uncut, outsideIsrael, kLastDayNumber);
@@ -156,7 +146,7 @@ ReplanResult Apply(StudyList& list, int row, const ReplanRequest& request) {
         while (learnedDays < lines.days.size() && lines.days[learnedDays] <= *learned)
             ++learnedDays;
         if (learnedDays == lines.days.size())
-            throw PlanError(ErrorCode::EntryAllLearned, {entryNumber, DateText(*learned)});
+            throw PlanError(ErrorCode::EntryAllLearned, {entryNumber, FormatDateText(*learned)});
         const std::optional<BookEntry> values =
             Continuation(walked, lines, learnedDays, outsideIsrael);
         if (!values)

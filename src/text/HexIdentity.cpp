@@ -7,10 +7,16 @@ constexpr std::string_view kHexDigits = "0123456789abcdef";
 constexpr int kBitsPerDigit = 4;
 } // namespace
 
+char* WriteHexIdentity(char* at, std::uint64_t identity) {
+    char* const end = at + kIdentityDigits;
+    for (char* digit = end; digit-- != at; identity >>= kBitsPerDigit)
+        *digit = kHexDigits[identity & 0xF];
+    return end;
+}
+
 std::string HexIdentity(std::uint64_t identity) {
     std::string text(kIdentityDigits, '0');
-    for (std::size_t at = kIdentityDigits; at-- > 0; identity >>= kBitsPerDigit)
-        text[at] = kHexDigits[identity & 0xF];
+    WriteHexIdentity(text.data(), identity);
     return text;
 }
 

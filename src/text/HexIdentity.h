@@ -12,6 +12,8 @@ namespace darvona {
 inline constexpr std::size_t kIdentityDigits = 16;
 
 std::string HexIdentity(std::uint64_t identity);
+// Writes the kIdentityDigits digits at `at`, which has room for them; returns the end.
+char* WriteHexIdentity(char* at, std::uint64_t identity);
 // Exactly kIdentityDigits lowercase hex digits; anything else has no value.
 std::optional<std::uint64_t> ParseHexIdentity(std::string_view text);
 
