@@ -14,8 +14,6 @@
 namespace darvona::cli {
 namespace {
 
-const std::string kStandardOutput = "standard output";
-
 // Whether descriptor fd is open on the plan file itself.
 bool IsThePlan(int fd, const std::filesystem::path& plan) {
     struct stat stream {};

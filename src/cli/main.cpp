@@ -26,8 +26,6 @@ namespace {
 
 using namespace darvona;
 
-const std::string kStandardOutput = "standard output";
-
 void PrintNotes(const Notes& notes) {
     cli::PrintNotes("darvona-cli", notes);
 }
@@ -66,7 +64,8 @@ void Generate(const cli::GenerateCommand& command, char* argv[]) {
 // Standard output is flushed and checked before the exit: an answer lost on a full device or a
 // closed stream is a failure, with its reason.
 void PrintAnswer(const std::string& text) {
-    cli::WriteToDescriptor(STDOUT_FILENO, kStandardOutput, [&](std::ostream& out) { out << text; });
+    cli::WriteToDescriptor(STDOUT_FILENO, cli::kStandardOutput,
+                           [&](std::ostream& out) { out << text; });
 }
 
 } // namespace
