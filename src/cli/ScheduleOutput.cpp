@@ -56,4 +56,12 @@ void PrintNotes(std::string_view program, const Notes& notes) {
         std::cerr << program << ": " << NoteMessage(note, true) << '\n';
 }
 
+void PrintScheduleNotes(std::string_view program, const std::filesystem::path& plan,
+                        const Notes& notes, const LineStore& store) {
+    PrintNotes(program, notes);
+    if (store.empty())
+        std::cerr << program << ": " << plan.string()
+                  << ": note: the plan produced no schedule lines\n";
+}
+
 } // namespace darvona::cli
