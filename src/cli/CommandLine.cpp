@@ -80,6 +80,11 @@ bool ReadValue(std::optional<Value>& target, std::span<const std::string_view> a
     return target.has_value();
 }
 
+// Any value, the empty one too: the command that runs checks it.
+std::optional<std::string> AnyText(std::string_view value) {
+    return std::string(value);
+}
+
 std::optional<GenerateCommand> ParseGenerate(std::span<const std::string_view> args) {
     GenerateCommand command;
     std::optional<std::string> plan, output;
@@ -230,9 +235,8 @@ std::optional<JoinCommand> ParseJoin(std::span<const std::string_view> args) {
                                              : arg == "--duration" ? &command.duration
                                                                    : nullptr;
         if (target != nullptr) {
-            if (*target || i + 1 == args.size())
+            if (!ReadValue(*target, args, i, AnyText))
                 return std::nullopt;
-            *target = std::string(args[++i]);
         } else if (arg == "--continue") {
             if (command.continueIntoNext)
                 return std::nullopt;
