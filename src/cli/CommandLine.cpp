@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace darvona::cli {
@@ -78,6 +79,11 @@ bool ReadValue(std::optional<Value>& target, std::span<const std::string_view> a
         return false;
     target = read(args[++i]);
     return target.has_value();
+}
+
+// Any value, the empty one too: the command that runs checks it.
+std::optional<std::string> AnyText(std::string_view value) {
+    return std::string(value);
 }
 
 std::optional<GenerateCommand> ParseGenerate(std::span<const std::string_view> args) {
@@ -230,9 +236,8 @@ std::optional<JoinCommand> ParseJoin(std::span<const std::string_view> args) {
                                              : arg == "--duration" ? &command.duration
                                                                    : nullptr;
         if (target != nullptr) {
-            if (*target || i + 1 == args.size())
+            if (!ReadValue(*target, args, i, AnyText))
                 return std::nullopt;
-            *target = std::string(args[++i]);
         } else if (arg == "--continue") {
             if (command.continueIntoNext)
                 return std::nullopt;
@@ -250,6 +255,17 @@ std::optional<JoinCommand> ParseJoin(std::span<const std::string_view> args) {
     return command;
 }
 
+// A command line of the command read, none when it did not read.
+template <typename Command>
+std::optional<CommandLine> WithCommand(std::optional<Command> CommandLine::*field,
+                                       std::optional<Command> command) {
+    if (!command)
+        return std::nullopt;
+    CommandLine line;
+    line.*field = std::move(command);
+    return line;
+}
+
 } // namespace
 
 std::optional<CommandLine> ParseCommandLine(std::span<const std::string_view> args) {
@@ -262,30 +278,22 @@ std::optional<CommandLine> ParseCommandLine(std::span<const std::string_view> ar
         line.version = true;
         return line;
     }
-    if (!args.empty() && args[0] == "plan") {
-        line.plan = ParsePlan(args);
-        return line.plan ? std::optional(line) : std::nullopt;
-    }
-    if (!args.empty() && args[0] == "today") {
-        line.today = ParseToday(args);
-        return line.today ? std::optional(line) : std::nullopt;
-    }
-    if (!args.empty() && args[0] == "done") {
-        line.done = ParseDone(args);
-        return line.done ? std::optional(line) : std::nullopt;
-    }
-    if (!args.empty() && args[0] == "replan") {
-        line.replan = ParseReplan(args);
-        return line.replan ? std::optional(line) : std::nullopt;
-    }
-    if (!args.empty() && args[0] == "join") {
-        line.join = ParseJoin(args);
-        return line.join ? std::optional(line) : std::nullopt;
-    }
-    if (args.empty() || args[0] != "generate")
+    if (args.empty())
         return std::nullopt;
-    line.generate = ParseGenerate(args);
-    return line.generate ? std::optional(line) : std::nullopt;
+    const std::string_view name = args[0];
+    if (name == "plan")
+        return WithCommand(&CommandLine::plan, ParsePlan(args));
+    if (name == "today")
+        return WithCommand(&CommandLine::today, ParseToday(args));
+    if (name == "done")
+        return WithCommand(&CommandLine::done, ParseDone(args));
+    if (name == "replan")
+        return WithCommand(&CommandLine::replan, ParseReplan(args));
+    if (name == "join")
+        return WithCommand(&CommandLine::join, ParseJoin(args));
+    if (name == "generate")
+        return WithCommand(&CommandLine::generate, ParseGenerate(args));
+    return std::nullopt;
 }
 
 std::string_view UsageText() {

@@ -8,6 +8,9 @@
 
 namespace darvona::cli {
 
+// How messages name standard output.
+inline const std::string kStandardOutput = "standard output";
+
 // The descriptor an output name stands for when it names a stream of this process rather than a
 // file; such a name is written as that stream, without the extension rule. "-" and /dev/stdout
 // are standard output, /dev/stderr standard error, /dev/stdin descriptor 0, /dev/fd/N and

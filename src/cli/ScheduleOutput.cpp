@@ -14,8 +14,6 @@
 namespace darvona::cli {
 namespace {
 
-const std::string kStandardOutput = "standard output";
-
 // Whether descriptor fd is open on the plan file itself.
 bool IsThePlan(int fd, const std::filesystem::path& plan) {
     struct stat stream {};
@@ -56,6 +54,14 @@ Notes WriteScheduleOutput(const std::string& output, const std::filesystem::path
 void PrintNotes(std::string_view program, const Notes& notes) {
     for (const Note& note : notes)
         std::cerr << program << ": " << NoteMessage(note, true) << '\n';
+}
+
+void PrintScheduleNotes(std::string_view program, const std::filesystem::path& plan,
+                        const Notes& notes, const LineStore& store) {
+    PrintNotes(program, notes);
+    if (store.empty())
+        std::cerr << program << ": " << plan.string()
+                  << ": note: the plan produced no schedule lines\n";
 }
 
 } // namespace darvona::cli

@@ -26,4 +26,9 @@ Notes WriteScheduleOutput(const std::string& output, const std::filesystem::path
 // The notes on standard error, one a line, each after the program's name.
 void PrintNotes(std::string_view program, const Notes& notes);
 
+// The notes of a schedule written (PrintNotes), then a note when the store holds no line: not a
+// failure (a plan may hold only entries that add nothing), but worth knowing.
+void PrintScheduleNotes(std::string_view program, const std::filesystem::path& plan,
+                        const Notes& notes, const LineStore& store);
+
 } // namespace darvona::cli

@@ -19,6 +19,7 @@
 #include <exception>
 #include <iostream>
 #include <new>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -26,10 +27,11 @@ namespace {
 
 using namespace darvona;
 
-const std::string kStandardOutput = "standard output";
+// The name the program's messages begin with.
+constexpr std::string_view kProgram = "darvona-cli";
 
 void PrintNotes(const Notes& notes) {
-    cli::PrintNotes("darvona-cli", notes);
+    cli::PrintNotes(kProgram, notes);
 }
 
 void Generate(const cli::GenerateCommand& command, char* argv[]) {
@@ -56,17 +58,14 @@ void Generate(const cli::GenerateCommand& command, char* argv[]) {
         cli::WriteScheduleOutput(command.output, command.plan, store,
                                  ScheduleRequest{options, list.settings(), RunContext{}, calendar});
     notes.insert(notes.end(), written.begin(), written.end());
-    PrintNotes(notes);
-    // Not a failure (a plan may hold only entries that add nothing), but worth knowing.
-    if (store.empty())
-        std::cerr << "darvona-cli: " << command.plan.string()
-                  << ": note: the plan produced no schedule lines\n";
+    cli::PrintScheduleNotes(kProgram, command.plan, notes, store);
 }
 
 // Standard output is flushed and checked before the exit: an answer lost on a full device or a
 // closed stream is a failure, with its reason.
 void PrintAnswer(const std::string& text) {
-    cli::WriteToDescriptor(STDOUT_FILENO, kStandardOutput, [&](std::ostream& out) { out << text; });
+    cli::WriteToDescriptor(STDOUT_FILENO, cli::kStandardOutput,
+                           [&](std::ostream& out) { out << text; });
 }
 
 } // namespace
@@ -90,7 +89,7 @@ int main(int argc, char* argv[]) {
             const cli::JoinedPlan joined = cli::JoinPlan(*line->join);
             PrintNotes(joined.loadNotes);
             if (joined.note)
-                std::cerr << "darvona-cli: " << *joined.note << '\n';
+                std::cerr << kProgram << ": " << *joined.note << '\n';
             std::string added;
             for (const std::string& entry : joined.added)
                 added += entry + '\n';
@@ -99,7 +98,7 @@ int main(int argc, char* argv[]) {
             const cli::PlannedAmount planned = cli::PlanEntry(*line->plan);
             PrintNotes(planned.loadNotes);
             if (planned.note)
-                std::cerr << "darvona-cli: " << *planned.note << '\n';
+                std::cerr << kProgram << ": " << *planned.note << '\n';
             PrintAnswer(std::to_string(planned.amount) + "\n" + planned.lastDay + "\n");
         } else if (line->today || line->done || line->replan) {
             const cli::Answer answer = line->today  ? cli::RunToday(*line->today)
@@ -112,12 +111,12 @@ int main(int argc, char* argv[]) {
         }
         return 0;
     } catch (const PlanError& e) {
-        std::cerr << "darvona-cli: " << ErrorMessage(e, true) << '\n';
+        std::cerr << kProgram << ": " << ErrorMessage(e, true) << '\n';
     } catch (const std::bad_alloc&) {
-        std::cerr << "darvona-cli: " << ErrorMessage(PlanError(ErrorCode::OutOfMemory), true)
+        std::cerr << kProgram << ": " << ErrorMessage(PlanError(ErrorCode::OutOfMemory), true)
                   << '\n';
     } catch (const std::exception& e) {
-        std::cerr << "darvona-cli: " << e.what() << '\n';
+        std::cerr << kProgram << ": " << e.what() << '\n';
     }
     return 1;
 }

@@ -50,10 +50,7 @@ void Print(const cli::GenerateCommand& args) {
         args.output, args.plan, store,
         ScheduleRequest{options, list.settings(), RunContext{}, named, days});
     notes.insert(notes.end(), written.begin(), written.end());
-    cli::PrintNotes(g_program, notes);
-    if (store.empty())
-        std::cerr << g_program << ": " << args.plan.string()
-                  << ": note: the plan produced no schedule lines\n";
+    cli::PrintScheduleNotes(g_program, args.plan, notes, store);
 }
 
 // Qt's own notes (a missing runtime folder and the like) mean nothing to the user of a program

@@ -1,5 +1,6 @@
 #include "print/DayCell.h"
 
+#include "calendar/GregorianCalendar.h"
 #include "print/Paragraph.h"
 #include "print/PrintStyle.h"
 #include "print/PrintTexts.h"
@@ -116,7 +117,7 @@ void DrawDayCell(QPainter& painter, const PrintStyle& style, const QPaintDevice&
                  const PrintDay& day, const QRectF& cell) {
     if (!day.inRange)
         painter.fillRect(cell, PrintStyle::kBand);
-    else if (day.weekday == 7)
+    else if (day.weekday == kSabbath)
         painter.fillRect(cell, PrintStyle::kSabbath);
     const qreal padding = style.dots(PrintStyle::kPaddingMm);
     const QRectF inner = cell.adjusted(padding, padding, -padding, -padding);
