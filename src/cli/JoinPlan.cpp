@@ -66,7 +66,7 @@ JoinedPlan JoinPlan(const JoinCommand& command) {
     for (int row = first; row < list.ListCount(); ++row) {
         const TypedEntry& entry = list.entry(row);
         joined.added.push_back("entry " + std::to_string(row + 1) + ": " +
-                               FormatDateText(DayNumberToDate(entry.schedule.startDay)) + " " +
+                               FormatDateText(entry.schedule.startDay) + " " +
                                std::string(BookName(*entry.book())) + ": " +
                                PortionOnDay(entry, entry.schedule.startDay, list.settings()));
     }

@@ -49,10 +49,6 @@ int RowOf(const StudyList& list, int entry, const std::filesystem::path& plan) {
     return entry - 1;
 }
 
-std::string DateText(std::int32_t day) {
-    return FormatDateText(DayNumberToDate(day));
-}
-
 // "YYYY-MM-DD".
 std::string IsoDate(std::int32_t day) {
     const MyDate date = DayNumberToDate(day);
@@ -82,7 +78,7 @@ std::string TodayText(const DayStudy& study) {
     for (const BehindEntry& entry : study.behind)
         text += "behind: entry " + std::to_string(entry.row + 1) + ": " +
                 std::to_string(entry.studyDays) + " study days, " + std::to_string(entry.units) +
-                " units, since " + DateText(entry.since) + "\n";
+                " units, since " + FormatDateText(entry.since) + "\n";
     return text;
 }
 
@@ -136,7 +132,7 @@ Answer RunDone(const DoneCommand& command) {
     Changing(command.plan, [&] { mark = MarkLearned(loaded.list, row, through); });
     SaveDefinations(command.plan, loaded.options, loaded.list);
     const std::string entry = "entry " + std::to_string(command.entry);
-    return {mark ? entry + ": learned through " + DateText(*mark) + "\n"
+    return {mark ? entry + ": learned through " + FormatDateText(*mark) + "\n"
                  : entry + ": nothing marked\n",
             std::move(loaded.notes)};
 }
@@ -153,7 +149,7 @@ Answer RunReplan(const ReplanCommand& command) {
     Changing(command.plan, [&] { result = Replan(loaded.list, row, request); });
     SaveDefinations(command.plan, loaded.options, loaded.list);
     std::string text = std::to_string(result.amount) + "\n";
-    text += result.lastDay ? DateText(*result.lastDay) + "\n" : "\n";
+    text += result.lastDay ? FormatDateText(*result.lastDay) + "\n" : "\n";
     return {std::move(text), std::move(loaded.notes)};
 }
 

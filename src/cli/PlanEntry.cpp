@@ -70,7 +70,7 @@ PlannedAmount PlanEntry(const PlanCommand& command) {
         break;
     case EndDateOutcome::EndBeforeStart:
         Fail(command, "the end date " + command.until + " is before the start date " +
-                          FormatDateText(DayNumberToDate(request.entry.schedule.startDay)));
+                          FormatDateText(request.entry.schedule.startDay));
     case EndDateOutcome::TooLarge:
         Fail(command, "finishing by " + command.until + " takes more than " +
                           std::to_string(kLargestAmount) + " units a day");
@@ -83,8 +83,7 @@ PlannedAmount PlanEntry(const PlanCommand& command) {
     }
     // An entry with a count has study days, so it has a last one.
     const std::int32_t last = result.lastDay.value_or(request.endDay);
-    PlannedAmount answer{result.amount, FormatDateText(DayNumberToDate(last)), std::nullopt,
-                         reading.notes};
+    PlannedAmount answer{result.amount, FormatDateText(last), std::nullopt, reading.notes};
     if (fewerUnits) {
         const StudySchedule& schedule = request.entry.schedule;
         const int days =
