@@ -175,7 +175,7 @@ void DateTimeFrame::setStartDateText(const QString& text) {
 }
 
 void DateTimeFrame::setStartDay(std::int32_t day) {
-    m_startDate->setText(fromUtf8(FormatDateText(DayNumberToDate(day))));
+    m_startDate->setText(dayText(day));
 }
 
 std::optional<std::int32_t> DateTimeFrame::startDay() const {

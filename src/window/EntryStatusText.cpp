@@ -1,6 +1,5 @@
 #include "window/EntryStatusText.h"
 
-#include "calendar/GregorianCalendar.h"
 #include "window/ControlHelpers.h"
 
 namespace darvona {
@@ -40,7 +39,7 @@ QString EntryStatusText(const EntryStatus& status, int followedRow, bool english
 }
 
 QString EntryEndText(const EntryStatus& status) {
-    return status.last ? fromUtf8(FormatDateText(DayNumberToDate(*status.last))) : QString();
+    return status.last ? dayText(*status.last) : QString();
 }
 
 } // namespace darvona

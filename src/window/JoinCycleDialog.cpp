@@ -29,10 +29,6 @@ std::optional<int> minutesIn(const QLineEdit* box) {
     }
 }
 
-QString dateText(std::int32_t day) {
-    return fromUtf8(FormatDateText(DayNumberToDate(day)));
-}
-
 } // namespace
 
 JoinCycleDialog::JoinCycleDialog(const JoinRequest& proposal, bool english, QWidget* parent)
@@ -54,7 +50,7 @@ JoinCycleDialog::JoinCycleDialog(const JoinRequest& proposal, bool english, QWid
     CmdJoinLuach = makeControl<QToolButton>("CmdJoinLuach");
     CmdJoinLuach->setText(QStringLiteral("..."));
     LblJoinHebrewDate = makeControl<QLabel>("LblJoinHebrewDate");
-    TxtJoinFrom->setText(dateText(proposal.from));
+    TxtJoinFrom->setText(dayText(proposal.from));
     m_from = new DateInput(TxtJoinFrom, CmdJoinLuach, LblJoinHebrewDate);
     m_from->setParent(this);
     grid->addWidget(fromCaption, 1, 0);
@@ -179,11 +175,11 @@ void JoinCycleDialog::showWhatJoins() {
     const QString shown = m_english ? QChar(0x2067) + portion + QChar(0x2069) : portion;
     QString text = (m_english ? QStringLiteral("On %1: %2. The cycle ends on %3.")
                               : QStringLiteral("ביום %1: %2. המחזור מסתיים ב-%3."))
-                       .arg(dateText(days.first), shown, dateText(days.last));
+                       .arg(dayText(days.first), shown, dayText(days.last));
     if (chosen->continueIntoNext)
         text += (m_english ? QStringLiteral(" The next cycle: %1 to %2.")
                            : QStringLiteral(" המחזור הבא: %1 עד %2."))
-                    .arg(dateText(days.nextFirst), dateText(days.nextLast));
+                    .arg(dayText(days.nextFirst), dayText(days.nextLast));
     LblJoinPreview->setText(text);
     // The text may wrap onto another line: the dialog grows to show it whole.
     adjustSize();

@@ -311,7 +311,7 @@ void MainWindow::dailyCycleChosen(bool chosen) {
     if (N < 1)
         return;
     m_bavli->showDailyCycleDay(N);
-    m_endDateFrame->setEndDate(fromUtf8(FormatDateText(DayNumberToDate(DafYomiCycleEnd(N)))));
+    m_endDateFrame->setEndDate(dayText(DafYomiCycleEnd(N)));
 }
 
 } // namespace darvona

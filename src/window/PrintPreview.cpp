@@ -71,10 +71,6 @@ DayRange DefaultRange(const StudyList& list) {
             DateToDayNumber(MyL(lastMonth, lastYear), lastMonth, lastYear)};
 }
 
-QString DateText(std::int32_t day) {
-    return QString::fromStdString(FormatDateText(DayNumberToDate(day)));
-}
-
 // A date box with its calendar button and the Hebrew date, or the mark of a wrong date, beside
 // it.
 QHBoxLayout* DateRow(QLabel* label, QLineEdit* box, const QString& name, DateInput*& input) {
@@ -104,8 +100,8 @@ PrintPreview::PrintPreview(CommandHost& host, ScheduleRun& saver, QWidget* paren
     applyTexts(host.english());
     m_layout->setCurrentIndex(static_cast<int>(m_options.printLayout));
     m_paper->setCurrentIndex(static_cast<int>(m_options.paper));
-    m_from->setText(DateText(m_range.first));
-    m_to->setText(DateText(m_range.last));
+    m_from->setText(dayText(m_range.first));
+    m_to->setText(dayText(m_range.last));
     connect(m_layout, &QComboBox::currentIndexChanged, this, &PrintPreview::layoutChosen);
     connect(m_paper, &QComboBox::currentIndexChanged, this, &PrintPreview::layoutChosen);
     for (QLineEdit* box : {m_from, m_to})

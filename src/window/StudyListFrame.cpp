@@ -1,6 +1,5 @@
 #include "window/StudyListFrame.h"
 
-#include "calendar/GregorianCalendar.h"
 #include "listcontrol/NewListBox.h"
 #include "plan/PlanLinks.h"
 #include "window/Captions.h"
@@ -162,7 +161,7 @@ void StudyListFrame::showRows(const StudyList& list, std::int32_t today) {
         const EntryStatus& status = m_statuses[static_cast<std::size_t>(row)];
         QStringList cells = HebrewRowTexts(list.entry(row));
         if (status.last)
-            cells[kDateColumn] = fromUtf8(FormatDateText(DayNumberToDate(status.start)));
+            cells[kDateColumn] = dayText(status.start);
         cells << EntryEndText(status) << QString();
         for (int col = 1; col <= cells.size(); ++col)
             m_list->setList(row, col, cells[col - 1]);

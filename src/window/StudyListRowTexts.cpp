@@ -1,6 +1,5 @@
 #include "window/StudyListRowTexts.h"
 
-#include "calendar/GregorianCalendar.h"
 #include "plan/Books.h"
 #include "tables/BavliTables.h"
 #include "tables/BookCollection.h"
@@ -175,7 +174,7 @@ QStringList HebrewRowTexts(const TypedEntry& entry) {
     QStringList columns;
     if (const std::optional<Book> book = entry.book()) {
         const StudySchedule& when = entry.schedule;
-        columns << weekdayLetters(when) << fromUtf8(FormatDateText(DayNumberToDate(when.startDay)))
+        columns << weekdayLetters(when) << dayText(when.startDay)
                 << fromUtf8(Minutes2Time(when.startMinutes))
                 << fromUtf8(Minutes2Time(when.durationMinutes))
                 << fromUtf8(std::string(BookName(*book)))
