@@ -6,6 +6,7 @@
 #include "window/Captions.h"
 #include "window/ControlHelpers.h"
 #include "window/DateInput.h"
+#include "window/WeekdayBoxes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -71,10 +72,8 @@ JoinCycleDialog::JoinCycleDialog(const JoinRequest& proposal, bool english, QWid
 
     auto* reviewCaption = makeControl<QLabel>("LblJoinReview");
     auto* review = new QHBoxLayout;
-    const QString letters = QStringLiteral("אבגדהוז");
+    ChkJoinReview = makeWeekdayBoxes("ChkJoinReview");
     for (int i = 0; i < kDaysInWeek; ++i) {
-        ChkJoinReview[i] = makeControl<QCheckBox>(arrayName("ChkJoinReview", i));
-        ChkJoinReview[i]->setText(letters.mid(i, 1));
         ChkJoinReview[i]->setChecked((proposal.reviewDays >> i & 1u) != 0);
         review->addWidget(ChkJoinReview[i]);
     }
@@ -151,9 +150,7 @@ std::optional<JoinRequest> JoinCycleDialog::request() const {
         return std::nullopt;
     JoinRequest request{&chosenCycle(), DateToDayNumber(*from), *time, *during};
     request.continueIntoNext = ChkJoinContinue->isChecked();
-    for (int i = 0; i < kDaysInWeek; ++i)
-        if (ChkJoinReview[i]->isChecked())
-            request.reviewDays = static_cast<std::uint8_t>(request.reviewDays | 1u << i);
+    request.reviewDays = tickedDays(ChkJoinReview);
     return request;
 }
 

@@ -1,5 +1,6 @@
 #include "window/StudyListRowTexts.h"
 
+#include "calendar/GregorianCalendar.h"
 #include "plan/Books.h"
 #include "tables/BavliTables.h"
 #include "tables/BookCollection.h"
@@ -9,17 +10,17 @@
 #include "tables/TorahPortions.h"
 #include "text/NewFunction.h"
 #include "window/ControlHelpers.h"
+#include "window/WeekdayBoxes.h"
 
 namespace darvona {
 
 namespace {
 
 QString weekdayLetters(const StudySchedule& schedule) {
-    const QString letters = QStringLiteral("אבגדהוז");
     QStringList days;
-    for (int day = 1; day <= letters.size(); ++day)
+    for (int day = 1; day <= kDaysInWeek; ++day)
         if (schedule.studiesOn(day))
-            days << letters.mid(day - 1, 1);
+            days << weekdayLetter(day);
     return days.join(QLatin1Char(','));
 }
 
