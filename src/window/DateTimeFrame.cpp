@@ -268,7 +268,7 @@ void DateTimeFrame::checkTimeBox(QLineEdit* box, MinuteScrollBar* bar, QLabel* c
 
 void DateTimeFrame::showTimeCheck(QLabel* check, bool wrong) {
     check->setVisible(wrong);
-    check->setText(wrong ? QString::fromUtf8(m_english ? "Not a time" : "שעה שגויה") : QString());
+    check->setText(wrong ? inLanguage(m_english, "שעה שגויה", "Not a time") : QString());
     check->setToolTip(
         wrong ? QString::fromStdString(MessageText("TxtTime_LostFocus_Str", 1, m_english))
                     .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))

@@ -1,14 +1,11 @@
 #include "window/EntryStatusText.h"
 
+#include "window/Captions.h"
 #include "window/ControlHelpers.h"
 
 namespace darvona {
 
 namespace {
-
-QString inLanguage(bool english, const char* hebrew, const char* inEnglish) {
-    return QString::fromUtf8(english ? inEnglish : hebrew);
-}
 
 QString behindText(int days, bool english) {
     if (days == 1)

@@ -2,6 +2,7 @@
 
 #include "calendar/GregorianCalendar.h"
 #include "window/BidiText.h"
+#include "window/Captions.h"
 #include "window/ControlHelpers.h"
 
 #include <array>
@@ -48,7 +49,7 @@ void PlannedEndLabel::render() {
     const QString text = m_english ? QStringLiteral("%1 a day: the study ends on %2 %3")
                                    : QStringLiteral("%1 ליום: הלימוד מסתיים ביום %2 %3");
     setText(text.arg(m_amount).arg(
-        QString::fromUtf8(m_english ? kEnglishDays[weekday] : kHebrewDays[weekday]), date));
+        inLanguage(m_english, kHebrewDays[weekday], kEnglishDays[weekday]), date));
 }
 
 } // namespace darvona
