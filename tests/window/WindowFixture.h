@@ -23,7 +23,7 @@
 namespace darvona::test {
 
 // Every window of a test starts on the same day, whenever the test runs.
-inline const QDate kToday(2026, 3, 15);
+inline const std::int32_t kToday = DateToDayNumber(15, 3, 2026);
 
 class FixedDay {
   public:
@@ -33,8 +33,7 @@ class FixedDay {
     FixedDay& operator=(const FixedDay&) = delete;
 
   private:
-    FixedClock m_clock{DateToDayNumber(kToday.day(), kToday.month(), kToday.year()),
-                       std::chrono::sys_seconds{}};
+    FixedClock m_clock{kToday, std::chrono::sys_seconds{}};
 };
 
 // A freshly started main window whose boxes are answered by a script.
