@@ -66,7 +66,7 @@ QString fromUtf8(const std::string& text) {
 }
 
 QString dayText(std::int32_t day) {
-    return fromUtf8(FormatDateText(DayNumberToDate(day)));
+    return fromUtf8(FormatDateText(day));
 }
 
 QString numeral(int number, bool withMarks) {

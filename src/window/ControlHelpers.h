@@ -49,7 +49,7 @@ int amountValue(const QLineEdit* box);
 int leadingNumber(const std::string& text);
 
 QString fromUtf8(const std::string& text);
-// A day number as the window writes dates, DD/MM/YYYY.
+// The calendar's date text of a day number, DD/MM/YYYY.
 QString dayText(std::int32_t day);
 // A Hebrew numeral with or without geresh and gershayim.
 QString numeral(int number, bool withMarks);

@@ -53,7 +53,7 @@ class WindowTest : public ::testing::Test {
     // The start date of a row of the study list, as the date box shows it.
     QString startDateOf(int row) const {
         const std::int32_t day = window->studyList().entry(row).schedule.startDay;
-        return QString::fromStdString(FormatDateText(DayNumberToDate(day)));
+        return QString::fromStdString(FormatDateText(day));
     }
     // A control of the window, a book panel's included, by its object name.
     template <class Control> Control* control(const QString& name) const {
