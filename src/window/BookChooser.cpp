@@ -60,7 +60,7 @@ void BookChooser::applyLanguage(bool english) {
     applyCaptions({{this, "בחר ספר:", "Choose a book:"}}, english);
     for (int i = 0; i < static_cast<int>(kBookCaptions.size()); ++i) {
         const auto& [hebrew, englishText] = kBookCaptions[i];
-        m_books->item(i)->setText(QString::fromUtf8(english ? englishText : hebrew));
+        m_books->item(i)->setText(inLanguage(english, hebrew, englishText));
     }
     // The names are Hebrew in both languages' order of places.
     m_books->setLayoutDirection(Qt::RightToLeft);

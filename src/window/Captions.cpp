@@ -10,6 +10,10 @@
 
 namespace darvona {
 
+QString inLanguage(bool english, const char* hebrew, const char* inEnglish) {
+    return QString::fromUtf8(english ? inEnglish : hebrew);
+}
+
 void setCaption(QObject* control, const QString& text) {
     if (auto* label = qobject_cast<QLabel*>(control))
         label->setText(text);
@@ -25,13 +29,13 @@ void setCaption(QObject* control, const QString& text) {
 
 void applyCaptions(std::initializer_list<Caption> captions, bool english) {
     for (const Caption& caption : captions)
-        setCaption(caption.control, QString::fromUtf8(english ? caption.english : caption.hebrew));
+        setCaption(caption.control, inLanguage(english, caption.hebrew, caption.english));
 }
 
 void applyToolTips(std::initializer_list<Caption> tips, bool english) {
     for (const Caption& tip : tips)
         if (auto* widget = qobject_cast<QWidget*>(tip.control))
-            widget->setToolTip(QString::fromUtf8(english ? tip.english : tip.hebrew));
+            widget->setToolTip(inLanguage(english, tip.hebrew, tip.english));
 }
 
 void keepBoxesRightToLeft(QWidget* root) {

@@ -15,6 +15,8 @@ struct Caption {
     const char* english;
 };
 
+// A text in the interface language chosen, from its UTF-8 source texts.
+QString inLanguage(bool english, const char* hebrew, const char* inEnglish);
 // The text of a label, button, frame title, menu or menu item.
 void setCaption(QObject* control, const QString& text);
 // Sets every caption in the language chosen.

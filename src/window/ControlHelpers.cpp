@@ -1,5 +1,6 @@
 #include "window/ControlHelpers.h"
 
+#include "calendar/GregorianCalendar.h"
 #include "calendar/HebrewNumerals.h"
 #include "tables/BookCollection.h"
 
@@ -62,6 +63,10 @@ int leadingNumber(const std::string& text) {
 
 QString fromUtf8(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+QString dayText(std::int32_t day) {
+    return fromUtf8(FormatDateText(day));
 }
 
 QString numeral(int number, bool withMarks) {

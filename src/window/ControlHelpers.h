@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 class QComboBox;
@@ -48,6 +49,8 @@ int amountValue(const QLineEdit* box);
 int leadingNumber(const std::string& text);
 
 QString fromUtf8(const std::string& text);
+// The calendar's date text of a day number, DD/MM/YYYY.
+QString dayText(std::int32_t day);
 // A Hebrew numeral with or without geresh and gershayim.
 QString numeral(int number, bool withMarks);
 // The numerals 1 to count, as a selector lists them.

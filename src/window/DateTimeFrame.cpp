@@ -9,6 +9,7 @@
 #include "window/MessageCatalogue.h"
 #include "window/MinuteScrollBar.h"
 #include "window/SelectAllOnFocus.h"
+#include "window/WeekdayBoxes.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -51,14 +52,6 @@ std::optional<int> TypedMinutes(const QLineEdit* box, const MinuteScrollBar* bar
     if (box->text().isEmpty())
         return bar->minutes() % kMinutesPerDay;
     return ReadTimeText(box->text().toStdString());
-}
-
-std::uint8_t TickedDays(const std::array<QCheckBox*, 7>& days) {
-    std::uint8_t ticked = 0;
-    for (int day = 0; day < 7; ++day)
-        if (days[day]->isChecked())
-            ticked = static_cast<std::uint8_t>(ticked | 1u << day);
-    return ticked;
 }
 
 } // namespace
@@ -138,17 +131,14 @@ void DateTimeFrame::createDayRows(QGridLayout* grid) {
     m_reviewDaysLabel = makeControl<QLabel>("LblReviewDays");
     days->addWidget(m_reviewDaysLabel, 1, 0);
     // Made row by row, so Tab walks the study days before the review days.
-    const QString letters = QStringLiteral("אבגדהוז");
+    m_days = makeWeekdayBoxes("ChkDays");
     for (int i = 0; i < 7; ++i) {
-        m_days[i] = makeControl<QCheckBox>(arrayName("ChkDays", i));
-        m_days[i]->setText(letters.mid(i, 1));
         m_days[i]->setChecked(true);
         days->addWidget(m_days[i], 0, i + 1);
         connect(m_days[i], &QCheckBox::clicked, this, [this, i] { studyDayClicked(i); });
     }
+    m_reviewDays = makeWeekdayBoxes("ChkReviewDays");
     for (int i = 0; i < 7; ++i) {
-        m_reviewDays[i] = makeControl<QCheckBox>(arrayName("ChkReviewDays", i));
-        m_reviewDays[i]->setText(letters.mid(i, 1));
         days->addWidget(m_reviewDays[i], 1, i + 1);
         connect(m_reviewDays[i], &QCheckBox::clicked, this, [this, i] { reviewDayClicked(i); });
     }
@@ -175,7 +165,7 @@ void DateTimeFrame::setStartDateText(const QString& text) {
 }
 
 void DateTimeFrame::setStartDay(std::int32_t day) {
-    m_startDate->setText(fromUtf8(FormatDateText(DayNumberToDate(day))));
+    m_startDate->setText(dayText(day));
 }
 
 std::optional<std::int32_t> DateTimeFrame::startDay() const {
@@ -194,7 +184,7 @@ std::optional<int> DateTimeFrame::durationMinutes() const {
 }
 
 std::uint8_t DateTimeFrame::weekdays() const {
-    return TickedDays(m_days);
+    return tickedDays(m_days);
 }
 
 NoStudyDays DateTimeFrame::noStudyDays() const {
@@ -208,7 +198,7 @@ StudySchedule DateTimeFrame::schedule() const {
     schedule.durationMinutes = durationMinutes().value_or(0);
     schedule.weekdays = weekdays();
     schedule.noStudy = noStudyDays();
-    schedule.reviewDays = TickedDays(m_reviewDays);
+    schedule.reviewDays = tickedDays(m_reviewDays);
     return schedule;
 }
 
@@ -278,7 +268,7 @@ void DateTimeFrame::checkTimeBox(QLineEdit* box, MinuteScrollBar* bar, QLabel* c
 
 void DateTimeFrame::showTimeCheck(QLabel* check, bool wrong) {
     check->setVisible(wrong);
-    check->setText(wrong ? QString::fromUtf8(m_english ? "Not a time" : "שעה שגויה") : QString());
+    check->setText(wrong ? inLanguage(m_english, "שעה שגויה", "Not a time") : QString());
     check->setToolTip(
         wrong ? QString::fromStdString(MessageText("TxtTime_LostFocus_Str", 1, m_english))
                     .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plan/StudySchedule.h"
+#include "window/WeekdayBoxes.h"
 
 #include <QGroupBox>
 #include <QString>
@@ -92,10 +93,10 @@ class DateTimeFrame : public QGroupBox {
     MinuteScrollBar* m_durationBar = nullptr;
     QLabel* m_durationCheck = nullptr;
     QLabel* m_daysLabel = nullptr;
-    std::array<QCheckBox*, 7> m_days{};
+    WeekdayBoxes m_days{};
     // Review days, never study days of the same entry.
     QLabel* m_reviewDaysLabel = nullptr;
-    std::array<QCheckBox*, 7> m_reviewDays{};
+    WeekdayBoxes m_reviewDays{};
     // The days kept free of study: festival days, intermediate days, 9 Av.
     QLabel* m_noStudyLabel = nullptr;
     std::array<QCheckBox*, 3> m_noStudy{};

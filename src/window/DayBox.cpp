@@ -41,7 +41,7 @@ std::optional<std::int32_t> DayBox::day() const {
 
 void DayBox::setDay(std::int32_t day) {
     m_shown = day;
-    m_text->setText(fromUtf8(FormatDateText(DayNumberToDate(day))));
+    m_text->setText(dayText(day));
 }
 
 } // namespace darvona

@@ -1,6 +1,7 @@
 #include "window/EditMenu.h"
 
 #include "window/Captions.h"
+#include "window/MenuCommand.h"
 
 #include <QUndoStack>
 
@@ -9,15 +10,16 @@ namespace darvona {
 EditMenu::EditMenu(QUndoStack& history, QWidget* parent) : QMenu(parent), m_history(history) {
     setObjectName(QStringLiteral("MnuEdit"));
     // Ctrl+Y as on Windows, and the desktop's own redo key (Ctrl+Shift+Z) too.
-    m_undo = addCommand("MnuUndo", {QKeySequence::Undo});
-    m_redo = addCommand("MnuRedo", {QKeySequence(Qt::CTRL | Qt::Key_Y),
-                                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    m_undo = addMenuCommand(this, "MnuUndo", {QKeySequence::Undo});
+    m_redo = addMenuCommand(
+        this, "MnuRedo",
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     addSeparator();
-    m_duplicate = addCommand("MnuDuplicate", {QKeySequence(Qt::CTRL | Qt::Key_D)});
-    m_moveUp = addCommand("MnuMoveUp", {QKeySequence(Qt::CTRL | Qt::Key_Up)});
-    m_moveDown = addCommand("MnuMoveDown", {QKeySequence(Qt::CTRL | Qt::Key_Down)});
+    m_duplicate = addMenuCommand(this, "MnuDuplicate", {QKeySequence(Qt::CTRL | Qt::Key_D)});
+    m_moveUp = addMenuCommand(this, "MnuMoveUp", {QKeySequence(Qt::CTRL | Qt::Key_Up)});
+    m_moveDown = addMenuCommand(this, "MnuMoveDown", {QKeySequence(Qt::CTRL | Qt::Key_Down)});
     addSeparator();
-    m_replan = addCommand("MnuReplan", {QKeySequence(Qt::CTRL | Qt::Key_R)});
+    m_replan = addMenuCommand(this, "MnuReplan", {QKeySequence(Qt::CTRL | Qt::Key_R)});
     connect(&history, &QUndoStack::canUndoChanged, this, &EditMenu::showEnabling);
     connect(&history, &QUndoStack::canRedoChanged, this, &EditMenu::showEnabling);
     connect(m_undo, &QAction::triggered, &history, &QUndoStack::undo);
@@ -27,13 +29,6 @@ EditMenu::EditMenu(QUndoStack& history, QWidget* parent) : QMenu(parent), m_hist
     connect(m_moveDown, &QAction::triggered, this, [this] { emit moveChosen(1); });
     connect(m_replan, &QAction::triggered, this, &EditMenu::replanChosen);
     showSelection(-1, 0);
-}
-
-QAction* EditMenu::addCommand(const char* name, const QList<QKeySequence>& keys) {
-    QAction* action = addAction(QString());
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcuts(keys);
-    return action;
 }
 
 void EditMenu::applyLanguage(bool english) {

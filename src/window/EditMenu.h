@@ -26,7 +26,6 @@ class EditMenu : public QMenu {
     void replanChosen();
 
   private:
-    QAction* addCommand(const char* name, const QList<QKeySequence>& keys);
     void showEnabling();
 
     QUndoStack& m_history;

@@ -1,15 +1,11 @@
 #include "window/EntryStatusText.h"
 
-#include "calendar/GregorianCalendar.h"
+#include "window/Captions.h"
 #include "window/ControlHelpers.h"
 
 namespace darvona {
 
 namespace {
-
-QString inLanguage(bool english, const char* hebrew, const char* inEnglish) {
-    return QString::fromUtf8(english ? inEnglish : hebrew);
-}
 
 QString behindText(int days, bool english) {
     if (days == 1)
@@ -40,7 +36,7 @@ QString EntryStatusText(const EntryStatus& status, int followedRow, bool english
 }
 
 QString EntryEndText(const EntryStatus& status) {
-    return status.last ? fromUtf8(FormatDateText(DayNumberToDate(*status.last))) : QString();
+    return status.last ? dayText(*status.last) : QString();
 }
 
 } // namespace darvona

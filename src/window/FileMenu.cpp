@@ -1,6 +1,7 @@
 #include "window/FileMenu.h"
 
 #include "window/Captions.h"
+#include "window/MenuCommand.h"
 #include "window/RecentPlans.h"
 
 namespace darvona {
@@ -8,21 +9,21 @@ namespace darvona {
 FileMenu::FileMenu(QWidget* parent) : QMenu(parent) {
     setObjectName(QStringLiteral("MnuFile"));
     // The usual keys of desktop programs; G for generating the schedule.
-    m_open = addCommand("MnuOpen", QKeySequence::Open);
-    m_save = addCommand("MnuSave", QKeySequence::Save);
-    m_saveAs = addCommand("MnuSaveAs", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    m_open = addMenuCommand(this, "MnuOpen", {QKeySequence::Open});
+    m_save = addMenuCommand(this, "MnuSave", {QKeySequence::Save});
+    m_saveAs = addMenuCommand(this, "MnuSaveAs", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
     m_recentPlans = new RecentPlans(this);
     addMenu(m_recentPlans);
-    m_run = addCommand("MnuDo", QKeySequence(Qt::CTRL | Qt::Key_G));
-    m_print = addCommand("MnuPrint", QKeySequence::Print);
-    m_today = addCommand("MnuToday", QKeySequence(Qt::CTRL | Qt::Key_T));
-    m_join = addCommand("MnuJoin");
+    m_run = addMenuCommand(this, "MnuDo", {QKeySequence(Qt::CTRL | Qt::Key_G)});
+    m_print = addMenuCommand(this, "MnuPrint", {QKeySequence::Print});
+    m_today = addMenuCommand(this, "MnuToday", {QKeySequence(Qt::CTRL | Qt::Key_T)});
+    m_join = addMenuCommand(this, "MnuJoin");
     addSeparator();
-    m_reopenLastPlan = addCommand("MnuReopenLastPlan");
+    m_reopenLastPlan = addMenuCommand(this, "MnuReopenLastPlan");
     m_reopenLastPlan->setCheckable(true);
     m_reopenLastPlan->setChecked(true);
     addSeparator();
-    m_exit = addCommand("MnuExit");
+    m_exit = addMenuCommand(this, "MnuExit");
     connect(m_open, &QAction::triggered, this, &FileMenu::openChosen);
     connect(m_save, &QAction::triggered, this, &FileMenu::saveChosen);
     connect(m_saveAs, &QAction::triggered, this, &FileMenu::saveAsChosen);
@@ -33,13 +34,6 @@ FileMenu::FileMenu(QWidget* parent) : QMenu(parent) {
     connect(m_reopenLastPlan, &QAction::triggered, this, &FileMenu::reopenLastPlanChosen);
     connect(m_exit, &QAction::triggered, this, &FileMenu::exitChosen);
     showEnabling();
-}
-
-QAction* FileMenu::addCommand(const char* name, const QKeySequence& key) {
-    QAction* action = addAction(QString());
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcut(key);
-    return action;
 }
 
 void FileMenu::applyLanguage(bool english) {

@@ -35,7 +35,6 @@ class FileMenu : public QMenu {
     void reopenLastPlanChosen(bool reopen);
 
   private:
-    QAction* addCommand(const char* name, const QKeySequence& key = {});
     void showEnabling();
 
     bool m_hasPlan = false;

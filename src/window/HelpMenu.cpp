@@ -1,15 +1,14 @@
 #include "window/HelpMenu.h"
 
 #include "window/Captions.h"
+#include "window/MenuCommand.h"
 
 namespace darvona {
 
 HelpMenu::HelpMenu(QWidget* parent) : QMenu(parent) {
     setObjectName(QStringLiteral("MnuHelp"));
-    m_help = addAction(QString());
-    m_help->setObjectName(QStringLiteral("MnuOpenHelp"));
-    m_about = addAction(QString());
-    m_about->setObjectName(QStringLiteral("MnuAbout"));
+    m_help = addMenuCommand(this, "MnuOpenHelp");
+    m_about = addMenuCommand(this, "MnuAbout");
     connect(m_help, &QAction::triggered, this, &HelpMenu::helpChosen);
     connect(m_about, &QAction::triggered, this, &HelpMenu::aboutChosen);
 }

@@ -6,6 +6,7 @@
 #include "window/Captions.h"
 #include "window/ControlHelpers.h"
 #include "window/DateInput.h"
+#include "window/WeekdayBoxes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,10 +30,6 @@ std::optional<int> minutesIn(const QLineEdit* box) {
     }
 }
 
-QString dateText(std::int32_t day) {
-    return fromUtf8(FormatDateText(DayNumberToDate(day)));
-}
-
 } // namespace
 
 JoinCycleDialog::JoinCycleDialog(const JoinRequest& proposal, bool english, QWidget* parent)
@@ -54,7 +51,7 @@ JoinCycleDialog::JoinCycleDialog(const JoinRequest& proposal, bool english, QWid
     CmdJoinLuach = makeControl<QToolButton>("CmdJoinLuach");
     CmdJoinLuach->setText(QStringLiteral("..."));
     LblJoinHebrewDate = makeControl<QLabel>("LblJoinHebrewDate");
-    TxtJoinFrom->setText(dateText(proposal.from));
+    TxtJoinFrom->setText(dayText(proposal.from));
     m_from = new DateInput(TxtJoinFrom, CmdJoinLuach, LblJoinHebrewDate);
     m_from->setParent(this);
     grid->addWidget(fromCaption, 1, 0);
@@ -75,10 +72,8 @@ JoinCycleDialog::JoinCycleDialog(const JoinRequest& proposal, bool english, QWid
 
     auto* reviewCaption = makeControl<QLabel>("LblJoinReview");
     auto* review = new QHBoxLayout;
-    const QString letters = QStringLiteral("אבגדהוז");
+    ChkJoinReview = makeWeekdayBoxes("ChkJoinReview");
     for (int i = 0; i < kDaysInWeek; ++i) {
-        ChkJoinReview[i] = makeControl<QCheckBox>(arrayName("ChkJoinReview", i));
-        ChkJoinReview[i]->setText(letters.mid(i, 1));
         ChkJoinReview[i]->setChecked((proposal.reviewDays >> i & 1u) != 0);
         review->addWidget(ChkJoinReview[i]);
     }
@@ -155,9 +150,7 @@ std::optional<JoinRequest> JoinCycleDialog::request() const {
         return std::nullopt;
     JoinRequest request{&chosenCycle(), DateToDayNumber(*from), *time, *during};
     request.continueIntoNext = ChkJoinContinue->isChecked();
-    for (int i = 0; i < kDaysInWeek; ++i)
-        if (ChkJoinReview[i]->isChecked())
-            request.reviewDays = static_cast<std::uint8_t>(request.reviewDays | 1u << i);
+    request.reviewDays = tickedDays(ChkJoinReview);
     return request;
 }
 
@@ -179,11 +172,11 @@ void JoinCycleDialog::showWhatJoins() {
     const QString shown = m_english ? QChar(0x2067) + portion + QChar(0x2069) : portion;
     QString text = (m_english ? QStringLiteral("On %1: %2. The cycle ends on %3.")
                               : QStringLiteral("ביום %1: %2. המחזור מסתיים ב-%3."))
-                       .arg(dateText(days.first), shown, dateText(days.last));
+                       .arg(dayText(days.first), shown, dayText(days.last));
     if (chosen->continueIntoNext)
         text += (m_english ? QStringLiteral(" The next cycle: %1 to %2.")
                            : QStringLiteral(" המחזור הבא: %1 עד %2."))
-                    .arg(dateText(days.nextFirst), dateText(days.nextLast));
+                    .arg(dayText(days.nextFirst), dayText(days.nextLast));
     LblJoinPreview->setText(text);
     // The text may wrap onto another line: the dialog grows to show it whole.
     adjustSize();

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "plan/JoinCycle.h"
+#include "window/WeekdayBoxes.h"
 
 #include <QDialog>
 
-#include <array>
 #include <optional>
 
 class QCheckBox;
@@ -44,7 +44,7 @@ class JoinCycleDialog : public QDialog {
     QLabel* LblJoinHebrewDate = nullptr;
     QLineEdit* TxtJoinTime = nullptr;
     QLineEdit* TxtJoinDuring = nullptr;
-    std::array<QCheckBox*, 7> ChkJoinReview{};
+    WeekdayBoxes ChkJoinReview{};
     QCheckBox* ChkJoinContinue = nullptr;
     QLabel* LblJoinPreview = nullptr;
     QDialogButtonBox* m_buttons = nullptr;

@@ -1,13 +1,12 @@
 #include "window/MainWindow.h"
 
-#include "calendar/GregorianCalendar.h"
+#include "calendar/Clock.h"
 #include "print/PrintedFormat.h"
 #include "tables/BavliTables.h"
 #include "window/BavliPanel.h"
 #include "window/BookChooser.h"
 #include "window/BookPanel.h"
 #include "window/ChinuchPanel.h"
-#include "window/Clock.h"
 #include "window/CommandBar.h"
 #include "window/ControlHelpers.h"
 #include "window/DateTimeFrame.h"
@@ -32,7 +31,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDate>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -109,9 +107,7 @@ MainWindow::MainWindow(bool MeUse, QWidget* parent)
         load.step(QStringLiteral("If MeUse"));
         applyDeveloperSwitch();
         load.step(QStringLiteral("TxtDate="));
-        const QDate today = TodayDate();
-        const QString todayText =
-            fromUtf8(FormatDateText(MakeMyDate(today.day(), today.month(), today.year())));
+        const QString todayText = dayText(Clock::current().today());
         m_dateTimeFrame->setStartDateText(todayText);
         m_endDateFrame->setEndDate(todayText);
         fillPanels(load);
@@ -311,7 +307,7 @@ void MainWindow::dailyCycleChosen(bool chosen) {
     if (N < 1)
         return;
     m_bavli->showDailyCycleDay(N);
-    m_endDateFrame->setEndDate(fromUtf8(FormatDateText(DayNumberToDate(DafYomiCycleEnd(N)))));
+    m_endDateFrame->setEndDate(dayText(DafYomiCycleEnd(N)));
 }
 
 } // namespace darvona

@@ -2,6 +2,8 @@
 
 #include "calendar/GregorianCalendar.h"
 #include "window/BidiText.h"
+#include "window/Captions.h"
+#include "window/ControlHelpers.h"
 
 #include <array>
 
@@ -43,12 +45,11 @@ void PlannedEndLabel::render() {
         return;
     }
     const auto weekday = static_cast<std::size_t>(WeekdayOf(*m_lastDay) - 1);
-    const QString date =
-        isolated(QString::fromStdString(FormatDateText(DayNumberToDate(*m_lastDay))));
+    const QString date = isolated(dayText(*m_lastDay));
     const QString text = m_english ? QStringLiteral("%1 a day: the study ends on %2 %3")
                                    : QStringLiteral("%1 ליום: הלימוד מסתיים ביום %2 %3");
     setText(text.arg(m_amount).arg(
-        QString::fromUtf8(m_english ? kEnglishDays[weekday] : kHebrewDays[weekday]), date));
+        inLanguage(m_english, kHebrewDays[weekday], kEnglishDays[weekday]), date));
 }
 
 } // namespace darvona

@@ -1,5 +1,6 @@
 #include "window/PrintPreview.h"
 
+#include "calendar/Clock.h"
 #include "calendar/GregorianCalendar.h"
 #include "errors/PlanError.h"
 #include "format/ICalendarWriter.h"
@@ -13,7 +14,6 @@
 #include "print/ScheduleRenderer.h"
 #include "reporting/ErrorMessages.h"
 #include "window/Captions.h"
-#include "window/Clock.h"
 #include "window/CommandHost.h"
 #include "window/ControlHelpers.h"
 #include "window/DateInput.h"
@@ -44,10 +44,6 @@ constexpr int kMonthsInYear = 12;
 // The preview is drawn as the PDF file is.
 constexpr int kPreviewDotsPerInch = 300;
 
-std::int32_t DayOf(const QDate& date) {
-    return DateToDayNumber(date.day(), date.month(), date.year());
-}
-
 // The earliest start of the plan's entries that study something; none for a plan without one.
 std::optional<std::int32_t> FirstPlanDay(const StudyList& list) {
     std::optional<std::int32_t> first;
@@ -62,17 +58,13 @@ std::optional<std::int32_t> FirstPlanDay(const StudyList& list) {
 // From the first of the month of today, or of the plan's first day when it is later, to the
 // end of the third month.
 DayRange DefaultRange(const StudyList& list) {
-    const std::int32_t today = DayOf(TodayDate());
+    const std::int32_t today = Clock::current().today();
     const MyDate start = DayNumberToDate(std::max(today, FirstPlanDay(list).value_or(today)));
     const int months = start.Year * kMonthsInYear + start.Month - 1 + kMonthsShown - 1;
     const int lastYear = months / kMonthsInYear;
     const int lastMonth = months % kMonthsInYear + 1;
     return {DateToDayNumber(1, start.Month, start.Year),
             DateToDayNumber(MyL(lastMonth, lastYear), lastMonth, lastYear)};
-}
-
-QString DateText(std::int32_t day) {
-    return QString::fromStdString(FormatDateText(DayNumberToDate(day)));
 }
 
 // A date box with its calendar button and the Hebrew date, or the mark of a wrong date, beside
@@ -104,8 +96,8 @@ PrintPreview::PrintPreview(CommandHost& host, ScheduleRun& saver, QWidget* paren
     applyTexts(host.english());
     m_layout->setCurrentIndex(static_cast<int>(m_options.printLayout));
     m_paper->setCurrentIndex(static_cast<int>(m_options.paper));
-    m_from->setText(DateText(m_range.first));
-    m_to->setText(DateText(m_range.last));
+    m_from->setText(dayText(m_range.first));
+    m_to->setText(dayText(m_range.last));
     connect(m_layout, &QComboBox::currentIndexChanged, this, &PrintPreview::layoutChosen);
     connect(m_paper, &QComboBox::currentIndexChanged, this, &PrintPreview::layoutChosen);
     for (QLineEdit* box : {m_from, m_to})

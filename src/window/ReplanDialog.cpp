@@ -1,6 +1,5 @@
 #include "window/ReplanDialog.h"
 
-#include "calendar/GregorianCalendar.h"
 #include "errors/PlanError.h"
 #include "reporting/ErrorMessages.h"
 #include "window/ControlHelpers.h"
@@ -91,8 +90,7 @@ void ReplanDialog::preview() {
     }
     try {
         const ReplanResult result = PreviewReplan(m_list, m_row, request());
-        const QString last =
-            result.lastDay ? fromUtf8(FormatDateText(DayNumberToDate(*result.lastDay))) : QString();
+        const QString last = result.lastDay ? dayText(*result.lastDay) : QString();
         text =
             m_english
                 ? QStringLiteral("%1 a day; the last study day is %2").arg(result.amount).arg(last)

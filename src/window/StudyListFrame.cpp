@@ -1,6 +1,5 @@
 #include "window/StudyListFrame.h"
 
-#include "calendar/GregorianCalendar.h"
 #include "listcontrol/NewListBox.h"
 #include "plan/PlanLinks.h"
 #include "window/Captions.h"
@@ -162,7 +161,7 @@ void StudyListFrame::showRows(const StudyList& list, std::int32_t today) {
         const EntryStatus& status = m_statuses[static_cast<std::size_t>(row)];
         QStringList cells = HebrewRowTexts(list.entry(row));
         if (status.last)
-            cells[kDateColumn] = fromUtf8(FormatDateText(DayNumberToDate(status.start)));
+            cells[kDateColumn] = dayText(status.start);
         cells << EntryEndText(status) << QString();
         for (int col = 1; col <= cells.size(); ++col)
             m_list->setList(row, col, cells[col - 1]);
@@ -229,8 +228,7 @@ void StudyListFrame::applyLanguage(bool english) {
     // The rows are Hebrew in both languages.
     m_list->setLayoutDirection(Qt::RightToLeft);
     for (std::size_t c = 0; c < m_headerLabels.size(); ++c)
-        setCaption(m_headerLabels[c],
-                   QString::fromUtf8(english ? kHeaders[c].english : kHeaders[c].hebrew));
+        setCaption(m_headerLabels[c], inLanguage(english, kHeaders[c].hebrew, kHeaders[c].english));
     applyCaptions(
         {
             {m_delete, "&מחק", "&Delete"},
@@ -250,26 +248,21 @@ void StudyListFrame::applyEditCaptions() {
     const bool editing = m_editedRow >= 0;
     applyCaptions({editing ? Caption{m_add, "ע&דכן", "&Update"} : Caption{m_add, "&הוסף", "&Add"}},
                   m_english);
-    const auto inLanguage = [this](const char* hebrew, const char* inEnglish) {
-        return QString::fromUtf8(m_english ? inEnglish : hebrew);
-    };
-    m_add->setToolTip(editing ? inLanguage("עדכון רשומה %1 (Esc: ביטול העריכה)",
-                                           "Update entry %1 (Esc: stop editing)")
-                                    .arg(m_editedRow + 1)
-                              : inLanguage("הוספה לרשימת הלימוד", "Add to the study list"));
+    m_add->setToolTip(editing
+                          ? inLanguage(m_english, "עדכון רשומה %1 (Esc: ביטול העריכה)",
+                                       "Update entry %1 (Esc: stop editing)")
+                                .arg(m_editedRow + 1)
+                          : inLanguage(m_english, "הוספה לרשימת הלימוד", "Add to the study list"));
     m_up->setToolTip(
-        inLanguage("העברת הרשומה למעלה (Ctrl+חץ למעלה)", "Move the entry up (Ctrl+Up)"));
-    m_down->setToolTip(
-        inLanguage("העברת הרשומה למטה (Ctrl+חץ למטה)", "Move the entry down (Ctrl+Down)"));
+        inLanguage(m_english, "העברת הרשומה למעלה (Ctrl+חץ למעלה)", "Move the entry up (Ctrl+Up)"));
+    m_down->setToolTip(inLanguage(m_english, "העברת הרשומה למטה (Ctrl+חץ למטה)",
+                                  "Move the entry down (Ctrl+Down)"));
 }
 
 // What a screen reader says of the list: its name, its column headers (the captions shown above
 // it) and its row commands with what they do.
 void StudyListFrame::describeList() {
-    const auto inLanguage = [this](const char* hebrew, const char* inEnglish) {
-        return QString::fromUtf8(m_english ? inEnglish : hebrew);
-    };
-    m_list->setAccessibleName(inLanguage("רשימת הלימוד", "Study list"));
+    m_list->setAccessibleName(inLanguage(m_english, "רשימת הלימוד", "Study list"));
     QStringList headers;
     for (const QLabel* header : m_headerLabels)
         headers << header->text();
@@ -289,8 +282,8 @@ void StudyListFrame::describeList() {
         {m_moveDownAction, "העבר למטה", "Move down", "העברת הרשומה למטה", "Move the entry down"},
     }};
     for (const RowCommand& command : commands) {
-        command.action->setText(inLanguage(command.hebrewName, command.englishName));
-        command.action->setToolTip(inLanguage(command.hebrewTip, command.englishTip));
+        command.action->setText(inLanguage(m_english, command.hebrewName, command.englishName));
+        command.action->setToolTip(inLanguage(m_english, command.hebrewTip, command.englishTip));
     }
 }
 

@@ -10,17 +10,17 @@
 #include "tables/TorahPortions.h"
 #include "text/NewFunction.h"
 #include "window/ControlHelpers.h"
+#include "window/WeekdayBoxes.h"
 
 namespace darvona {
 
 namespace {
 
 QString weekdayLetters(const StudySchedule& schedule) {
-    const QString letters = QStringLiteral("אבגדהוז");
     QStringList days;
-    for (int day = 1; day <= letters.size(); ++day)
+    for (int day = 1; day <= kDaysInWeek; ++day)
         if (schedule.studiesOn(day))
-            days << letters.mid(day - 1, 1);
+            days << weekdayLetter(day);
     return days.join(QLatin1Char(','));
 }
 
@@ -175,7 +175,7 @@ QStringList HebrewRowTexts(const TypedEntry& entry) {
     QStringList columns;
     if (const std::optional<Book> book = entry.book()) {
         const StudySchedule& when = entry.schedule;
-        columns << weekdayLetters(when) << fromUtf8(FormatDateText(DayNumberToDate(when.startDay)))
+        columns << weekdayLetters(when) << dayText(when.startDay)
                 << fromUtf8(Minutes2Time(when.startMinutes))
                 << fromUtf8(Minutes2Time(when.durationMinutes))
                 << fromUtf8(std::string(BookName(*book)))

@@ -1,11 +1,10 @@
 #include "window/MainWindow.h"
 
-#include "calendar/GregorianCalendar.h"
+#include "calendar/Clock.h"
 #include "errors/PlanError.h"
 #include "generation/DayStudy.h"
 #include "generation/Marking.h"
 #include "planner/Replan.h"
-#include "window/Clock.h"
 #include "window/PlanHistory.h"
 #include "window/ReplanDialog.h"
 #include "window/StudyListFrame.h"
@@ -28,8 +27,7 @@ void MainWindow::showToday() {
                 m_todayView->refresh();
         });
     }
-    const QDate today = TodayDate();
-    m_todayView->showDay(DateToDayNumber(today.day(), today.month(), today.year()));
+    m_todayView->showDay(Clock::current().today());
     m_todayView->show();
     m_todayView->raise();
     m_todayView->activateWindow();
@@ -51,10 +49,8 @@ void MainWindow::replanSelected() {
     const int row = m_listFrame->selectedRow();
     if (row < 0 || row >= m_studyList.ListCount())
         return;
-    const QDate today = TodayDate();
-    auto* dialog = new ReplanDialog(m_studyList, row,
-                                    DateToDayNumber(today.day(), today.month(), today.year()) + 1,
-                                    m_english, this);
+    auto* dialog =
+        new ReplanDialog(m_studyList, row, Clock::current().today() + 1, m_english, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         try {

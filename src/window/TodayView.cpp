@@ -1,6 +1,5 @@
 #include "window/TodayView.h"
 
-#include "calendar/GregorianCalendar.h"
 #include "text/NewFunction.h"
 #include "window/BidiText.h"
 #include "window/ControlHelpers.h"
@@ -27,10 +26,6 @@ constexpr int kTextColumn = 3;
 constexpr int kLineColumns = 4;
 // Where an item keeps its entry's row.
 constexpr int kRowRole = Qt::UserRole;
-
-QString DateText(std::int32_t day) {
-    return fromUtf8(FormatDateText(DayNumberToDate(day)));
-}
 
 } // namespace
 
@@ -112,7 +107,7 @@ QString TodayView::kindText(LineKind kind) const {
 QString TodayView::behindText(const BehindEntry& entry) const {
     const QString row = QString::number(entry.row + 1);
     const QString days = QString::number(entry.studyDays);
-    const QString since = DateText(entry.since);
+    const QString since = dayText(entry.since);
     if (m_english)
         return QStringLiteral("Entry %1: %2 study days behind, since %3").arg(row, days, since);
     return QStringLiteral("רשומה %1: %2 ימי לימוד בפיגור, מאז %3").arg(row, days, since);

@@ -23,7 +23,7 @@
 namespace darvona::test {
 
 // Every window of a test starts on the same day, whenever the test runs.
-inline const QDate kToday(2026, 3, 15);
+inline const std::int32_t kToday = DateToDayNumber(15, 3, 2026);
 
 class FixedDay {
   public:
@@ -33,8 +33,7 @@ class FixedDay {
     FixedDay& operator=(const FixedDay&) = delete;
 
   private:
-    FixedClock m_clock{DateToDayNumber(kToday.day(), kToday.month(), kToday.year()),
-                       std::chrono::sys_seconds{}};
+    FixedClock m_clock{kToday, std::chrono::sys_seconds{}};
 };
 
 // A freshly started main window whose boxes are answered by a script.
@@ -54,7 +53,7 @@ class WindowTest : public ::testing::Test {
     // The start date of a row of the study list, as the date box shows it.
     QString startDateOf(int row) const {
         const std::int32_t day = window->studyList().entry(row).schedule.startDay;
-        return QString::fromStdString(FormatDateText(DayNumberToDate(day)));
+        return QString::fromStdString(FormatDateText(day));
     }
     // A control of the window, a book panel's included, by its object name.
     template <class Control> Control* control(const QString& name) const {

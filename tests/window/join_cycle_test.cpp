@@ -29,8 +29,7 @@ TEST_F(JoinCycleTest, TheMenuCommandAddsTheCyclesEntries) {
     control<QAction>("MnuJoin")->trigger();
     ASSERT_EQ(dialogs.joinProposals.size(), 1u);
     EXPECT_EQ(dialogs.joinProposals[0].cycle, &cycleNamed("daf-yomi"));
-    EXPECT_EQ(dialogs.joinProposals[0].from,
-              DateToDayNumber(kToday.day(), kToday.month(), kToday.year()));
+    EXPECT_EQ(dialogs.joinProposals[0].from, kToday);
     EXPECT_EQ(dialogs.joinProposals[0].startMinutes, 7 * 60);
     const StudyList& list = window->studyList();
     ASSERT_EQ(list.ListCount(), 2);

@@ -114,7 +114,7 @@ TEST_F(StudyListColumnsTest, EachStatusInEitherLanguage) {
 
     window->setEnglish(false);
     window->showToday();
-    window->markLearned(0, true, DateToDayNumber(kToday.day(), kToday.month(), kToday.year()));
+    window->markLearned(0, true, kToday);
     EXPECT_EQ(cell(0, kStatusColumn), QStringLiteral("בזמן"));
 }
 

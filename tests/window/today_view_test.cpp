@@ -20,10 +20,6 @@
 namespace darvona::test {
 namespace {
 
-std::int32_t Day(const QDate& date) {
-    return DateToDayNumber(date.day(), date.month(), date.year());
-}
-
 // Two Kitzur Shulchan Aruch entries studied every day since 10 March 2026, the fixed today
 // being the 15th: one seif a day at 07:00 and two at 20:00.
 class TodayViewTest : public WindowTest {
@@ -31,7 +27,7 @@ class TodayViewTest : public WindowTest {
     TodayViewTest() {
         for (const auto& [time, amount] : {std::pair{7 * 60, 1}, std::pair{20 * 60, 2}}) {
             TypedEntry entry{{}, KitzurEntry{1, 1, amount}};
-            entry.schedule.startDay = Day(QDate(2026, 3, 10));
+            entry.schedule.startDay = DateToDayNumber(10, 3, 2026);
             entry.schedule.startMinutes = time;
             entry.schedule.durationMinutes = 30;
             window->studyList().append(entry);
@@ -65,14 +61,14 @@ TEST_F(TodayViewTest, ShowsTodaysStudyAndAnotherDayFromThePicker) {
     EXPECT_EQ(date->text(), "15/03/2026");
     date->setText("10.3.2026");
     EXPECT_EQ(lines()->topLevelItem(0)->text(3), isolated("א',א'"));
-    EXPECT_EQ(window->todayView()->day(), Day(QDate(2026, 3, 10)));
+    EXPECT_EQ(window->todayView()->day(), DateToDayNumber(10, 3, 2026));
 }
 
 // Ticking "למדתי עד היום" marks the entry through the day shown; it is undone as any change.
 TEST_F(TodayViewTest, TheCheckMarksTheEntryAndUndoTakesItBack) {
     openWithKeys();
     lines()->topLevelItem(1)->setCheckState(0, Qt::Checked);
-    QTRY_COMPARE(learned(1), Day(kToday));
+    QTRY_COMPARE(learned(1), kToday);
     EXPECT_FALSE(learned(0));
     EXPECT_EQ(lines()->topLevelItem(1)->checkState(0), Qt::Checked);
 
@@ -80,15 +76,15 @@ TEST_F(TodayViewTest, TheCheckMarksTheEntryAndUndoTakesItBack) {
     EXPECT_FALSE(learned(1));
     EXPECT_EQ(lines()->topLevelItem(1)->checkState(0), Qt::Unchecked);
     window->history().stack().redo();
-    EXPECT_EQ(learned(1), Day(kToday));
+    EXPECT_EQ(learned(1), kToday);
 
     // Cleared, the mark goes back to the day before.
     lines()->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
-    QTRY_COMPARE(learned(1), Day(kToday) - 1);
+    QTRY_COMPARE(learned(1), kToday - 1);
 }
 
 TEST_F(TodayViewTest, EntriesBehindAreListedWithTheirDays) {
-    MarkLearned(window->studyList(), 0, Day(QDate(2026, 3, 12)));
+    MarkLearned(window->studyList(), 0, DateToDayNumber(12, 3, 2026));
     openWithKeys();
     ASSERT_EQ(behind()->topLevelItemCount(), 1);
     EXPECT_EQ(behind()->topLevelItem(0)->text(0), "רשומה 1: 2 ימי לימוד בפיגור, מאז 13/03/2026");
@@ -102,7 +98,7 @@ TEST_F(TodayViewTest, EntriesBehindAreListedWithTheirDays) {
 // changes, for keeping the pace and for finishing by a date; applied, the entry stops after what
 // was learned and goes on from the first seif not learned; undo takes it back.
 TEST_F(TodayViewTest, TheReplanDialogShowsTheResultBeforeApplyingIt) {
-    MarkLearned(window->studyList(), 1, Day(QDate(2026, 3, 12)));
+    MarkLearned(window->studyList(), 1, DateToDayNumber(12, 3, 2026));
     window->UpdHebrewList();
     window->history().restart();
     showWindow();
@@ -133,8 +129,8 @@ TEST_F(TodayViewTest, TheReplanDialogShowsTheResultBeforeApplyingIt) {
     dialog->findChild<QRadioButton*>("ReplanKeepPace")->click();
     apply->click();
     ASSERT_EQ(window->studyList().ListCount(), 3);
-    EXPECT_EQ(window->studyList().entry(1).tracking.stopAfter, Day(QDate(2026, 3, 12)));
-    EXPECT_EQ(window->studyList().entry(2).schedule.startDay, Day(kToday) + 1);
+    EXPECT_EQ(window->studyList().entry(1).tracking.stopAfter, DateToDayNumber(12, 3, 2026));
+    EXPECT_EQ(window->studyList().entry(2).schedule.startDay, kToday + 1);
     EXPECT_EQ(std::get<KitzurEntry>(window->studyList().entry(2).values).seif, 7);
     window->history().stack().undo();
     EXPECT_EQ(window->studyList(), before);
