@@ -38,4 +38,10 @@ std::optional<std::int32_t> MarkLearned(StudyList& list, int row,
     return mark;
 }
 
+std::optional<std::int32_t> UnmarkFrom(StudyList& list, int row, std::int32_t day) {
+    const std::int32_t before = day - 1;
+    const bool anyLeft = list.entry(row).book() && before >= SpanOf(list, row).start;
+    return MarkLearned(list, row, anyLeft ? std::optional(before) : std::nullopt);
+}
+
 } // namespace darvona

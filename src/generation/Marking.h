@@ -15,6 +15,11 @@ namespace darvona {
 std::optional<std::int32_t> MarkLearned(StudyList& list, int row,
                                         std::optional<std::int32_t> through);
 
+// Takes back what row `row` has marked from day `day` on: it stays learned through the day
+// before, or nothing is marked when that day is before the entry's start. Returns the mark left.
+// Throws PlanError EntryStudiesNothing for a row that studies nothing.
+std::optional<std::int32_t> UnmarkFrom(StudyList& list, int row, std::int32_t day);
+
 // The day row `row` walks from and its last study day (none when it studies nothing), with its
 // links resolved.
 struct EntrySpan {

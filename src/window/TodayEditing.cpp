@@ -34,12 +34,10 @@ void MainWindow::showToday() {
 }
 
 void MainWindow::markLearned(int row, bool learned, std::int32_t day) {
-    try {
-        MarkLearned(m_studyList, row, learned ? day : day - 1);
-    } catch (const PlanError&) {
-        // The day before is before the entry's start: nothing of it is learned.
-        MarkLearned(m_studyList, row, std::nullopt);
-    }
+    if (learned)
+        MarkLearned(m_studyList, row, day);
+    else
+        UnmarkFrom(m_studyList, row, day);
     UpdHebrewList();
     recordPlanChange();
     m_todayView->refresh();

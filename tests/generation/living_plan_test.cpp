@@ -137,6 +137,12 @@ TEST(LivingPlan, MarkingIsBoundByTheEntrysStudyDays) {
     refused(1, Day(2, 1, 2027), ErrorCode::EntryStudiesNothing);
     EXPECT_EQ(MarkLearned(list, 0, std::nullopt), std::nullopt);
     EXPECT_FALSE(list.entry(0).tracking.learnedThrough);
+
+    // Taking a mark back from a day leaves the day before, or nothing on the first day.
+    MarkLearned(list, 0, Day(4, 1, 2027));
+    EXPECT_EQ(UnmarkFrom(list, 0, Day(3, 1, 2027)), Day(2, 1, 2027));
+    EXPECT_EQ(UnmarkFrom(list, 0, Day(1, 1, 2027)), std::nullopt);
+    EXPECT_FALSE(list.entry(0).tracking.learnedThrough);
 }
 
 // Learned through 5 January and re-planned from 10 January: the lines up to the 5th stay, the
